@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "FailureReport.h"
+
+namespace velkora {
+
+// The number at the start of Text, after every blank, tab and line feed is removed:
+// [+|-] digits [. digits] [(E|e) [+|-] digits]. Anything else ends the number; no digit
+// gives 0. Beyond the double range the result is an infinity.
+double NumericPrefixValue(std::string_view Text);
+
+// Rounds half to even; fails with an overflow outside -32768..32767.
+OrFailure<std::int16_t> ToInt16Rounded(double X);
+
+// The display text of X: 15 significant digits, full stop as separator, plain decimal
+// from 1E-15 up to 1E15 and exponent form outside.
+std::string QuantityText(double X);
+
+}  // namespace velkora
