@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "numeric/FailureReport.h"
+
+namespace velkora {
+
+// The failure number of opening a file that does not exist.
+inline constexpr std::int32_t FileMissing = 53;
+
+// A file open for sequential text input; it is closed when destroyed.
+class TextFile {
+ public:
+  virtual ~TextFile() = default;
+
+  // True once every line has been read.
+  virtual OrFailure<bool> AtEnd() = 0;
+
+  // The next line without its terminator (CR LF, CR or LF). On failure Line is left as it was.
+  virtual std::optional<FailureReport> ReadNextLine(std::string& Line) = 0;
+};
+
+class FileInput {
+ public:
+  virtual ~FileInput() = default;
+
+  virtual OrFailure<std::unique_ptr<TextFile>> OpenForInput(const std::string& Path) = 0;
+
+  // The directory that holds the program, without a trailing "/" unless it is the root.
+  virtual std::string ProgramDirectory() = 0;
+};
+
+}  // namespace velkora

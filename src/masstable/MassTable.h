@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "masstable/FileInput.h"
+#include "masstable/MessageBox.h"
+#include "numeric/FailureReport.h"
+
+namespace velkora {
+
+inline constexpr std::string_view MassTableName = "MassTable.dat";
+
+// A field's place in a record line: 1-based character positions, both ends included.
+struct Columns {
+  std::size_t First;
+  std::size_t Last;
+};
+
+inline constexpr Columns ZColumns{10, 14};
+inline constexpr Columns AColumns{15, 19};
+inline constexpr Columns SymbolColumns{21, 23};
+inline constexpr Columns MassExcessColumns{29, 41};
+inline constexpr Columns BindingPerNucleonColumns{53, 63};
+inline constexpr Columns BetaDecayColumns{76, 86};
+inline constexpr Columns AtomicMassUnitsColumns{97, 99};
+inline constexpr Columns AtomicMassMicroColumns{101, 112};
+
+// The characters of those columns that the line has (possibly none).
+inline std::string_view ColumnText(std::string_view Line, Columns Place) {
+  if (Line.size() < Place.First) return {};
+  return Line.substr(Place.First - 1, Place.Last - Place.First + 1);
+}
+
+struct NuclideKey {
+  std::int16_t Z = 0;
+  std::int16_t A = 0;
+};
+
+enum class SearchKind {
+  Found,
+  NotFound,
+  Failed,
+  Aborted,  // a read failure, already reported to the user, stopped the scan
+};
+
+struct SearchOutcome {
+  SearchKind Kind = SearchKind::NotFound;
+  std::string Line;          // Found: the record, without its terminator
+  std::int16_t RecordA = 0;  // Found
+  FailureReport Failure;     // Failed
+};
+
+// Delivers the next record line of File into Lstr, passing over comments and empty lines;
+// sets FileEnd at the end marker or the end of the file. A read failure is shown to the user
+// and returns false, leaving Lstr with the last line read.
+bool ReadLine(TextFile& File, std::string& Lstr, bool& FileEnd, MessageBox& Messages);
+
+std::string MassTablePath(FileInput& Files);
+
+// Scans the table from its first line for Key; the table is sorted by A, so the scan gives
+// up at the first record with a larger A.
+SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files, MessageBox& Messages);
+
+}  // namespace velkora

@@ -1,0 +1,145 @@
+#include "platform/SystemFileInput.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace velkora {
+namespace {
+
+FailureReport DeviceIoError() {
+  return {57, "Device I/O error"};
+}
+FailureReport PermissionDenied() {
+  return {70, "Permission denied"};
+}
+FailureReport PathFileAccessError() {
+  return {75, "Path/File access error"};
+}
+FailureReport PathNotFound() {
+  return {76, "Path not found"};
+}
+
+bool IsDirectory(const std::string& Path) {
+  struct stat Status {};
+  return ::stat(Path.c_str(), &Status) == 0 && S_ISDIR(Status.st_mode);
+}
+
+FailureReport OpenFailure(int Error, const std::string& Path) {
+  switch (Error) {
+    case ENOENT: {
+      // The file is missing only if the directory that should hold it is there.
+      const auto Slash = Path.find_last_of('/');
+      const std::string Parent =
+          Slash == std::string::npos ? "." : (Slash == 0 ? "/" : Path.substr(0, Slash));
+      if (IsDirectory(Parent)) return {FileMissing, "File not found"};
+      return PathNotFound();
+    }
+    case ENOTDIR:
+      return PathNotFound();
+    case EACCES:
+    case EPERM:
+      return PermissionDenied();
+    default:
+      return PathFileAccessError();
+  }
+}
+
+class SystemTextFile final : public TextFile {
+ public:
+  explicit SystemTextFile(int Descriptor) : Descriptor_(Descriptor), Block_(BlockSize) {}
+  SystemTextFile(const SystemTextFile&) = delete;
+  SystemTextFile& operator=(const SystemTextFile&) = delete;
+  ~SystemTextFile() override { ::close(Descriptor_); }
+
+  OrFailure<bool> AtEnd() override {
+    if (auto Failure = EnsureData()) return *std::move(Failure);
+    return Next_ == Filled_;
+  }
+
+  std::optional<FailureReport> ReadNextLine(std::string& Line) override {
+    Pending_.clear();
+    for (;;) {
+      if (auto Failure = EnsureData()) return Failure;
+      if (Next_ == Filled_) break;  // a last line without a terminator
+      const char* Begin = Block_.data() + Next_;
+      const char* End = Block_.data() + Filled_;
+      const auto* Stop = static_cast<const char*>(std::memchr(Begin, '\n', End - Begin));
+      if (Stop == nullptr) Stop = End;
+      if (const auto* Cr = static_cast<const char*>(std::memchr(Begin, '\r', Stop - Begin)))
+        Stop = Cr;
+      Pending_.append(Begin, Stop);
+      Next_ += static_cast<std::size_t>(Stop - Begin);
+      if (Stop == End) continue;  // the line goes on in the next block
+      ++Next_;
+      SkipLineFeed_ = *Stop == '\r';  // a CR LF pair may straddle two blocks
+      break;
+    }
+    Line.swap(Pending_);
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr std::size_t BlockSize = 64 * 1024;
+
+  // Makes at least one unread byte available unless the file has ended.
+  std::optional<FailureReport> EnsureData() {
+    for (;;) {
+      if (Next_ == Filled_) {
+        if (Ended_) return std::nullopt;
+        ssize_t Count = 0;
+        do {
+          Count = ::read(Descriptor_, Block_.data(), Block_.size());
+        } while (Count < 0 && errno == EINTR);
+        if (Count < 0) return DeviceIoError();
+        Next_ = 0;
+        Filled_ = static_cast<std::size_t>(Count);
+        Ended_ = Count == 0;
+        if (Ended_) return std::nullopt;
+      }
+      if (!SkipLineFeed_) return std::nullopt;
+      SkipLineFeed_ = false;
+      if (Block_[Next_] == '\n') ++Next_;
+    }
+  }
+
+  int Descriptor_;
+  std::vector<char> Block_;
+  std::size_t Next_ = 0;
+  std::size_t Filled_ = 0;
+  bool Ended_ = false;
+  bool SkipLineFeed_ = false;
+  std::string Pending_;
+};
+
+}  // namespace
+
+SystemFileInput::SystemFileInput(std::optional<std::string> Directory)
+    : Directory_(std::move(Directory)) {}
+
+OrFailure<std::unique_ptr<TextFile>> SystemFileInput::OpenForInput(const std::string& Path) {
+  // Non-blocking, so that a FIFO in the table's place cannot hang the program.
+  const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (Descriptor < 0) return OpenFailure(errno, Path);
+  struct stat Status {};
+  if (::fstat(Descriptor, &Status) != 0 || !S_ISREG(Status.st_mode)) {
+    ::close(Descriptor);
+    return PathFileAccessError();
+  }
+  return std::make_unique<SystemTextFile>(Descriptor);
+}
+
+std::string SystemFileInput::ProgramDirectory() {
+  if (Directory_) return *Directory_;
+  std::error_code Error;
+  const auto Program = std::filesystem::read_symlink("/proc/self/exe", Error);
+  if (Error) return ".";
+  return Program.parent_path().string();
+}
+
+}  // namespace velkora

@@ -1,0 +1,86 @@
+#include "quantities/NuclideQuantities.h"
+
+#include <cmath>
+
+#include "masstable/MassTable.h"
+#include "numeric/NumericText.h"
+
+namespace velkora {
+namespace {
+
+constexpr double KeVToMeV = 0.001;
+constexpr double MicroUToU = 0.000001;
+
+std::string_view Trimmed(std::string_view Text) {
+  const auto First = Text.find_first_not_of(' ');
+  if (First == std::string_view::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
+}
+
+// The table is ISO-8859-1: every byte is the code point of the same number.
+std::string Latin1ToUtf8(std::string_view Text) {
+  std::string Utf8;
+  for (const char C : Text) {
+    const auto Byte = static_cast<unsigned char>(C);
+    if (Byte < 0x80) {
+      Utf8 += C;
+    } else {
+      Utf8 += static_cast<char>(0xC0 | (Byte >> 6));
+      Utf8 += static_cast<char>(0x80 | (Byte & 0x3F));
+    }
+  }
+  return Utf8;
+}
+
+struct MarkedValue {
+  double Number;
+  QuantityStatus Status;
+};
+
+// A trailing "#" marks an estimate; the number stands before it.
+MarkedValue ReadMarked(std::string_view Field) {
+  if (Field.ends_with('#'))
+    return {NumericPrefixValue(Field.substr(0, Field.size() - 1)), QuantityStatus::Estimated};
+  return {NumericPrefixValue(Field), QuantityStatus::Experimental};
+}
+
+}  // namespace
+
+OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_t RecordA) {
+  NuclideQuantities Q;
+  Q.Symbol = Latin1ToUtf8(Trimmed(ColumnText(Line, SymbolColumns)));
+
+  const auto SetScaled = [&Q](QuantitySlot Slot, MarkedValue Marked) {
+    Q.Value[Slot] = Marked.Number * KeVToMeV;
+    Q.Status[Slot] = Marked.Status;
+  };
+  SetScaled(MassExcess, ReadMarked(Trimmed(ColumnText(Line, MassExcessColumns))));
+  SetScaled(BindingPerNucleon, ReadMarked(Trimmed(ColumnText(Line, BindingPerNucleonColumns))));
+  Q.Value[BindingTotal] = static_cast<double>(RecordA) * Q.Value[BindingPerNucleon];
+  Q.Status[BindingTotal] = Q.Status[BindingPerNucleon];
+
+  const std::string_view BetaField = Trimmed(ColumnText(Line, BetaDecayColumns));
+  if (BetaField == "*") {
+    Q.Value[BetaDecay] = 0;
+    Q.Status[BetaDecay] = QuantityStatus::NotCalculable;
+  } else {
+    SetScaled(BetaDecay, ReadMarked(BetaField));
+  }
+
+  const auto Units = ToInt16Rounded(NumericPrefixValue(ColumnText(Line, AtomicMassUnitsColumns)));
+  if (const auto* Failure = std::get_if<FailureReport>(&Units)) return *Failure;
+  const MarkedValue Micro = ReadMarked(Trimmed(ColumnText(Line, AtomicMassMicroColumns)));
+  Q.Value[AtomicMass] = Micro.Number * MicroUToU + std::get<std::int16_t>(Units);
+  Q.Status[AtomicMass] = Micro.Status;
+
+  for (const double Value : Q.Value)
+    if (!std::isfinite(Value)) return OverflowFailure();
+  return Q;
+}
+
+std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlot Slot) {
+  if (Quantities.Status[Slot] == QuantityStatus::NotCalculable) return "Not Calculable";
+  return QuantityText(Quantities.Value[Slot]);
+}
+
+}  // namespace velkora

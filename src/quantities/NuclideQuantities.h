@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numeric/FailureReport.h"
+
+namespace velkora {
+
+enum QuantitySlot : int { MassExcess, BindingPerNucleon, BindingTotal, BetaDecay, AtomicMass };
+inline constexpr int QuantitySlotCount = 5;
+
+enum class QuantityStatus : std::int16_t { Experimental = 0, Estimated = 1, NotCalculable = 2 };
+
+struct NuclideQuantities {
+  std::string Symbol;  // UTF-8, blanks at both ends removed
+  std::array<double, QuantitySlotCount> Value{};
+  std::array<QuantityStatus, QuantitySlotCount> Status{};
+};
+
+// The symbol and the five values of a found record, in MeV and u. Fails with an overflow
+// when absurd field contents give an atomic mass unit part outside 16 bits or a value that
+// is not finite.
+OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_t RecordA);
+
+// "Not Calculable", or the value's display text.
+std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlot Slot);
+
+}  // namespace velkora

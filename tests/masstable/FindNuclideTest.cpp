@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "masstable/MassTable.h"
+#include "masstable/TestDoubles.h"
+#include "platform/SystemFileInput.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::RecordingMessageBox;
+using testing_support::RecordLine;
+using testing_support::ScriptedFileInput;
+using testing_support::TemporaryDirectory;
+
+std::string Fixture(const char* Name) {
+  return std::string(VELKORA_FIXTURES) + "/" + Name;
+}
+
+struct SearchCase {
+  const char* Name;
+  const char* Table;
+  std::int16_t Z, A;
+  SearchKind Kind;
+  std::string LineStart;  // the found line begins with this
+};
+
+class FindNuclideInFixture : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(FindNuclideInFixture, ReturnsTheOutcome) {
+  const SearchCase& Case = GetParam();
+  SystemFileInput Files(Fixture(Case.Table));
+  RecordingMessageBox Messages;
+  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files, Messages);
+  EXPECT_EQ(Outcome.Kind, Case.Kind);
+  EXPECT_TRUE(Messages.Shown.empty());
+  if (Case.Kind == SearchKind::Found) {
+    EXPECT_EQ(Outcome.Line.substr(0, Case.LineStart.size()), Case.LineStart);
+    EXPECT_EQ(Outcome.Line.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(Outcome.RecordA, Case.A);
+  }
+  if (Case.Kind == SearchKind::Failed) {
+    EXPECT_EQ(Outcome.Failure, (FailureReport{6, "Overflow"}));
+  }
+}
+
+constexpr auto Found = SearchKind::Found;
+constexpr auto NotFound = SearchKind::NotFound;
+constexpr auto Failed = SearchKind::Failed;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindNuclideInFixture,
+    testing::Values(
+        SearchCase{"FirstRecord", "ordered", 0, 1, Found, "0  1    1    0    1 n"},
+        SearchCase{"SameAInAnyOrder", "ordered", 3, 6, Found, "0  0    3    3    6 Li"},
+        SearchCase{"FirstOfTwoEqualKeys", "ordered", 2, 6, Found, "0  2    4    2    6 He"},
+        SearchCase{"AfterCommentBetweenRecords", "ordered", 6, 12, Found, "0  0    6    6   12 C"},
+        SearchCase{"KeyZeroFindsTheFirstBlankColumnRecord", "ordered", 0, 0, Found, " *"},
+        SearchCase{"ABetweenTwoRecords", "ordered", 5, 10, NotFound, ""},
+        SearchCase{"ZMissingAmongItsA", "ordered", 5, 6, NotFound, ""},
+        SearchCase{"RecordAfterTheEndMarker", "ordered", 7, 14, NotFound, ""},
+        SearchCase{"ALargerThanEveryRecord", "ordered", 1, 300, NotFound, ""},
+        SearchCase{"NegativeKey", "ordered", -1, -1, NotFound, ""},
+        SearchCase{"LastLineWithoutTerminator", "terminators", 2, 3, Found,
+                   "0 -1    1    2    3 He"},
+        SearchCase{"AfterLoneCarriageReturns", "terminators", 1, 2, Found, "0  0    1    1    2 H"},
+        SearchCase{"NoEndMarker", "no-end-marker", 26, 56, Found, "0  4   30   26   56 Fe"},
+        SearchCase{"NoEndMarkerALargerThanAll", "no-end-marker", 26, 57, NotFound, ""},
+        SearchCase{"BeforeAnOverflowingRecord", "overflow", 1, 1, Found, "0  0    0    1    1 H"},
+        SearchCase{"StopsBeforeReachingOverflow", "overflow", 1, 0, NotFound, ""},
+        SearchCase{"OverflowingZEvenWhereItsAWouldStop", "overflow", 0, 1, Failed, ""},
+        SearchCase{"OverflowingZ", "overflow", 1, 3, Failed, ""},
+        SearchCase{"OverflowingA", "overflow-a", 1, 2, Failed, ""}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(MassTablePathTest, JoinsDirectoryAndName) {
+  for (const auto& [Directory, Path] : std::vector<std::pair<std::string, std::string>>{
+           {"/opt/velkora", "/opt/velkora/MassTable.dat"},
+           {"/", "/MassTable.dat"},
+           {"/opt/velkora/", "/opt/velkora/MassTable.dat"}}) {
+    SystemFileInput Files(Directory);
+    EXPECT_EQ(MassTablePath(Files), Path);
+  }
+}
+
+TEST(FindNuclideTest, OpenFailuresAreReported) {
+  TemporaryDirectory Missing;
+  TemporaryDirectory Directory;
+  std::filesystem::create_directory(Directory.Path() + "/MassTable.dat");
+  TemporaryDirectory ThroughFile;
+  std::ofstream(ThroughFile.Path() + "/file") << "x";
+
+  for (const auto& [Where, Failure] : std::vector<std::pair<std::string, FailureReport>>{
+           {Missing.Path(), {53, "File not found"}},
+           {Directory.Path(), {75, "Path/File access error"}},
+           {Missing.Path() + "/no-such-folder", {76, "Path not found"}},
+           {ThroughFile.Path() + "/file", {76, "Path not found"}}}) {
+    SystemFileInput Files(Where);
+    RecordingMessageBox Messages;
+    const SearchOutcome Outcome = FindNuclide({26, 56}, Files, Messages);
+    EXPECT_EQ(Outcome.Kind, SearchKind::Failed) << Where;
+    EXPECT_EQ(Outcome.Failure, Failure) << Where;
+    EXPECT_TRUE(Messages.Shown.empty());
+  }
+}
+
+TEST(FindNuclideTest, TableWithoutReadPermission) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  TemporaryDirectory Directory;
+  const std::string Table = Directory.Path() + "/MassTable.dat";
+  std::ofstream(Table) << RecordLine("26", "56", "Fe") << '\n';
+  ::chmod(Table.c_str(), 0);
+  SystemFileInput Files(Directory.Path());
+  RecordingMessageBox Messages;
+  const SearchOutcome Outcome = FindNuclide({26, 56}, Files, Messages);
+  EXPECT_EQ(Outcome.Kind, SearchKind::Failed);
+  EXPECT_EQ(Outcome.Failure, (FailureReport{70, "Permission denied"}));
+}
+
+TEST(FindNuclideTest, OpensTheTableBesideTheProgramAndClosesItOnEveryOutcome) {
+  ScriptedFileInput Files;
+  Files.Table.Lines = {RecordLine("1", "1", "H"), RecordLine("99999", "2", "Zz")};
+  RecordingMessageBox Messages;
+  for (const NuclideKey Key : {NuclideKey{1, 1}, NuclideKey{1, 0}, NuclideKey{1, 2}}) {
+    FindNuclide(Key, Files, Messages);
+    EXPECT_EQ(Files.OpenFiles, 0);
+  }
+  EXPECT_EQ(Files.OpenedPaths, std::vector<std::string>(3, "/programs/MassTable.dat"));
+}
+
+TEST(FindNuclideTest, ReadFailureAtAnyLineAbortsTheScanAndClosesTheFile) {
+  ScriptedFileInput Files;
+  Files.Table.Lines = {"* comment", "", RecordLine("1", "1", "H"), RecordLine("2", "4", "He"),
+                       "/end/"};
+  for (int Failing = 0; Failing < static_cast<int>(Files.Table.Lines.size()); ++Failing) {
+    for (const bool InEndTest : {false, true}) {
+      Files.Table.FailingRead = InEndTest ? -1 : Failing;
+      Files.Table.FailingEndTest = InEndTest ? Failing : -1;
+      RecordingMessageBox Messages;
+      // The key (0, 0) would match the empty line a scan that went on would examine.
+      const SearchOutcome Outcome = FindNuclide({2, 5}, Files, Messages);
+      const SearchOutcome Zero = FindNuclide({0, 0}, Files, Messages);
+      EXPECT_EQ(Outcome.Kind, SearchKind::Aborted) << Failing;
+      EXPECT_NE(Zero.Kind, SearchKind::Found) << Failing;
+      ASSERT_EQ(Messages.Shown.size(), Failing <= 2 ? 2u : 1u) << Failing;
+      EXPECT_EQ(Messages.Shown[0].Text, "Error No.=57\r\nDevice I/O error");
+      EXPECT_EQ(Messages.Shown[0].Title, "Error in ReadLine");
+      EXPECT_EQ(Files.OpenFiles, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkora

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "masstable/MassTable.h"
+#include "masstable/TestDoubles.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::RecordingMessageBox;
+using testing_support::ScriptedFile;
+using testing_support::ScriptedTable;
+
+struct ClassifyCase {
+  const char* Name;
+  std::vector<std::string> Lines;
+  std::vector<std::string> Records;  // what ReadLine delivers before the table ends
+};
+
+class ReadLineClassifies : public testing::TestWithParam<ClassifyCase> {};
+
+TEST_P(ReadLineClassifies, DeliversOnlyRecordsUpToTheEnd) {
+  const ScriptedTable Table{GetParam().Lines};
+  int OpenFiles = 0;
+  ScriptedFile File(Table, OpenFiles);
+  RecordingMessageBox Messages;
+  std::vector<std::string> Records;
+  std::string Line;
+  bool FileEnd = false;
+  while (true) {
+    ASSERT_TRUE(ReadLine(File, Line, FileEnd, Messages));
+    if (FileEnd) break;
+    Records.push_back(Line);
+  }
+  EXPECT_EQ(Records, GetParam().Records);
+  EXPECT_TRUE(Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadLineClassifies,
+    testing::Values(
+        ClassifyCase{
+            "CommentsAndEmptyLinesArePassedOver", {"* a", "", "r1", "*", "", "r2"}, {"r1", "r2"}},
+        ClassifyCase{"EndMarkerStopsTheTable", {"r1", "/end/", "r2"}, {"r1"}},
+        ClassifyCase{"MarkerInCapitalsWithTextAfterIt", {"r1", "/END/ of table", "r2"}, {"r1"}},
+        ClassifyCase{"MarkerInMixedCase", {"/EnD/x"}, {}},
+        ClassifyCase{"CommentMarkerIsAComment", {"*/end/", "r1"}, {"r1"}},
+        ClassifyCase{"FourCharactersAreARecord", {"/end", "r1"}, {"/end", "r1"}},
+        ClassifyCase{"BlankBeforeMarkerIsARecord", {" /end/", " *", "r1"}, {" /end/", " *", "r1"}},
+        ClassifyCase{"LineOfBlanksIsARecord", {"   ", "/end/"}, {"   "}},
+        ClassifyCase{"NoMarkerEndsAtEndOfFile", {"* only", "r1"}, {"r1"}},
+        ClassifyCase{"EmptyFile", {}, {}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct FailureCase {
+  const char* Name;
+  ScriptedTable Table;
+  std::string LineBefore;
+  std::string LineAfter;  // the last line read and copied, or what Lstr held
+};
+
+class ReadLineFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReadLineFailure, IsReportedAndReturnsWithoutEnd) {
+  int OpenFiles = 0;
+  ScriptedFile File(GetParam().Table, OpenFiles);
+  RecordingMessageBox Messages;
+  std::string Line = GetParam().LineBefore;
+  bool FileEnd = true;
+  EXPECT_FALSE(ReadLine(File, Line, FileEnd, Messages));
+  EXPECT_FALSE(FileEnd);
+  EXPECT_EQ(Line, GetParam().LineAfter);
+  const std::string Expected = "Error No.=" + std::to_string(GetParam().Table.Failure.Number) +
+                               "\r\n" + GetParam().Table.Failure.Description;
+  EXPECT_EQ(Messages.Shown, (std::vector<RecordingMessageBox::Message>{
+                                {Expected, "Error in ReadLine", MessageIcon::IconExclamation}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadLineFailure,
+    testing::Values(FailureCase{"ReadOfFirstLine", {{"r1"}, 0}, "before", "before"},
+                    FailureCase{"ReadWhileSkippingComments", {{"* a", "", "r1"}, 2}, "before", ""},
+                    FailureCase{"EndTest", {{"* a", "r1"}, -1, 1}, "", "* a"},
+                    FailureCase{
+                        "NegativeNumber", {{"r1"}, 0, -1, {-2147483647, "Strange"}}, "x", "x"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
+}  // namespace velkora
