@@ -105,15 +105,19 @@ ScannedNumber Scan(std::string_view Text) {
 
 // Blanks at both ends go; a leading full stop gets its zero back.
 std::string Repaired(std::string_view Base) {
-  const auto First = Base.find_first_not_of(' ');
-  if (First == std::string_view::npos) return {};
-  std::string Text(Base.substr(First, Base.find_last_not_of(' ') - First + 1));
+  std::string Text(TrimBlanks(Base));
   if (Text.starts_with('.')) return "0" + Text;
   if (Text.starts_with("-.")) return "-0" + Text.substr(1);
   return Text;
 }
 
 }  // namespace
+
+std::string_view TrimBlanks(std::string_view Text) {
+  const auto First = Text.find_first_not_of(' ');
+  if (First == std::string_view::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
+}
 
 double NumericPrefixValue(std::string_view Text) {
   const ScannedNumber Number = Scan(Text);

@@ -16,6 +16,9 @@ double NumericPrefixValue(std::string_view Text);
 // Rounds half to even; fails with an overflow outside -32768..32767.
 OrFailure<std::int16_t> ToInt16Rounded(double X);
 
+// Text without the blanks at both ends.
+std::string_view TrimBlanks(std::string_view Text);
+
 // The display text of X: 15 significant digits, full stop as separator, plain decimal
 // from 1E-15 up to 1E15 and exponent form outside.
 std::string QuantityText(double X);

@@ -11,12 +11,6 @@ namespace {
 constexpr double KeVToMeV = 0.001;
 constexpr double MicroUToU = 0.000001;
 
-std::string_view Trimmed(std::string_view Text) {
-  const auto First = Text.find_first_not_of(' ');
-  if (First == std::string_view::npos) return {};
-  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
-}
-
 // The table is ISO-8859-1: every byte is the code point of the same number.
 std::string Latin1ToUtf8(std::string_view Text) {
   std::string Utf8;
@@ -48,18 +42,18 @@ MarkedValue ReadMarked(std::string_view Field) {
 
 OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_t RecordA) {
   NuclideQuantities Q;
-  Q.Symbol = Latin1ToUtf8(Trimmed(ColumnText(Line, SymbolColumns)));
+  Q.Symbol = Latin1ToUtf8(TrimBlanks(ColumnText(Line, SymbolColumns)));
 
   const auto SetScaled = [&Q](QuantitySlot Slot, MarkedValue Marked) {
     Q.Value[Slot] = Marked.Number * KeVToMeV;
     Q.Status[Slot] = Marked.Status;
   };
-  SetScaled(MassExcess, ReadMarked(Trimmed(ColumnText(Line, MassExcessColumns))));
-  SetScaled(BindingPerNucleon, ReadMarked(Trimmed(ColumnText(Line, BindingPerNucleonColumns))));
+  SetScaled(MassExcess, ReadMarked(TrimBlanks(ColumnText(Line, MassExcessColumns))));
+  SetScaled(BindingPerNucleon, ReadMarked(TrimBlanks(ColumnText(Line, BindingPerNucleonColumns))));
   Q.Value[BindingTotal] = static_cast<double>(RecordA) * Q.Value[BindingPerNucleon];
   Q.Status[BindingTotal] = Q.Status[BindingPerNucleon];
 
-  const std::string_view BetaField = Trimmed(ColumnText(Line, BetaDecayColumns));
+  const std::string_view BetaField = TrimBlanks(ColumnText(Line, BetaDecayColumns));
   if (BetaField == "*") {
     Q.Value[BetaDecay] = 0;
     Q.Status[BetaDecay] = QuantityStatus::NotCalculable;
@@ -69,7 +63,7 @@ OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_
 
   const auto Units = ToInt16Rounded(NumericPrefixValue(ColumnText(Line, AtomicMassUnitsColumns)));
   if (const auto* Failure = std::get_if<FailureReport>(&Units)) return *Failure;
-  const MarkedValue Micro = ReadMarked(Trimmed(ColumnText(Line, AtomicMassMicroColumns)));
+  const MarkedValue Micro = ReadMarked(TrimBlanks(ColumnText(Line, AtomicMassMicroColumns)));
   Q.Value[AtomicMass] = Micro.Number * MicroUToU + std::get<std::int16_t>(Units);
   Q.Status[AtomicMass] = Micro.Status;
 

@@ -1,0 +1,209 @@
+#include "platform/QtForm1Window.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ProgramIcon.xpm"
+
+namespace velkora {
+namespace {
+
+QColor ToQColor(Rgb Colour) { return QColor(Colour.R, Colour.G, Colour.B); }
+
+QRect PixelRect(const ControlLayout& Layout) {
+  return QRect(Layout.Left / TwipsPerPixel, Layout.Top / TwipsPerPixel,
+               Layout.Width / TwipsPerPixel, Layout.Height / TwipsPerPixel);
+}
+
+QString DisplayText(std::string_view Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The designed face first, then Japanese proportional Gothic faces that Debian ships.
+QFont ControlFont(FontSpec Spec) {
+  QFont Font;
+  if (Spec.Points == 0) return Font;
+  Font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                    QStringLiteral("Noto Sans CJK JP")});
+  Font.setPointSizeF(Spec.Points);
+  Font.setWeight(Spec.Bold ? QFont::Bold : QFont::Normal);
+  return Font;
+}
+
+Qt::Alignment ToAlignment(TextAlign Align) {
+  switch (Align) {
+    case TextAlign::Centre: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+// The face in its exact colour: Fusion's own gradient would lighten it.
+QString ButtonStyle(Rgb Face) {
+  const QColor Colour = ToQColor(Face);
+  return QStringLiteral(
+             "QPushButton { background-color: %1; border: 1px solid #707070; border-radius: 2px; }"
+             "QPushButton:focus { border: 2px solid #404040; }"
+             "QPushButton:pressed { background-color: %2; }")
+      .arg(Colour.name(), Colour.darker(115).name());
+}
+
+QWidget* MakeControl(const ControlLayout& Layout, QWidget* Parent) {
+  QWidget* Widget = nullptr;
+  switch (Layout.Kind) {
+    case ControlKind::Label: {
+      auto* Label = new QLabel(DisplayText(Layout.Text), Parent);
+      Label->setAlignment(ToAlignment(Layout.Align) | Qt::AlignTop);
+      Label->setWordWrap(Layout.Id.Name == ControlName::Label7);
+      Widget = Label;
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* Box = new QLineEdit(DisplayText(Layout.Text), Parent);
+      Box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      Box->setReadOnly(Layout.ReadOnly);
+      Widget = Box;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* Button = new QPushButton(DisplayText(Layout.Text), Parent);
+      Button->setStyleSheet(ButtonStyle(*Layout.Background));
+      Widget = Button;
+      break;
+    }
+    case ControlKind::Line: {
+      auto* Line = new QFrame(Parent);
+      Line->setAutoFillBackground(true);
+      QPalette Palette = Line->palette();
+      Palette.setColor(QPalette::Window, Qt::black);
+      Line->setPalette(Palette);
+      const int Width = 2;
+      const QPoint From(Layout.Left / TwipsPerPixel, Layout.Top / TwipsPerPixel);
+      Line->setGeometry(From.x(), From.y() - Width / 2, Layout.Width / TwipsPerPixel, Width);
+      return Line;
+    }
+  }
+  Widget->setGeometry(PixelRect(Layout));
+  Widget->setFont(ControlFont(Layout.Font));
+  QPalette Palette = Widget->palette();
+  if (Layout.Foreground) Palette.setColor(QPalette::WindowText, ToQColor(*Layout.Foreground));
+  if (Layout.Background && Layout.Kind == ControlKind::Label) {
+    Palette.setColor(QPalette::Window, ToQColor(*Layout.Background));
+    Widget->setAutoFillBackground(true);
+  }
+  Widget->setPalette(Palette);
+  return Widget;
+}
+
+int DesignedHeight(ControlId Id) {
+  for (const ControlLayout& Layout : Form1Controls())
+    if (Layout.Id == Id) return Layout.Height / TwipsPerPixel;
+  return 0;
+}
+
+QString ObjectName(ControlId Id) {
+  const bool IsArray = Id.Name == ControlName::Label3 || Id.Name == ControlName::txtValue ||
+                       Id.Name == ControlName::cmdCopy;
+  QString Name = QString::fromLatin1(ControlNameText(Id.Name));
+  return IsArray ? Name + QString::number(Id.Index) : Name;
+}
+
+}  // namespace
+
+QtForm1Window::QtForm1Window() {
+  setWindowTitle(DisplayText(Form1Window.Caption));
+  setWindowIcon(QIcon(QPixmap(ProgramIconXpm)));
+  setFixedSize(Form1Window.ClientWidth / TwipsPerPixel, Form1Window.ClientHeight / TwipsPerPixel);
+  QPalette Palette = palette();
+  Palette.setColor(QPalette::Window, ToQColor(Form1Window.Background));
+  setPalette(Palette);
+  setAutoFillBackground(true);
+
+  std::vector<std::pair<int, QWidget*>> TabOrder;
+  for (const ControlLayout& Layout : Form1Controls()) {
+    QWidget* Widget = MakeControl(Layout, this);
+    Widget->setObjectName(ObjectName(Layout.Id));
+    Controls_.emplace_back(Layout.Id, Widget);
+    if (Layout.Kind == ControlKind::TextBox || Layout.Kind == ControlKind::Button)
+      TabOrder.emplace_back(Layout.TabIndex, Widget);
+  }
+  std::sort(TabOrder.begin(), TabOrder.end());
+  for (std::size_t I = 1; I < TabOrder.size(); ++I)
+    setTabOrder(TabOrder[I - 1].second, TabOrder[I].second);
+}
+
+void QtForm1Window::Connect(Form1& Handlers) {
+  Handlers_ = &Handlers;
+  const auto OnClick = [this](ControlId Id, auto Handler) {
+    QObject::connect(static_cast<QPushButton*>(Control(Id)), &QPushButton::clicked, this, Handler);
+  };
+  OnClick({ControlName::cmdFind}, [&Handlers] { Handlers.FindButtonPressed(); });
+  OnClick({ControlName::cmdEnd}, [&Handlers] { Handlers.EndButtonPressed(); });
+  for (std::int16_t Row = 0; Row < 5; ++Row)
+    OnClick({ControlName::cmdCopy, Row}, [&Handlers, Row] { Handlers.CopyButtonPressed(Row); });
+  // Find is the default button: Enter in either key box runs it.
+  for (const ControlName Box : {ControlName::txtZ, ControlName::txtA})
+    QObject::connect(static_cast<QLineEdit*>(Control({Box})), &QLineEdit::returnPressed, this,
+                     [&Handlers] { Handlers.FindButtonPressed(); });
+}
+
+QWidget* QtForm1Window::Control(ControlId Id) const {
+  const auto Found = std::find_if(Controls_.begin(), Controls_.end(),
+                                  [Id](const auto& Entry) { return Entry.first == Id; });
+  return Found == Controls_.end() ? nullptr : Found->second;
+}
+
+std::string QtForm1Window::Text(ControlId Box) const {
+  return static_cast<QLineEdit*>(Control(Box))->text().toStdString();
+}
+
+void QtForm1Window::SetText(ControlId Id, std::string_view Text) {
+  QWidget* Widget = Control(Id);
+  if (auto* Label = qobject_cast<QLabel*>(Widget)) {
+    Label->setText(DisplayText(Text));
+    // A see-through label may reach below its designed height rather than clip its text:
+    // the caption's unit line needs a few pixels more in the fonts Linux has.
+    if (!Label->autoFillBackground())
+      Label->resize(Label->width(), std::max(DesignedHeight(Id), Label->sizeHint().height()));
+    return;
+  }
+  auto* Box = static_cast<QLineEdit*>(Widget);
+  Box->setText(DisplayText(Text));
+  Box->setCursorPosition(0);
+}
+
+void QtForm1Window::SetVisible(ControlId Id, bool Visible) { Control(Id)->setVisible(Visible); }
+
+void QtForm1Window::SetTextColour(ControlId Box, Rgb Colour) {
+  QWidget* Widget = Control(Box);
+  QPalette Palette = Widget->palette();
+  Palette.setColor(QPalette::Text, ToQColor(Colour));
+  Widget->setPalette(Palette);
+}
+
+void QtForm1Window::SetFocus(ControlId Id) { Control(Id)->setFocus(Qt::OtherFocusReason); }
+
+void QtForm1Window::SetInputMode(ControlId Box, int Mode) {
+  if (Mode != InputMethodOff) return;
+  QWidget* Widget = Control(Box);
+  Widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+  Widget->setInputMethodHints(Qt::ImhDigitsOnly);
+}
+
+bool QtForm1Window::event(QEvent* Event) {
+  const bool Handled = QWidget::event(Event);
+  // Only the first activation counts: coming back from a message box must not move the focus.
+  if (Event->type() == QEvent::WindowActivate && !Activated_ && Handlers_ != nullptr) {
+    Activated_ = true;
+    Handlers_->WindowActivated();
+  }
+  return Handled;
+}
+
+}  // namespace velkora

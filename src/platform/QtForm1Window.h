@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "window/Form1.h"
+
+namespace velkora {
+
+// Form1 as real widgets, built from its layout; delivers clicks to the handlers.
+class QtForm1Window final : public QWidget, public FormControls {
+ public:
+  QtForm1Window();
+
+  void Connect(Form1& Handlers);
+  QWidget* Control(ControlId Id) const;
+
+  std::string Text(ControlId Box) const override;
+  void SetText(ControlId Control, std::string_view Text) override;
+  void SetVisible(ControlId Control, bool Visible) override;
+  void SetTextColour(ControlId Box, Rgb Colour) override;
+  void SetFocus(ControlId Control) override;
+  void SetInputMode(ControlId Box, int Mode) override;
+
+ protected:
+  bool event(QEvent* Event) override;
+
+ private:
+  std::vector<std::pair<ControlId, QWidget*>> Controls_;
+  Form1* Handlers_ = nullptr;
+  bool Activated_ = false;
+};
+
+}  // namespace velkora

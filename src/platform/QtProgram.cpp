@@ -1,0 +1,54 @@
+#include "platform/QtProgram.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+namespace velkora {
+
+void QtMessageBox::ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) {
+  const auto ToQString = [](std::string_view Utf8) {
+    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  };
+  QMessageBox Box(Icon == MessageIcon::IconExclamation ? QMessageBox::Warning
+                                                       : QMessageBox::NoIcon,
+                  ToQString(Title), ToQString(Text), QMessageBox::Ok, &Parent_);
+  Box.exec();
+}
+
+void QtClipboard::ClearClipboard() {
+  if (QClipboard* Board = QGuiApplication::clipboard()) Board->clear();
+}
+
+void QtClipboard::SetClipboardText(std::string_view Text) {
+  if (QClipboard* Board = QGuiApplication::clipboard())
+    Board->setText(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
+}
+
+void QtProgramEnd::EndProgram() {
+  Window_.setEnabled(false);
+  Window_.hide();
+  QCoreApplication::exit(0);
+}
+
+QtApplication::QtApplication(char* ProgramName)
+    : Argv_{ProgramName, nullptr}, Application_(Argc_, Argv_) {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+int QtApplication::Run() { return QApplication::exec(); }
+
+QtProgram::QtProgram(std::optional<std::string> TableDirectory, ProgramEnd* End)
+    : Files_(std::move(TableDirectory)),
+      Form_({Window_, Messages_, Clipboard_, End != nullptr ? *End : End_, Files_}) {
+  Window_.Connect(Form_);
+}
+
+void QtProgram::Start() {
+  Form_.WindowLoading();
+  Window_.show();
+}
+
+}  // namespace velkora

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QApplication>
+#include <optional>
+#include <string>
+
+#include "platform/QtForm1Window.h"
+#include "platform/SystemFileInput.h"
+#include "window/Form1.h"
+
+namespace velkora {
+
+class QtMessageBox final : public MessageBox {
+ public:
+  explicit QtMessageBox(QWidget& Parent) : Parent_(Parent) {}
+  void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) override;
+
+ private:
+  QWidget& Parent_;
+};
+
+class QtClipboard final : public Clipboard {
+ public:
+  void ClearClipboard() override;
+  void SetClipboardText(std::string_view Text) override;
+};
+
+// Leaves the event loop with status 0; the window closes and takes no more input.
+class QtProgramEnd final : public ProgramEnd {
+ public:
+  explicit QtProgramEnd(QWidget& Window) : Window_(Window) {}
+  void EndProgram() override;
+
+ private:
+  QWidget& Window_;
+};
+
+// The application object, in the Fusion style everywhere; it sees no command line.
+class QtApplication {
+ public:
+  explicit QtApplication(char* ProgramName);
+  int Run();
+
+ private:
+  int Argc_ = 1;
+  char* Argv_[2];
+  QApplication Application_;
+};
+
+// The whole program: the window, its handlers and the services they use.
+class QtProgram {
+ public:
+  // TableDirectory stands in for the program's directory and End for the real program
+  // end; both are for tests.
+  explicit QtProgram(std::optional<std::string> TableDirectory = std::nullopt,
+                     ProgramEnd* End = nullptr);
+
+  // Runs the load handler, then shows the window.
+  void Start();
+  QtForm1Window& Window() { return Window_; }
+
+ private:
+  QtForm1Window Window_;
+  QtMessageBox Messages_{Window_};
+  QtClipboard Clipboard_;
+  QtProgramEnd End_{Window_};
+  SystemFileInput Files_;
+  Form1 Form_;
+};
+
+}  // namespace velkora

@@ -1,0 +1,99 @@
+#include "window/Form1.h"
+
+#include "masstable/MassTable.h"
+#include "numeric/NumericText.h"
+#include "quantities/NuclideQuantities.h"
+
+namespace velkora {
+namespace {
+
+constexpr std::string_view ErrorTitle = "** Error **";
+
+struct CaptionText {
+  std::string_view Title;
+  std::string_view Unit;
+};
+
+constexpr CaptionText Captions[QuantitySlotCount] = {
+    {"Mass Excess", "(MeV)"},        {"Binding E. [ /A]", "(MeV)"},
+    {"Binding E. [total]", "(MeV)"}, {"Beta Decay E.", "(MeV)"},
+    {"Atomic Mass", "(amu)"},
+};
+
+OrFailure<std::int16_t> KeyPart(const FormControls& Controls, ControlName Box) {
+  return ToInt16Rounded(NumericPrefixValue(Controls.Text({Box})));
+}
+
+}  // namespace
+
+void Form1::WindowLoading() {
+  for (int Row = 0; Row < QuantitySlotCount; ++Row) {
+    const std::string Caption =
+        std::string(Captions[Row].Title) + "\r\n" + std::string(Captions[Row].Unit);
+    S_.Controls.SetText({ControlName::Label3, Row}, Caption);
+  }
+  S_.Controls.SetText({ControlName::Label7},
+                      "赤字は実験値ではなく、estimated value である。");
+  S_.Controls.SetVisible({ControlName::Label7}, false);
+  S_.Controls.SetText({ControlName::Label8}, "");
+  S_.Controls.SetInputMode({ControlName::txtZ}, InputMethodOff);
+  S_.Controls.SetInputMode({ControlName::txtA}, InputMethodOff);
+}
+
+void Form1::WindowActivated() { S_.Controls.SetFocus({ControlName::txtZ}); }
+
+void Form1::ShowError(std::string_view Text, MessageIcon Icon) {
+  S_.Messages.ShowMessage(Text, ErrorTitle, Icon);
+}
+
+void Form1::FindButtonPressed() {
+  // Out-of-range input is refused with a message; the window stays usable.
+  const auto Z = KeyPart(S_.Controls, ControlName::txtZ);
+  if (const auto* Failure = std::get_if<FailureReport>(&Z))
+    return ShowError(FailureMessageText(*Failure), MessageIcon::IconNone);
+  const auto A = KeyPart(S_.Controls, ControlName::txtA);
+  if (const auto* Failure = std::get_if<FailureReport>(&A))
+    return ShowError(FailureMessageText(*Failure), MessageIcon::IconNone);
+
+  const SearchOutcome Outcome =
+      FindNuclide({std::get<std::int16_t>(Z), std::get<std::int16_t>(A)}, S_.Files, S_.Messages);
+  switch (Outcome.Kind) {
+    case SearchKind::Failed:
+      if (Outcome.Failure.Number == FileMissing)
+        ShowError("File MassTable.dat: Not Found", MessageIcon::IconExclamation);
+      else
+        ShowError(FailureMessageText(Outcome.Failure), MessageIcon::IconNone);
+      return S_.End.EndProgram();
+    case SearchKind::Aborted:  // ReadLine has told the user already
+      return;
+    case SearchKind::NotFound:
+      return S_.Messages.ShowMessage("Such nucleus is NOT Found !!", "** Not Found **",
+                                     MessageIcon::IconExclamation);
+    case SearchKind::Found:
+      break;
+  }
+
+  const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
+  if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
+    return ShowError(FailureMessageText(*Failure), MessageIcon::IconNone);
+  const auto& Q = std::get<NuclideQuantities>(Decoded);
+
+  S_.Controls.SetVisible({ControlName::Label7}, false);
+  S_.Controls.SetText({ControlName::Label8}, Q.Symbol);
+  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
+    const ControlId Box{ControlName::txtValue, Slot};
+    const bool Estimated = Q.Status[Slot] == QuantityStatus::Estimated;
+    S_.Controls.SetTextColour(Box, Estimated ? Red : Black);
+    S_.Controls.SetText(Box, QuantityDisplayText(Q, static_cast<QuantitySlot>(Slot)));
+    if (Estimated) S_.Controls.SetVisible({ControlName::Label7}, true);
+  }
+}
+
+void Form1::CopyButtonPressed(std::int16_t ButtonIndex) {
+  S_.Clip.ClearClipboard();
+  S_.Clip.SetClipboardText(TrimBlanks(S_.Controls.Text({ControlName::txtValue, ButtonIndex})));
+}
+
+void Form1::EndButtonPressed() { S_.End.EndProgram(); }
+
+}  // namespace velkora
