@@ -1,4 +1,6 @@
 #include "app/Program.h"
 
 // The program takes no command line.
-int main(int /*argc*/, char** argv) { return velkora::RunVelkora(argv[0]); }
+int main(int /*argc*/, char** argv) {
+  return velkora::RunVelkora(argv[0]);
+}

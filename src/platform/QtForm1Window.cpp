@@ -12,7 +12,9 @@
 namespace velkora {
 namespace {
 
-QColor ToQColor(Rgb Colour) { return QColor(Colour.R, Colour.G, Colour.B); }
+QColor ToQColor(Rgb Colour) {
+  return QColor(Colour.R, Colour.G, Colour.B);
+}
 
 QRect PixelRect(const ControlLayout& Layout) {
   return QRect(Layout.Left / TwipsPerPixel, Layout.Top / TwipsPerPixel,
@@ -37,9 +39,12 @@ QFont ControlFont(FontSpec Spec) {
 
 Qt::Alignment ToAlignment(TextAlign Align) {
   switch (Align) {
-    case TextAlign::Centre: return Qt::AlignHCenter;
-    case TextAlign::Right: return Qt::AlignRight;
-    case TextAlign::Left: break;
+    case TextAlign::Centre:
+      return Qt::AlignHCenter;
+    case TextAlign::Right:
+      return Qt::AlignRight;
+    case TextAlign::Left:
+      break;
   }
   return Qt::AlignLeft;
 }
@@ -111,7 +116,7 @@ QString ObjectName(ControlId Id) {
   const bool IsArray = Id.Name == ControlName::Label3 || Id.Name == ControlName::txtValue ||
                        Id.Name == ControlName::cmdCopy;
   QString Name = QString::fromLatin1(ControlNameText(Id.Name));
-  return IsArray ? Name + QString::number(Id.Index) : Name;
+  return IsArray ? QStringLiteral("%1(%2)").arg(Name).arg(Id.Index) : Name;
 }
 
 }  // namespace
@@ -178,7 +183,9 @@ void QtForm1Window::SetText(ControlId Id, std::string_view Text) {
   Box->setCursorPosition(0);
 }
 
-void QtForm1Window::SetVisible(ControlId Id, bool Visible) { Control(Id)->setVisible(Visible); }
+void QtForm1Window::SetVisible(ControlId Id, bool Visible) {
+  Control(Id)->setVisible(Visible);
+}
 
 void QtForm1Window::SetTextColour(ControlId Box, Rgb Colour) {
   QWidget* Widget = Control(Box);
@@ -187,7 +194,9 @@ void QtForm1Window::SetTextColour(ControlId Box, Rgb Colour) {
   Widget->setPalette(Palette);
 }
 
-void QtForm1Window::SetFocus(ControlId Id) { Control(Id)->setFocus(Qt::OtherFocusReason); }
+void QtForm1Window::SetFocus(ControlId Id) {
+  Control(Id)->setFocus(Qt::OtherFocusReason);
+}
 
 void QtForm1Window::SetInputMode(ControlId Box, int Mode) {
   if (Mode != InputMethodOff) return;

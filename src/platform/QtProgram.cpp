@@ -12,8 +12,7 @@ void QtMessageBox::ShowMessage(std::string_view Text, std::string_view Title, Me
     return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()))
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   };
-  QMessageBox Box(Icon == MessageIcon::IconExclamation ? QMessageBox::Warning
-                                                       : QMessageBox::NoIcon,
+  QMessageBox Box(Icon == MessageIcon::IconExclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                   ToQString(Title), ToQString(Text), QMessageBox::Ok, &Parent_);
   Box.exec();
 }
@@ -38,7 +37,9 @@ QtApplication::QtApplication(char* ProgramName)
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
-int QtApplication::Run() { return QApplication::exec(); }
+int QtApplication::Run() {
+  return QApplication::exec();
+}
 
 QtProgram::QtProgram(std::optional<std::string> TableDirectory, ProgramEnd* End)
     : Files_(std::move(TableDirectory)),

@@ -15,9 +15,8 @@ struct CaptionText {
 };
 
 constexpr CaptionText Captions[QuantitySlotCount] = {
-    {"Mass Excess", "(MeV)"},        {"Binding E. [ /A]", "(MeV)"},
-    {"Binding E. [total]", "(MeV)"}, {"Beta Decay E.", "(MeV)"},
-    {"Atomic Mass", "(amu)"},
+    {"Mass Excess", "(MeV)"},   {"Binding E. [ /A]", "(MeV)"}, {"Binding E. [total]", "(MeV)"},
+    {"Beta Decay E.", "(MeV)"}, {"Atomic Mass", "(amu)"},
 };
 
 OrFailure<std::int16_t> KeyPart(const FormControls& Controls, ControlName Box) {
@@ -32,15 +31,16 @@ void Form1::WindowLoading() {
         std::string(Captions[Row].Title) + "\r\n" + std::string(Captions[Row].Unit);
     S_.Controls.SetText({ControlName::Label3, Row}, Caption);
   }
-  S_.Controls.SetText({ControlName::Label7},
-                      "赤字は実験値ではなく、estimated value である。");
+  S_.Controls.SetText({ControlName::Label7}, "赤字は実験値ではなく、estimated value である。");
   S_.Controls.SetVisible({ControlName::Label7}, false);
   S_.Controls.SetText({ControlName::Label8}, "");
   S_.Controls.SetInputMode({ControlName::txtZ}, InputMethodOff);
   S_.Controls.SetInputMode({ControlName::txtA}, InputMethodOff);
 }
 
-void Form1::WindowActivated() { S_.Controls.SetFocus({ControlName::txtZ}); }
+void Form1::WindowActivated() {
+  S_.Controls.SetFocus({ControlName::txtZ});
+}
 
 void Form1::ShowError(std::string_view Text, MessageIcon Icon) {
   S_.Messages.ShowMessage(Text, ErrorTitle, Icon);
@@ -94,6 +94,8 @@ void Form1::CopyButtonPressed(std::int16_t ButtonIndex) {
   S_.Clip.SetClipboardText(TrimBlanks(S_.Controls.Text({ControlName::txtValue, ButtonIndex})));
 }
 
-void Form1::EndButtonPressed() { S_.End.EndProgram(); }
+void Form1::EndButtonPressed() {
+  S_.End.EndProgram();
+}
 
 }  // namespace velkora

@@ -16,9 +16,19 @@ inline constexpr Rgb Black{0, 0, 0};
 inline constexpr Rgb Red{255, 0, 0};
 
 enum class ControlName {
-  Label1, txtZ, Label2, txtA, cmdFind, Label8, Line1,
-  Label3, txtValue, cmdCopy,  // index arrays 0 to 4, one row per quantity
-  Label7, cmdEnd, Label4,
+  Label1,
+  txtZ,
+  Label2,
+  txtA,
+  cmdFind,
+  Label8,
+  Line1,
+  Label3,
+  txtValue,
+  cmdCopy,  // index arrays 0 to 4, one row per quantity
+  Label7,
+  cmdEnd,
+  Label4,
 };
 
 struct ControlId {
