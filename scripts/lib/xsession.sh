@@ -1,0 +1,44 @@
+# Helpers for driving the real program in a private X server. Source this file.
+
+# Starts Xvfb on a free display and exports DISPLAY; XVFB_PID is set.
+start_xvfb() {
+  local dir=$1
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$dir/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; return 1; }
+  export DISPLAY=":$(cat "$dir/display")"
+}
+
+# Prints the id of the program's window once it is shown.
+wait_for_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name '^Velkora$' 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  echo "the window did not appear" >&2
+  return 1
+}
+
+# Clicks at a point of the window's client area, in pixels.
+click_at() {
+  local window=$1 x=$2 y=$3
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
+}
+
+# Types text into the box at a point of the client area.
+type_into() {
+  click_at "$1" "$2" "$3"
+  xdotool type --delay 20 "$4"
+}
+
+# The colour of one screen pixel, as "r,g,b".
+pixel_at() {
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}

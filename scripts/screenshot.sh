@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png from a real run: the demonstration table, Li-3 found.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/lib/xsession.sh"
+"$root/scripts/build.sh" >/dev/null
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$root/build/src/app/velkora" "$work/"
+cp "$root/data/MassTable.dat" "$work/"
+start_xvfb "$work"
+XDG_RUNTIME_DIR=$work "$work/velkora" 2>/dev/null &
+app_pid=$!
+window=$(wait_for_window)
+type_into "$window" 64 28 3
+type_into "$window" 144 28 3
+click_at "$window" 220 28
+xdotool mousemove 700 500
+sleep 0.5
+import -window "$window" "$root/docs/screenshot.png"
+echo "wrote docs/screenshot.png"

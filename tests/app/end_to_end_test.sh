@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The real program in a real X server: type, Find, look, copy, End.
+set -euo pipefail
+program=$1
+table=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../scripts/lib/xsession.sh"
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cp "$program" "$work/velkora"
+cp "$table" "$work/MassTable.dat"
+table_before=$(stat -c '%Y %s' "$work/MassTable.dat"; sha256sum <"$work/MassTable.dat")
+start_xvfb "$work"
+export XDG_RUNTIME_DIR=$work
+(cd / && exec "$work/velkora") 2>"$work/program.log" &
+app_pid=$!
+window=$(wait_for_window)
+
+# Li-3: every value but the beta-decay energy is an estimate.
+type_into "$window" 64 28 3        # txtZ
+type_into "$window" 144 28 3       # txtA
+click_at "$window" 220 28          # cmdFind
+sleep 0.5
+import -window root "$work/shot.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+expect_pixel() {  # what, x, y (client area), expected r,g,b
+  local seen
+  seen=$(pixel_at "$work/shot.png" $((X + $2)) $((Y + $3)))
+  [ "$seen" = "$4" ] || fail "$1 at ($2, $3) is $seen, not $4"
+  echo "ok: $1 is $4"
+}
+expect_pixel "window background" 4 200 255,255,192
+expect_pixel "Find button face" 199 23 255,224,192
+expect_pixel "copy button face" 300 76 192,192,255
+expect_pixel "End button face" 300 276 255,192,192
+expect_pixel "estimate note background" 250 304 255,255,255
+
+# Red glyphs in the mass-excess box: some pixel is clearly red.
+red=$(convert "$work/shot.png" -crop "133x21+$((X + 146))+$((Y + 74))" +repage -depth 8 txt:- |
+  awk -F'[(),]' 'NR > 1 && $3 > 200 && $4 < 90 && $5 < 90 { n++ } END { print n + 0 }')
+[ "$red" -gt 5 ] || fail "no red text in the estimated mass excess ($red pixels)"
+echo "ok: the estimated mass excess is drawn in red ($red pixels)"
+
+click_at "$window" 316 84          # cmdCopy(0)
+sleep 0.3
+copied=$(xclip -o -selection clipboard)
+[ "$copied" = "28.667" ] || fail "clipboard holds '$copied'"
+echo "ok: copy put 28.667 on the clipboard"
+
+click_at "$window" 320 288         # cmdEnd
+status=0
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$app_pid" 2>/dev/null && fail "End did not end the program"
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "ok: End ended the program with status 0"
+
+table_after=$(stat -c '%Y %s' "$work/MassTable.dat"; sha256sum <"$work/MassTable.dat")
+[ "$table_before" = "$table_after" ] || fail "the table was changed"
+echo "ok: the table is unchanged"
