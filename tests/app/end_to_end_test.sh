@@ -13,7 +13,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/program.log" >&2
+  exit 1
+}
 
 cp "$program" "$work/velkora"
 cp "$table" "$work/MassTable.dat"
@@ -22,7 +26,7 @@ start_xvfb "$work"
 export XDG_RUNTIME_DIR=$work
 (cd / && exec "$work/velkora") 2>"$work/program.log" &
 app_pid=$!
-window=$(wait_for_window)
+window=$(wait_for_window) || fail "no window"
 
 # Li-3: every value but the beta-decay energy is an estimate.
 type_into "$window" 64 28 3        # txtZ
