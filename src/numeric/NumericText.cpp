@@ -1,8 +1,11 @@
 #include "numeric/NumericText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace velkora {
@@ -15,92 +18,128 @@ bool IsDigit(char C) {
 // Walks the text, passing over blanks, tabs and line feeds wherever they stand.
 class Cursor {
  public:
-  explicit Cursor(std::string_view Text) : Text_(Text) { SkipIgnored(); }
+  explicit Cursor(std::string_view Text) : At_(Text.data()), End_(Text.data() + Text.size()) {
+    SkipIgnored();
+  }
 
-  char Peek() const { return Pos_ < Text_.size() ? Text_[Pos_] : '\0'; }
+  char Peek() const { return At_ != End_ ? *At_ : '\0'; }
   void Advance() {
-    ++Pos_;
+    ++At_;
     SkipIgnored();
   }
 
  private:
   void SkipIgnored() {
-    while (Pos_ < Text_.size() &&
-           (Text_[Pos_] == ' ' || Text_[Pos_] == '\t' || Text_[Pos_] == '\n'))
-      ++Pos_;
+    // Blank, tab and line feed all lie at or below the blank: one test passes over the rest.
+    while (At_ != End_ && static_cast<unsigned char>(*At_) <= ' ' &&
+           (*At_ == ' ' || *At_ == '\t' || *At_ == '\n'))
+      ++At_;
   }
 
-  std::string_view Text_;
-  std::size_t Pos_ = 0;
+  const char* At_;
+  const char* End_;
 };
 
-// The number's characters in the form std::from_chars reads, and its decimal order of
-// magnitude (without the exponent), which tells an overflow from an underflow.
+// What the scan found: the sign, the first significant digits as an integer, and where the
+// decimal point and the exponent put them.
 struct ScannedNumber {
-  std::string Chars;  // short enough for the small-string buffer in every table field
+  bool Negative = false;
   bool HasDigit = false;
-  bool HasNonZeroDigit = false;
-  long long Order = 0;
+  std::uint64_t Mantissa = 0;       // the first 19 significant digits
+  long long SignificantDigits = 0;  // from the first non-zero digit on
+  long long FractionDigits = 0;
   long long Exponent = 0;
 };
 
-void ScanDigits(Cursor& In, ScannedNumber& Number, bool Fraction) {
-  for (char C = In.Peek(); IsDigit(C); C = In.Peek()) {
-    Number.Chars += C;
-    Number.HasDigit = true;
-    if (C != '0') Number.HasNonZeroDigit = true;
-    if (!Fraction && Number.HasNonZeroDigit) ++Number.Order;
-    if (Fraction && !Number.HasNonZeroDigit) --Number.Order;
-    In.Advance();
-  }
-}
+// Reads the number at the start of the text. With KeepChars, Chars receives it in the form
+// std::from_chars reads (without the sign).
+template <bool KeepChars>
+class Scanner {
+ public:
+  explicit Scanner(std::string_view Text, std::string* Chars = nullptr)
+      : In_(Text), Chars_(Chars) {}
 
-void ScanExponent(Cursor& In, ScannedNumber& Number) {
-  constexpr long long Cap = 1'000'000'000;  // far beyond any double; keeps the sum exact
-  const std::size_t Start = Number.Chars.size();
-  Number.Chars += 'e';
-  In.Advance();
-  bool Negative = false;
-  if (In.Peek() == '+' || In.Peek() == '-') {
-    Negative = In.Peek() == '-';
-    Number.Chars += In.Peek();
-    In.Advance();
+  ScannedNumber Scan() {
+    if (In_.Peek() == '+' || In_.Peek() == '-') {
+      Number_.Negative = In_.Peek() == '-';
+      In_.Advance();
+    }
+    ScanDigits(false);
+    if (In_.Peek() == '.') {
+      Cursor AfterPoint = In_;
+      AfterPoint.Advance();
+      if (!IsDigit(AfterPoint.Peek())) return Number_;  // a full stop needs digits: "12.E5" is 12
+      Keep('.');
+      In_ = AfterPoint;
+      ScanDigits(true);
+    }
+    if (Number_.HasDigit && (In_.Peek() == 'E' || In_.Peek() == 'e')) ScanExponent();
+    return Number_;
   }
-  bool HasDigit = false;
-  for (char C = In.Peek(); IsDigit(C); C = In.Peek()) {
-    Number.Chars += C;
-    Number.Exponent = std::min(Cap, Number.Exponent * 10 + (C - '0'));
-    HasDigit = true;
-    In.Advance();
-  }
-  if (!HasDigit) {
-    Number.Chars.resize(Start);  // "12E" and "12E+" end before the letter
-    Number.Exponent = 0;
-  }
-  if (Negative) Number.Exponent = -Number.Exponent;
-}
 
-ScannedNumber Scan(std::string_view Text) {
-  Cursor In(Text);
-  ScannedNumber Number;
-  if (In.Peek() == '+' || In.Peek() == '-') {
-    if (In.Peek() == '-') Number.Chars += '-';
-    In.Advance();
+ private:
+  void Keep(char C) {
+    if constexpr (KeepChars) *Chars_ += C;
   }
-  ScanDigits(In, Number, false);
-  if (In.Peek() == '.') {
-    Cursor AfterPoint = In;
-    AfterPoint.Advance();
-    if (IsDigit(AfterPoint.Peek())) {  // a full stop needs digits after it: "12.E5" reads 12
-      Number.Chars += '.';
-      In = AfterPoint;
-      ScanDigits(In, Number, true);
-    } else {
-      return Number;
+
+  void ScanDigits(bool Fraction) {
+    for (char C = In_.Peek(); IsDigit(C); C = In_.Peek()) {
+      Keep(C);
+      Number_.HasDigit = true;
+      if (C != '0' || Number_.SignificantDigits > 0) {
+        if (Number_.SignificantDigits < 19)
+          Number_.Mantissa = Number_.Mantissa * 10 + static_cast<unsigned>(C - '0');
+        ++Number_.SignificantDigits;
+      }
+      if (Fraction) ++Number_.FractionDigits;
+      In_.Advance();
     }
   }
-  if (Number.HasDigit && (In.Peek() == 'E' || In.Peek() == 'e')) ScanExponent(In, Number);
-  return Number;
+
+  void ScanExponent() {
+    constexpr long long Cap = 1'000'000'000;  // far beyond any double; keeps sums exact
+    Cursor Letter = In_;
+    In_.Advance();
+    bool Negative = false;
+    if (In_.Peek() == '+' || In_.Peek() == '-') {
+      Negative = In_.Peek() == '-';
+      In_.Advance();
+    }
+    if (!IsDigit(In_.Peek())) {  // "12E" and "12E+" end before the letter
+      In_ = Letter;
+      return;
+    }
+    Keep('e');
+    Keep(Negative ? '-' : '+');
+    long long Exponent = 0;
+    for (char C = In_.Peek(); IsDigit(C); C = In_.Peek()) {
+      Keep(C);
+      Exponent = std::min(Cap, Exponent * 10 + (C - '0'));
+      In_.Advance();
+    }
+    Number_.Exponent = Negative ? -Exponent : Exponent;
+  }
+
+  Cursor In_;
+  std::string* Chars_;
+  ScannedNumber Number_;
+};
+
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The magnitude of the number, by the library's correctly rounded conversion.
+double LibraryMagnitude(std::string_view Text, const ScannedNumber& Number) {
+  std::string Chars;
+  Scanner<true>(Text, &Chars).Scan();
+  double Value = 0.0;
+  const auto Result = std::from_chars(Chars.data(), Chars.data() + Chars.size(), Value);
+  if (Result.ec == std::errc::result_out_of_range) {
+    const long long Order = Number.SignificantDigits - Number.FractionDigits + Number.Exponent;
+    Value = Order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return Value;
 }
 
 // Blanks at both ends go; a leading full stop gets its zero back.
@@ -119,23 +158,42 @@ std::string_view TrimBlanks(std::string_view Text) {
   return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
 }
 
-double NumericPrefixValue(std::string_view Text) {
-  const ScannedNumber Number = Scan(Text);
-  if (!Number.HasDigit) return 0.0;
-  double Value = 0.0;
-  const char* First = Number.Chars.data();
-  const auto Result = std::from_chars(First, First + Number.Chars.size(), Value);
-  if (Result.ec == std::errc::result_out_of_range) {
-    const bool Negative = Number.Chars.starts_with('-');
-    const bool Overflow = Number.Order + Number.Exponent > 0;
-    Value = Overflow ? std::numeric_limits<double>::infinity() : 0.0;
-    if (Negative) Value = -Value;
+// A whole number of up to 15 digits that ends the text, after blanks only: the shape of the
+// Z and A columns, which the table scan reads on every line. Empty for any other shape.
+std::optional<double> PlainWholeNumber(std::string_view Text) {
+  std::size_t At = 0;
+  while (At < Text.size() && Text[At] == ' ') ++At;
+  if (At == Text.size() || Text.size() - At > 15) return std::nullopt;
+  std::uint64_t Value = 0;
+  for (; At < Text.size(); ++At) {
+    if (!IsDigit(Text[At])) return std::nullopt;
+    Value = Value * 10 + static_cast<unsigned>(Text[At] - '0');
   }
-  return Value;
+  return static_cast<double>(Value);  // exact: below 2^53
+}
+
+double NumericPrefixValue(std::string_view Text) {
+  if (const auto Whole = PlainWholeNumber(Text)) return *Whole;
+  const ScannedNumber Number = Scanner<false>(Text).Scan();
+  if (!Number.HasDigit) return 0.0;
+  double Magnitude = 0.0;
+  const long long Scale = Number.Exponent - Number.FractionDigits;
+  if (Number.SignificantDigits == 0) {
+    Magnitude = 0.0;
+  } else if (Number.SignificantDigits <= 15 && Scale >= -22 && Scale <= 22) {
+    // Mantissa and power of ten are both exact doubles, so one operation rounds correctly;
+    // this covers every field of the table and spares the library call on each line.
+    Magnitude = static_cast<double>(Number.Mantissa);
+    if (Scale < 0) Magnitude /= PowersOfTen[-Scale];
+    if (Scale > 0) Magnitude *= PowersOfTen[Scale];
+  } else {
+    Magnitude = LibraryMagnitude(Text, Number);
+  }
+  return Number.Negative ? -Magnitude : Magnitude;
 }
 
 OrFailure<std::int16_t> ToInt16Rounded(double X) {
-  const double Rounded = std::nearbyint(X);  // the default rounding mode: half to even
+  const double Rounded = std::rint(X);  // the default rounding mode: half to even
   if (!(Rounded >= -32768.0 && Rounded <= 32767.0)) return OverflowFailure();
   return static_cast<std::int16_t>(Rounded);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -63,22 +64,25 @@ class SystemTextFile final : public TextFile {
   }
 
   std::optional<FailureReport> ReadNextLine(std::string& Line) override {
+    if (auto Failure = EnsureData()) return Failure;
+    std::size_t Stop = LineStop();
+    if (Stop < Filled_) {  // the whole line lies in this block: the usual case
+      Line.assign(Block_.data() + Next_, Stop - Next_);
+      Consume(Stop);
+      return std::nullopt;
+    }
+    // The line goes on in the next blocks; Line keeps its text until all of it is read.
     Pending_.clear();
     for (;;) {
+      Pending_.append(Block_.data() + Next_, Stop - Next_);
+      Next_ = Stop;
+      if (Stop < Filled_) {
+        Consume(Stop);
+        break;
+      }
       if (auto Failure = EnsureData()) return Failure;
       if (Next_ == Filled_) break;  // a last line without a terminator
-      const char* Begin = Block_.data() + Next_;
-      const char* End = Block_.data() + Filled_;
-      const auto* Stop = static_cast<const char*>(std::memchr(Begin, '\n', End - Begin));
-      if (Stop == nullptr) Stop = End;
-      if (const auto* Cr = static_cast<const char*>(std::memchr(Begin, '\r', Stop - Begin)))
-        Stop = Cr;
-      Pending_.append(Begin, Stop);
-      Next_ += static_cast<std::size_t>(Stop - Begin);
-      if (Stop == End) continue;  // the line goes on in the next block
-      ++Next_;
-      SkipLineFeed_ = *Stop == '\r';  // a CR LF pair may straddle two blocks
-      break;
+      Stop = LineStop();
     }
     Line.swap(Pending_);
     return std::nullopt;
@@ -86,6 +90,16 @@ class SystemTextFile final : public TextFile {
 
  private:
   static constexpr std::size_t BlockSize = 64 * 1024;
+  static constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
+
+  // Where the current line ends in the block: at its CR or LF, or at the end of the block.
+  std::size_t LineStop() { return std::min(NextOf('\n', NextLf_), NextOf('\r', NextCr_)); }
+
+  // Passes over the terminator at Stop; a CR LF pair may straddle two blocks.
+  void Consume(std::size_t Stop) {
+    Next_ = Stop + 1;
+    SkipLineFeed_ = Block_[Stop] == '\r';
+  }
 
   // Makes at least one unread byte available unless the file has ended.
   std::optional<FailureReport> EnsureData() {
@@ -99,6 +113,7 @@ class SystemTextFile final : public TextFile {
         if (Count < 0) return DeviceIoError();
         Next_ = 0;
         Filled_ = static_cast<std::size_t>(Count);
+        NextLf_ = NextCr_ = Unknown;
         Ended_ = Count == 0;
         if (Ended_) return std::nullopt;
       }
@@ -108,8 +123,23 @@ class SystemTextFile final : public TextFile {
     }
   }
 
+  // The offset of the next C in the block at or after Next_, or Filled_ if there is none.
+  // Cached, so that a file with only one kind of line end is searched for the other kind
+  // once per block instead of once per line.
+  std::size_t NextOf(char C, std::size_t& Cached) {
+    if (Cached == Unknown || Cached < Next_) {
+      const void* Found = std::memchr(Block_.data() + Next_, C, Filled_ - Next_);
+      Cached = Found == nullptr
+                   ? Filled_
+                   : static_cast<std::size_t>(static_cast<const char*>(Found) - Block_.data());
+    }
+    return Cached;
+  }
+
   int Descriptor_;
   std::vector<char> Block_;
+  std::size_t NextLf_ = Unknown;
+  std::size_t NextCr_ = Unknown;
   std::size_t Next_ = 0;
   std::size_t Filled_ = 0;
   bool Ended_ = false;

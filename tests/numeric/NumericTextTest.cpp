@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Nearest double, underflow to zero or a subnormal.
         PrefixCase{"0.1", 0.1}, PrefixCase{"1e-400", 0}, PrefixCase{"4e-320", 4e-320},
         PrefixCase{"0.000000000000000000000000000001e-300", 0},
-        PrefixCase{"00000000000000000000000000000000000000000000000001", 1}));
+        PrefixCase{"00000000000000000000000000000000000000000000000001", 1},
+        // Whole numbers in right-aligned columns, and ones too long to be exact in 15 digits.
+        PrefixCase{"   26", 26}, PrefixCase{"  208", 208},
+        PrefixCase{"999999999999999", 999999999999999.0},
+        PrefixCase{"12345678901234567", 12345678901234567.0},
+        PrefixCase{"123456789012345678901234567890", 123456789012345678901234567890.0},
+        PrefixCase{"9007199254740993", 9007199254740992.0}));
 
 TEST(NumericPrefixValueTest, BeyondTheDoubleRangeIsInfinite) {
   const double Infinity = std::numeric_limits<double>::infinity();
