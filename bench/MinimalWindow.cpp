@@ -1,10 +1,11 @@
-// The floor for start-up time: a Qt window of the same size and nothing else.
+// The floor for start-up time: the classic minimal Qt program, a window of the same size
+// showing one line of text (so that it, too, loads the fonts), and nothing else.
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 int main(int argc, char** argv) {
   QApplication Application(argc, argv);
-  QWidget Window;
+  QLabel Window(QStringLiteral("Hello"));
   Window.setFixedSize(372, 331);
   Window.show();
   return QApplication::exec();

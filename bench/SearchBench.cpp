@@ -35,7 +35,9 @@ void operator delete(void* Block) noexcept {
   HeapInUse -= malloc_usable_size(Block);
   std::free(Block);
 }
-void operator delete(void* Block, std::size_t) noexcept { operator delete(Block); }
+void operator delete(void* Block, std::size_t) noexcept {
+  operator delete(Block);
+}
 
 namespace {
 
@@ -54,16 +56,14 @@ std::string PublishedLine(int Z, int A) {
   char Line[160];
   const int N = A - Z;
   const int NMinusZ = std::clamp(N - Z, -99, 999);  // not read; kept to its three columns
-  std::snprintf(Line, sizeof Line,
-                "0%3d%5d%5d%5d %-3s%-4s %13s%11s%11s%9s %2s%11s%9s %3d %12s%11s", NMinusZ, N, Z, A,
-                "Xx", "-nn", "-60607.082", "0.456", "8790.354", "0.008", "B-", "-4566.680",
-                "0.456", A % 1000, "934935.617", "0.490");
+  std::snprintf(Line, sizeof Line, "0%3d%5d%5d%5d %-3s%-4s %13s%11s%11s%9s %2s%11s%9s %3d %12s%11s",
+                NMinusZ, N, Z, A, "Xx", "-nn", "-60607.082", "0.456", "8790.354", "0.008", "B-",
+                "-4566.680", "0.456", A % 1000, "934935.617", "0.490");
   return Line;
 }
 
 Table MakeTable(int Records) {
-  std::string Template =
-      (std::filesystem::temp_directory_path() / "velkora-bench-XXXXXX").string();
+  std::string Template = (std::filesystem::temp_directory_path() / "velkora-bench-XXXXXX").string();
   Table Made{::mkdtemp(Template.data()), {}};
   std::ofstream Out(Made.Directory + "/MassTable.dat", std::ios::binary);
   for (int Line = 0; Line < 39; ++Line)

@@ -1,6 +1,7 @@
 #include "platform/QtForm1Window.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,12 +27,23 @@ QString DisplayText(std::string_view Text) {
       .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// The designed face first, then Japanese proportional Gothic faces that Debian ships.
-QFont ControlFont(FontSpec Spec) {
+// The designed face first, then Japanese proportional Gothic faces that Debian ships. Only
+// the installed ones are asked for: looking for substitutes of a missing face is slow.
+QStringList GothicFamilies() {
+  // families() rather than hasFamily(), which looks for aliases of a missing face at length.
+  const QStringList Known = QFontDatabase::families();
+  QStringList Installed;
+  for (const char* Family : {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"}) {
+    const QString Name = QString::fromUtf8(Family);
+    if (Known.contains(Name)) Installed << Name;
+  }
+  return Installed;
+}
+
+QFont ControlFont(FontSpec Spec, const QStringList& Families) {
   QFont Font;
   if (Spec.Points == 0) return Font;
-  Font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
+  if (!Families.isEmpty()) Font.setFamilies(Families);
   Font.setPointSizeF(Spec.Points);
   Font.setWeight(Spec.Bold ? QFont::Bold : QFont::Normal);
   return Font;
@@ -59,7 +71,7 @@ QString ButtonStyle(Rgb Face) {
       .arg(Colour.name(), Colour.darker(115).name());
 }
 
-QWidget* MakeControl(const ControlLayout& Layout, QWidget* Parent) {
+QWidget* MakeControl(const ControlLayout& Layout, const QStringList& Families, QWidget* Parent) {
   QWidget* Widget = nullptr;
   switch (Layout.Kind) {
     case ControlKind::Label: {
@@ -95,7 +107,7 @@ QWidget* MakeControl(const ControlLayout& Layout, QWidget* Parent) {
     }
   }
   Widget->setGeometry(PixelRect(Layout));
-  Widget->setFont(ControlFont(Layout.Font));
+  Widget->setFont(ControlFont(Layout.Font, Families));
   QPalette Palette = Widget->palette();
   if (Layout.Foreground) Palette.setColor(QPalette::WindowText, ToQColor(*Layout.Foreground));
   if (Layout.Background && Layout.Kind == ControlKind::Label) {
@@ -130,9 +142,10 @@ QtForm1Window::QtForm1Window() {
   setPalette(Palette);
   setAutoFillBackground(true);
 
+  const QStringList Families = GothicFamilies();
   std::vector<std::pair<int, QWidget*>> TabOrder;
   for (const ControlLayout& Layout : Form1Controls()) {
-    QWidget* Widget = MakeControl(Layout, this);
+    QWidget* Widget = MakeControl(Layout, Families, this);
     Widget->setObjectName(ObjectName(Layout.Id));
     Controls_.emplace_back(Layout.Id, Widget);
     if (Layout.Kind == ControlKind::TextBox || Layout.Kind == ControlKind::Button)
@@ -174,8 +187,11 @@ void QtForm1Window::SetText(ControlId Id, std::string_view Text) {
     Label->setText(DisplayText(Text));
     // A see-through label may reach below its designed height rather than clip its text:
     // the caption's unit line needs a few pixels more in the fonts Linux has.
-    if (!Label->autoFillBackground())
-      Label->resize(Label->width(), std::max(DesignedHeight(Id), Label->sizeHint().height()));
+    if (!Label->autoFillBackground()) {
+      const int Lines = static_cast<int>(Label->text().count(QLatin1Char('\n'))) + 1;
+      const int Needed = Lines * Label->fontMetrics().lineSpacing();
+      Label->resize(Label->width(), std::max(DesignedHeight(Id), Needed));
+    }
     return;
   }
   auto* Box = static_cast<QLineEdit*>(Widget);

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks: the table search against a bare std::getline scan, the peak
+# heap of one search, and the start-up time against a minimal Qt window (in a private Xvfb).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/lib/xsession.sh"
+"$root/scripts/build.sh" >/dev/null
+"$root/build/bench/search_bench" --benchmark_repetitions=1
+echo
+
+work=$(mktemp -d)
+trap '[ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb "$work"
+export XDG_RUNTIME_DIR=$work
+"$root/build/bench/startup_bench" "$root/build/src/app/velkora" "$root/build/bench/minimal_window" 21

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "masstable/MassTable.h"
+#include "masstable/TestDoubles.h"
+#include "platform/SystemFileInput.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::RecordingMessageBox;
+using testing_support::RecordLine;
+using testing_support::TemporaryDirectory;
+
+class TableOnDisk : public testing::Test {
+ protected:
+  void Write(const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary | std::ios::trunc) << Bytes;
+  }
+  SearchOutcome Find(std::int16_t Z, std::int16_t A) {
+    return FindNuclide({Z, A}, Files, Messages);
+  }
+
+  TemporaryDirectory Directory;
+  std::string Path = Directory.Path() + "/MassTable.dat";
+  SystemFileInput Files{Directory.Path()};
+  RecordingMessageBox Messages;
+};
+
+TEST_F(TableOnDisk, TableDisappearingBetweenTwoFinds) {
+  Write(RecordLine("26", "56", "Fe") + "\n");
+  EXPECT_EQ(Find(26, 56).Kind, SearchKind::Found);
+  std::filesystem::remove(Path);
+  const SearchOutcome Outcome = Find(26, 56);
+  EXPECT_EQ(Outcome.Kind, SearchKind::Failed);
+  EXPECT_EQ(Outcome.Failure.Number, FileMissing);
+}
+
+TEST_F(TableOnDisk, LinesOfTenMegabytes) {
+  const std::string Long(10 * 1024 * 1024, 'x');
+  const std::string Record = RecordLine("26", "56", "Fe") + Long;
+  Write("*" + Long + "\r\n" + RecordLine("1", "1", "H") + Long + "\r\n" + Record + "\r\n");
+  const SearchOutcome Outcome = Find(26, 56);
+  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  EXPECT_EQ(Outcome.Line, Record);
+}
+
+TEST_F(TableOnDisk, NulAndEightBitBytes) {
+  std::string Odd = RecordLine("8", "16", std::string("O\0\xE9", 3));
+  Odd[0] = '\0';
+  Write(std::string("*\xFF\0 comment\n", 12) + RecordLine("1", "1", "\xC4\xFF") + "\n" + Odd +
+        "\n");
+  EXPECT_EQ(Find(8, 16).Line, Odd);
+  EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found);
+  EXPECT_TRUE(Messages.Shown.empty());
+}
+
+TEST_F(TableOnDisk, HugeNumbersInTheKeyColumns) {
+  for (const char* Huge : {"1E999", "99999", "-1E99", "1e310"}) {
+    Write(RecordLine("1", "1", "H") + "\n" + RecordLine(Huge, "2", "Zz") + "\n");
+    const SearchOutcome ZOutcome = Find(5, 5);
+    EXPECT_EQ(ZOutcome.Kind, SearchKind::Failed) << Huge;
+    EXPECT_EQ(ZOutcome.Failure, (FailureReport{6, "Overflow"}));
+    Write(RecordLine("1", "1", "H") + "\n" + RecordLine("2", Huge, "Zz") + "\n");
+    EXPECT_EQ(Find(5, 5).Kind, SearchKind::Failed) << Huge;
+    EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found) << Huge;
+  }
+}
+
+TEST_F(TableOnDisk, AMillionRecords) {
+  {
+    std::ofstream Out(Path, std::ios::binary);
+    for (int Record = 0; Record < 1'000'000; ++Record) {
+      const int A = 1 + Record / 40;
+      Out << RecordLine(std::to_string(Record % 40), std::to_string(A), "Xx", "-1.5") << '\n';
+    }
+  }
+  const SearchOutcome Last = Find(39, 25000);
+  ASSERT_EQ(Last.Kind, SearchKind::Found);
+  EXPECT_EQ(Last.RecordA, 25000);
+  EXPECT_EQ(Find(40, 25000).Kind, SearchKind::NotFound);
+  EXPECT_EQ(Find(0, 25001).Kind, SearchKind::NotFound);
+}
+
+TEST_F(TableOnDisk, FindsNeverChangeTheTable) {
+  std::ifstream Demo(std::string(VELKORA_DEMO_TABLE_DIR) + "/MassTable.dat", std::ios::binary);
+  std::stringstream Bytes;
+  Bytes << Demo.rdbuf();
+  Write(Bytes.str() + RecordLine("99999", "300", "Zz") + "\n");
+  struct stat Before {};
+  ASSERT_EQ(::stat(Path.c_str(), &Before), 0);
+
+  for (int Round = 0; Round < 20; ++Round)
+    for (const NuclideKey Key : {NuclideKey{26, 56}, NuclideKey{3, 3}, NuclideKey{5, 5},
+                                 NuclideKey{1, 300}, NuclideKey{0, 0}})
+      FindNuclide(Key, Files, Messages);
+
+  struct stat After {};
+  ASSERT_EQ(::stat(Path.c_str(), &After), 0);
+  EXPECT_EQ(After.st_mtim.tv_sec, Before.st_mtim.tv_sec);
+  EXPECT_EQ(After.st_mtim.tv_nsec, Before.st_mtim.tv_nsec);
+  std::ifstream Again(Path, std::ios::binary);
+  std::stringstream Now;
+  Now << Again.rdbuf();
+  EXPECT_EQ(Now.str(), Bytes.str() + RecordLine("99999", "300", "Zz") + "\n");
+}
+
+}  // namespace
+}  // namespace velkora
