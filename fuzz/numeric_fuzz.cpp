@@ -16,8 +16,7 @@ void CheckRoundTrip(double X) {
   const std::string Shown = velkora::QuantityText(X);
   if (!std::isfinite(X) || std::fabs(X) > LargestRoundTrip) return;
   if (velkora::QuantityText(velkora::NumericPrefixValue(Shown)) != Shown) std::abort();
-  if (Shown.empty() || Shown.find(' ') != std::string::npos || Shown.starts_with('.'))
-    std::abort();
+  if (Shown.empty() || Shown.find(' ') != std::string::npos || Shown.starts_with('.')) std::abort();
 }
 
 }  // namespace

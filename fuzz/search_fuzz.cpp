@@ -24,7 +24,8 @@ class NoMessages final : public velkora::MessageBox {
 
 const std::string& Directory() {
   static const std::string Path = [] {
-    std::string Template = (std::filesystem::temp_directory_path() / "velkora-fuzz-XXXXXX").string();
+    std::string Template =
+        (std::filesystem::temp_directory_path() / "velkora-fuzz-XXXXXX").string();
     return std::string(::mkdtemp(Template.data()));
   }();
   return Path;

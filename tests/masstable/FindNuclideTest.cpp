@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -109,16 +111,31 @@ TEST(FindNuclideTest, OpenFailuresAreReported) {
 }
 
 TEST(FindNuclideTest, TableWithoutReadPermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TemporaryDirectory Directory;
   const std::string Table = Directory.Path() + "/MassTable.dat";
   std::ofstream(Table) << RecordLine("26", "56", "Fe") << '\n';
+  ::chmod(Directory.Path().c_str(), 0755);
   ::chmod(Table.c_str(), 0);
-  SystemFileInput Files(Directory.Path());
-  RecordingMessageBox Messages;
-  const SearchOutcome Outcome = FindNuclide({26, 56}, Files, Messages);
-  EXPECT_EQ(Outcome.Kind, SearchKind::Failed);
-  EXPECT_EQ(Outcome.Failure, (FailureReport{70, "Permission denied"}));
+  const auto Refused = [&Directory] {
+    SystemFileInput Files(Directory.Path());
+    RecordingMessageBox Messages;
+    const SearchOutcome Outcome = FindNuclide({26, 56}, Files, Messages);
+    return Outcome.Kind == SearchKind::Failed &&
+           Outcome.Failure == FailureReport{70, "Permission denied"};
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(Refused());
+    return;
+  }
+  // Permissions do not bind root: search as an unprivileged user would.
+  const pid_t Child = ::fork();
+  if (Child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(Refused() ? 0 : 1);
+  }
+  int Status = 0;
+  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
 }
 
 TEST(FindNuclideTest, OpensTheTableBesideTheProgramAndClosesItOnEveryOutcome) {
