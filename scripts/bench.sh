@@ -8,8 +8,5 @@ source "$root/scripts/lib/xsession.sh"
 "$root/build/bench/search_bench" --benchmark_repetitions=1
 echo
 
-work=$(mktemp -d)
-trap '[ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
-start_xvfb "$work"
-export XDG_RUNTIME_DIR=$work
+start_session
 "$root/build/bench/startup_bench" "$root/build/src/app/velkora" "$root/build/bench/minimal_window" 21

@@ -5,17 +5,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xsession.sh"
 "$root/scripts/build.sh" >/dev/null
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_session
 cp "$root/build/src/app/velkora" "$work/"
 cp "$root/data/MassTable.dat" "$work/"
-start_xvfb "$work"
-XDG_RUNTIME_DIR=$work "$work/velkora" 2>/dev/null &
+"$work/velkora" 2>/dev/null &
 app_pid=$!
 window=$(wait_for_window)
 type_into "$window" 64 28 3

@@ -1,6 +1,20 @@
 # Helpers for driving the real program in a private X server. Source this file.
 
-# Starts Xvfb on a free display and exports DISPLAY; XVFB_PID is set.
+# Makes the scratch folder $work and starts Xvfb on a free display (exports DISPLAY). The
+# program started as $app_pid, Xvfb and the folder go when the script ends.
+start_session() {
+  work=$(mktemp -d)
+  trap end_session EXIT
+  start_xvfb "$work"
+  export XDG_RUNTIME_DIR=$work
+}
+
+end_session() {
+  if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+
 start_xvfb() {
   local dir=$1
   Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &

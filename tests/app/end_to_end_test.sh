@@ -6,13 +6,7 @@ table=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_session
 fail() {
   echo "FAIL: $*" >&2
   cat "$work/program.log" >&2
@@ -21,9 +15,7 @@ fail() {
 
 cp "$program" "$work/velkora"
 cp "$table" "$work/MassTable.dat"
-table_before=$(stat -c '%Y %s' "$work/MassTable.dat"; sha256sum <"$work/MassTable.dat")
-start_xvfb "$work"
-export XDG_RUNTIME_DIR=$work
+table_before=$(stat -c '%y %s' "$work/MassTable.dat"; sha256sum <"$work/MassTable.dat")
 (cd / && exec "$work/velkora") 2>"$work/program.log" &
 app_pid=$!
 window=$(wait_for_window) || fail "no window"
@@ -69,6 +61,6 @@ app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "ok: End ended the program with status 0"
 
-table_after=$(stat -c '%Y %s' "$work/MassTable.dat"; sha256sum <"$work/MassTable.dat")
+table_after=$(stat -c '%y %s' "$work/MassTable.dat"; sha256sum <"$work/MassTable.dat")
 [ "$table_before" = "$table_after" ] || fail "the table was changed"
 echo "ok: the table is unchanged"
