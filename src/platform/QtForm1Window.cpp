@@ -22,11 +22,6 @@ QRect PixelRect(const ControlLayout& Layout) {
                Layout.Width / TwipsPerPixel, Layout.Height / TwipsPerPixel);
 }
 
-QString DisplayText(std::string_view Text) {
-  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))
-      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 // The designed face first, then Japanese proportional Gothic faces that Debian ships. Only
 // the installed ones are asked for: looking for substitutes of a missing face is slow.
 QStringList GothicFamilies() {
@@ -132,6 +127,11 @@ QString ObjectName(ControlId Id) {
 }
 
 }  // namespace
+
+QString DisplayText(std::string_view Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 QtForm1Window::QtForm1Window() {
   setWindowTitle(DisplayText(Form1Window.Caption));

@@ -8,6 +8,9 @@
 
 namespace velkora {
 
+// UTF-8 text as Qt shows it: a CR LF is a line break.
+QString DisplayText(std::string_view Text);
+
 // Form1 as real widgets, built from its layout; delivers clicks to the handlers.
 class QtForm1Window final : public QWidget, public FormControls {
  public:

@@ -8,12 +8,8 @@
 namespace velkora {
 
 void QtMessageBox::ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) {
-  const auto ToQString = [](std::string_view Utf8) {
-    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  };
   QMessageBox Box(Icon == MessageIcon::IconExclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  ToQString(Title), ToQString(Text), QMessageBox::Ok, &Parent_);
+                  DisplayText(Title), DisplayText(Text), QMessageBox::Ok, &Parent_);
   Box.exec();
 }
 
