@@ -30,7 +30,7 @@ start_xvfb() {
 # Prints the id of the program's window once it is shown.
 wait_for_window() {
   local id
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     id=$(xdotool search --onlyvisible --name '^Velkora$' 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05

@@ -24,9 +24,21 @@ window=$(wait_for_window) || fail "no window"
 type_into "$window" 64 28 3        # txtZ
 type_into "$window" 144 28 3       # txtA
 click_at "$window" 220 28          # cmdFind
-sleep 0.5
-import -window root "$work/shot.png"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+
+red_in_mass_excess() {  # how many clearly red pixels the mass-excess box shows
+  convert "$work/shot.png" -crop "133x21+$((X + 146))+$((Y + 74))" +repage -depth 8 txt:- |
+    awk -F'[(),]' 'NR > 1 && $3 > 200 && $4 < 90 && $5 < 90 { n++ } END { print n + 0 }'
+}
+# The estimated mass excess appears in red once the Find is done (slow under sanitizers).
+for _ in $(seq 50); do
+  import -window root "$work/shot.png"
+  red=$(red_in_mass_excess)
+  [ "$red" -gt 5 ] && break
+  sleep 0.2
+done
+[ "$red" -gt 5 ] || fail "no red text in the estimated mass excess ($red pixels)"
+echo "ok: the estimated mass excess is drawn in red ($red pixels)"
 
 expect_pixel() {  # what, x, y (client area), expected r,g,b
   local seen
@@ -40,21 +52,18 @@ expect_pixel "copy button face" 300 76 192,192,255
 expect_pixel "End button face" 300 276 255,192,192
 expect_pixel "estimate note background" 250 304 255,255,255
 
-# Red glyphs in the mass-excess box: some pixel is clearly red.
-red=$(convert "$work/shot.png" -crop "133x21+$((X + 146))+$((Y + 74))" +repage -depth 8 txt:- |
-  awk -F'[(),]' 'NR > 1 && $3 > 200 && $4 < 90 && $5 < 90 { n++ } END { print n + 0 }')
-[ "$red" -gt 5 ] || fail "no red text in the estimated mass excess ($red pixels)"
-echo "ok: the estimated mass excess is drawn in red ($red pixels)"
-
 click_at "$window" 316 84          # cmdCopy(0)
-sleep 0.3
-copied=$(xclip -o -selection clipboard)
+for _ in $(seq 50); do
+  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$copied" = "28.667" ] && break
+  sleep 0.1
+done
 [ "$copied" = "28.667" ] || fail "clipboard holds '$copied'"
 echo "ok: copy put 28.667 on the clipboard"
 
 click_at "$window" 320 288         # cmdEnd
 status=0
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 400); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$app_pid" 2>/dev/null && fail "End did not end the program"
 wait "$app_pid" || status=$?
 app_pid=
