@@ -150,14 +150,6 @@ std::string Repaired(std::string_view Base) {
   return Text;
 }
 
-}  // namespace
-
-std::string_view TrimBlanks(std::string_view Text) {
-  const auto First = Text.find_first_not_of(' ');
-  if (First == std::string_view::npos) return {};
-  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
-}
-
 // A whole number of up to 15 digits that ends the text, after blanks only: the shape of the
 // Z and A columns, which the table scan reads on every line. Empty for any other shape.
 std::optional<double> PlainWholeNumber(std::string_view Text) {
@@ -172,22 +164,28 @@ std::optional<double> PlainWholeNumber(std::string_view Text) {
   return static_cast<double>(Value);  // exact: below 2^53
 }
 
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view Text) {
+  const auto First = Text.find_first_not_of(' ');
+  if (First == std::string_view::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
+}
+
 double NumericPrefixValue(std::string_view Text) {
   if (const auto Whole = PlainWholeNumber(Text)) return *Whole;
   const ScannedNumber Number = Scanner<false>(Text).Scan();
   if (!Number.HasDigit) return 0.0;
-  double Magnitude = 0.0;
+  double Magnitude = 0.0;  // without a significant digit the number is zero
   const long long Scale = Number.Exponent - Number.FractionDigits;
-  if (Number.SignificantDigits == 0) {
-    Magnitude = 0.0;
-  } else if (Number.SignificantDigits <= 15 && Scale >= -22 && Scale <= 22) {
+  if (Number.SignificantDigits > 15 || Scale < -22 || Scale > 22) {
+    Magnitude = LibraryMagnitude(Text, Number);
+  } else if (Number.SignificantDigits > 0) {
     // Mantissa and power of ten are both exact doubles, so one operation rounds correctly;
     // this covers every field of the table and spares the library call on each line.
     Magnitude = static_cast<double>(Number.Mantissa);
     if (Scale < 0) Magnitude /= PowersOfTen[-Scale];
     if (Scale > 0) Magnitude *= PowersOfTen[Scale];
-  } else {
-    Magnitude = LibraryMagnitude(Text, Number);
   }
   return Number.Negative ? -Magnitude : Magnitude;
 }
