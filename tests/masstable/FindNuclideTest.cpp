@@ -54,6 +54,7 @@ constexpr auto Found = SearchKind::Found;
 constexpr auto NotFound = SearchKind::NotFound;
 constexpr auto Failed = SearchKind::Failed;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindNuclideInFixture,
     testing::Values(
@@ -67,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"RecordAfterTheEndMarker", "ordered", 7, 14, NotFound, ""},
         SearchCase{"ALargerThanEveryRecord", "ordered", 1, 300, NotFound, ""},
         SearchCase{"NegativeKey", "ordered", -1, -1, NotFound, ""},
-        SearchCase{"LastLineWithoutTerminator", "terminators", 2, 3, Found,
-                   "0 -1    1    2    3 He"},
+        SearchCase{"LastLineWithoutTerminator", "terminators", 2, 3, Found, "0 -1    1    2    3 He"},
         SearchCase{"AfterLoneCarriageReturns", "terminators", 1, 2, Found, "0  0    1    1    2 H"},
         SearchCase{"NoEndMarker", "no-end-marker", 26, 56, Found, "0  4   30   26   56 Fe"},
         SearchCase{"NoEndMarkerALargerThanAll", "no-end-marker", 26, 57, NotFound, ""},
@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"OverflowingZ", "overflow", 1, 3, Failed, ""},
         SearchCase{"OverflowingA", "overflow-a", 1, 2, Failed, ""}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
 
 TEST(MassTablePathTest, JoinsDirectoryAndName) {
   for (const auto& [Directory, Path] : std::vector<std::pair<std::string, std::string>>{
