@@ -7,7 +7,7 @@ source "$root/scripts/lib/xsession.sh"
 
 start_session
 cp "$root/build/src/app/velkora" "$work/"
-cp "$root/data/MassTable.dat" "$work/"
+cp "$root/data/mass.mas20.txt" "$work/MassTable.dat"
 "$work/velkora" 2>/dev/null &
 app_pid=$!
 window=$(wait_for_window)
