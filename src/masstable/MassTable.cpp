@@ -35,6 +35,13 @@ SearchOutcome Failed(FailureReport Failure) {
 
 }  // namespace
 
+const RecordLayout& LayoutOf(std::string_view Line) {
+  constexpr std::string_view Tag = "B-";
+  const bool Tagged2020 =
+      ColumnText(Line, DecayTag2020Columns) == Tag && ColumnText(Line, DecayTagColumns) != Tag;
+  return Tagged2020 ? Layout2020 : EarlierLayout;
+}
+
 bool ReadLine(TextFile& File, std::string& Lstr, bool& FileEnd, MessageBox& Messages) {
   FileEnd = false;
   const auto Report = [&Messages](const FailureReport& Failure) {

@@ -33,6 +33,25 @@ inline std::string_view ColumnText(std::string_view Line, Columns Place) {
   return Line.substr(Place.First - 1, Place.Last - Place.First + 1);
 }
 
+// Where a record's value fields stand. The 2003, 2012 and 2016 evaluations share the columns
+// above; the 2020 evaluation widened the fields by one digit and moved them right.
+struct RecordLayout {
+  Columns MassExcess, BindingPerNucleon, BetaDecay, AtomicMassUnits, AtomicMassMicro;
+};
+
+inline constexpr RecordLayout EarlierLayout{MassExcessColumns, BindingPerNucleonColumns,
+                                            BetaDecayColumns, AtomicMassUnitsColumns,
+                                            AtomicMassMicroColumns};
+inline constexpr RecordLayout Layout2020{{29, 42}, {55, 67}, {82, 94}, {107, 109}, {111, 123}};
+
+// The beta-decay tag "B-" stands before the beta-decay field in both layouts.
+inline constexpr Columns DecayTagColumns{74, 75};
+inline constexpr Columns DecayTag2020Columns{80, 81};
+
+// The layout of one record, told by where its decay tag stands. Decided per line, so a
+// table's header, its line ends or a mix of editions do not matter.
+const RecordLayout& LayoutOf(std::string_view Line);
+
 struct NuclideKey {
   std::int16_t Z = 0;
   std::int16_t A = 0;

@@ -41,6 +41,7 @@ MarkedValue ReadMarked(std::string_view Field) {
 }  // namespace
 
 OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_t RecordA) {
+  const RecordLayout& Columns = LayoutOf(Line);
   NuclideQuantities Q;
   Q.Symbol = Latin1ToUtf8(TrimBlanks(ColumnText(Line, SymbolColumns)));
 
@@ -48,12 +49,12 @@ OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_
     Q.Value[Slot] = Marked.Number * KeVToMeV;
     Q.Status[Slot] = Marked.Status;
   };
-  SetScaled(MassExcess, ReadMarked(TrimBlanks(ColumnText(Line, MassExcessColumns))));
-  SetScaled(BindingPerNucleon, ReadMarked(TrimBlanks(ColumnText(Line, BindingPerNucleonColumns))));
+  SetScaled(MassExcess, ReadMarked(TrimBlanks(ColumnText(Line, Columns.MassExcess))));
+  SetScaled(BindingPerNucleon, ReadMarked(TrimBlanks(ColumnText(Line, Columns.BindingPerNucleon))));
   Q.Value[BindingTotal] = static_cast<double>(RecordA) * Q.Value[BindingPerNucleon];
   Q.Status[BindingTotal] = Q.Status[BindingPerNucleon];
 
-  const std::string_view BetaField = TrimBlanks(ColumnText(Line, BetaDecayColumns));
+  const std::string_view BetaField = TrimBlanks(ColumnText(Line, Columns.BetaDecay));
   if (BetaField == "*") {
     Q.Value[BetaDecay] = 0;
     Q.Status[BetaDecay] = QuantityStatus::NotCalculable;
@@ -61,9 +62,9 @@ OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_
     SetScaled(BetaDecay, ReadMarked(BetaField));
   }
 
-  const auto Units = ToInt16Rounded(NumericPrefixValue(ColumnText(Line, AtomicMassUnitsColumns)));
+  const auto Units = ToInt16Rounded(NumericPrefixValue(ColumnText(Line, Columns.AtomicMassUnits)));
   if (const auto* Failure = std::get_if<FailureReport>(&Units)) return *Failure;
-  const MarkedValue Micro = ReadMarked(TrimBlanks(ColumnText(Line, AtomicMassMicroColumns)));
+  const MarkedValue Micro = ReadMarked(TrimBlanks(ColumnText(Line, Columns.AtomicMassMicro)));
   Q.Value[AtomicMass] = Micro.Number * MicroUToU + std::get<std::int16_t>(Units);
   Q.Status[AtomicMass] = Micro.Status;
 

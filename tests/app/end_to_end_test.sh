@@ -52,14 +52,33 @@ expect_pixel "copy button face" 300 76 192,192,255
 expect_pixel "End button face" 300 276 255,192,192
 expect_pixel "estimate note background" 250 304 255,255,255
 
-click_at "$window" 316 84          # cmdCopy(0)
-for _ in $(seq 50); do
-  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$copied" = "28.667" ] && break
-  sleep 0.1
-done
-[ "$copied" = "28.667" ] || fail "clipboard holds '$copied'"
-echo "ok: copy put 28.667 on the clipboard"
+copy_row() {  # row, expected clipboard text
+  click_at "$window" 316 $((84 + 40 * $1))   # cmdCopy(row)
+  for _ in $(seq 50); do
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" = "$2" ] && break
+    sleep 0.1
+  done
+  [ "$copied" = "$2" ] || fail "clipboard holds '$copied', not '$2'"
+  echo "ok: copy put $2 on the clipboard"
+}
+copy_row 0 28.667
+
+# Fe-56, measured throughout: every digit of the 2020 evaluation, and no red left.
+replace_text() {
+  click_at "$window" "$1" "$2"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 20 "$3"
+}
+replace_text 64 28 26
+replace_text 144 28 56
+click_at "$window" 220 28
+copy_row 4 55.934935537
+copy_row 1 8.7903563
+import -window root "$work/shot.png"
+red=$(red_in_mass_excess)
+[ "$red" -eq 0 ] || fail "the measured mass excess of Fe-56 is drawn in red ($red pixels)"
+echo "ok: no red for Fe-56"
 
 click_at "$window" 320 288         # cmdEnd
 status=0

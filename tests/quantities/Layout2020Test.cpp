@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "masstable/MassTable.h"
+#include "masstable/TestDoubles.h"
+#include "platform/SystemFileInput.h"
+#include "quantities/NuclideQuantities.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::RecordingMessageBox;
+
+constexpr auto Experimental = QuantityStatus::Experimental;
+constexpr auto Estimated = QuantityStatus::Estimated;
+constexpr auto NotCalculable = QuantityStatus::NotCalculable;
+
+using Statuses = std::array<QuantityStatus, 5>;
+constexpr Statuses AllMeasured{Experimental, Experimental, Experimental, Experimental,
+                               Experimental};
+constexpr Statuses BetaNotCalculable{Experimental, Experimental, Experimental, NotCalculable,
+                                     Experimental};
+constexpr Statuses BetaEstimated{Experimental, Experimental, Experimental, Estimated, Experimental};
+constexpr Statuses EstimatesButBeta{Estimated, Estimated, Estimated, NotCalculable, Estimated};
+
+struct RecordCase {
+  const char* Name;
+  std::int16_t Z, A;
+  const char* Symbol;
+  std::array<std::string, 5> Texts;
+  Statuses Status;
+  friend void PrintTo(const RecordCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class Layout2020Fixture : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(Layout2020Fixture, ShowsEveryDigitOfTheRecord) {
+  const RecordCase& Case = GetParam();
+  SystemFileInput Files(VELKORA_QUANTITIES_FIXTURES "/ame2020");
+  RecordingMessageBox Messages;
+  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files, Messages);
+  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
+  ASSERT_TRUE(std::holds_alternative<NuclideQuantities>(Decoded));
+  const auto& Q = std::get<NuclideQuantities>(Decoded);
+  EXPECT_EQ(Q.Symbol, Case.Symbol);
+  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
+    EXPECT_EQ(QuantityDisplayText(Q, static_cast<QuantitySlot>(Slot)), Case.Texts[Slot])
+        << "slot " << Slot;
+  EXPECT_EQ(Q.Status, Case.Status);
+  EXPECT_TRUE(Messages.Shown.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Records, Layout2020Fixture,
+    testing::Values(
+        RecordCase{"Neutron",            0,  1, "n",  {"8.07131806",  "0",          "0",           "0.782347",       "1.0086649159"},   AllMeasured},
+        RecordCase{"Hydrogen1",          1,  1, "H",  {"7.288971064", "0",          "0",           "Not Calculable", "1.007825031898"}, BetaNotCalculable},
+        RecordCase{"Tritium",            1,  3, "H",  {"14.9498109",  "2.8272654",  "8.4817962",   "0.01859202",     "3.01604928132"},  AllMeasured},
+        RecordCase{"BetaEstimateOnly",   2,  3, "He", {"14.93121888", "2.57268044", "7.71804132",  "-13.736",        "3.01602932197"},  BetaEstimated},
+        RecordCase{"EveryValueEstimate", 3,  3, "Li", {"28.667",      "-2.267",     "-6.801",      "Not Calculable", "3.030775"},       EstimatesButBeta},
+        RecordCase{"EndsBeforeTheMass",  1,  4, "H",  {"24.621129",   "1.7204491",  "6.8817964",   "22.1962131",     "0"},              AllMeasured},
+        RecordCase{"Carbon12",           6, 12, "C",  {"0",           "7.6801446",  "92.1617352",  "-17.3380681",    "12"},             AllMeasured},
+        RecordCase{"EarlierLayoutAmong", 8, 16, "O",  {"-4.73700135", "7.976206",   "127.619296",  "-15.417254",     "15.9949146196"},  AllMeasured},
+        RecordCase{"NegativeBetaEnergy", 26, 56, "Fe", {"-60.607163", "8.7903563",  "492.2599528", "-4.5666455",     "55.934935537"},   AllMeasured}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST(LayoutOfTest, TheDecayTagTellsTheLayout) {
+  const auto Tagged = [](std::size_t Column) {
+    std::string Line(130, ' ');
+    Line.replace(Column - 1, 2, "B-");
+    return Line;
+  };
+  std::string BothTagged = Tagged(74);
+  BothTagged.replace(79, 2, "B-");
+  const struct {
+    std::string Line;
+    const RecordLayout* Expected;
+  } Cases[] = {
+      {Tagged(80), &Layout2020},
+      {Tagged(80).substr(0, 81), &Layout2020},  // ends right after the tag
+      {Tagged(74), &EarlierLayout},
+      {BothTagged, &EarlierLayout},
+      {Tagged(80).substr(0, 80), &EarlierLayout},  // half a tag
+      {std::string(130, ' '), &EarlierLayout},
+      {"", &EarlierLayout},
+  };
+  for (const auto& Case : Cases) EXPECT_EQ(&LayoutOf(Case.Line), Case.Expected) << Case.Line;
+}
+
+}  // namespace
+}  // namespace velkora
