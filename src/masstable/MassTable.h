@@ -35,14 +35,26 @@ inline std::string_view ColumnText(std::string_view Line, Columns Place) {
 
 // Where a record's value fields stand. The 2003, 2012 and 2016 evaluations share the columns
 // above; the 2020 evaluation widened the fields by one digit and moved them right.
-struct RecordLayout {
-  Columns MassExcess, BindingPerNucleon, BetaDecay, AtomicMassUnits, AtomicMassMicro;
+struct MeasuredColumns {
+  Columns Value, Uncertainty;
 };
 
-inline constexpr RecordLayout EarlierLayout{MassExcessColumns, BindingPerNucleonColumns,
-                                            BetaDecayColumns, AtomicMassUnitsColumns,
-                                            AtomicMassMicroColumns};
-inline constexpr RecordLayout Layout2020{{29, 42}, {55, 67}, {82, 94}, {107, 109}, {111, 123}};
+struct RecordLayout {
+  MeasuredColumns MassExcess, BindingPerNucleon, BetaDecay;
+  Columns AtomicMassUnits;
+  MeasuredColumns AtomicMassMicro;
+};
+
+inline constexpr RecordLayout EarlierLayout{{MassExcessColumns, {42, 52}},
+                                            {BindingPerNucleonColumns, {64, 72}},
+                                            {BetaDecayColumns, {87, 95}},
+                                            AtomicMassUnitsColumns,
+                                            {AtomicMassMicroColumns, {113, 123}}};
+inline constexpr RecordLayout Layout2020{{{29, 42}, {43, 54}},
+                                         {{55, 67}, {69, 78}},
+                                         {{82, 94}, {95, 105}},
+                                         {107, 109},
+                                         {{111, 123}, {124, 135}}};
 
 // The beta-decay tag "B-" stands before the beta-decay field in both layouts.
 inline constexpr Columns DecayTagColumns{74, 75};

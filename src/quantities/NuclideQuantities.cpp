@@ -38,44 +38,65 @@ MarkedValue ReadMarked(std::string_view Field) {
   return {NumericPrefixValue(Field), QuantityStatus::Experimental};
 }
 
+// An uncertainty reads like its value, "#" and all; an empty field gives none.
+std::optional<double> ReadUncertainty(std::string_view Field) {
+  if (Field.ends_with('#')) Field.remove_suffix(1);
+  if (Field.empty()) return std::nullopt;
+  return NumericPrefixValue(Field);
+}
+
+std::string_view FieldOf(std::string_view Line, Columns Place) {
+  return TrimBlanks(ColumnText(Line, Place));
+}
+
 }  // namespace
 
 OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_t RecordA) {
-  const RecordLayout& Columns = LayoutOf(Line);
+  const RecordLayout& Layout = LayoutOf(Line);
   NuclideQuantities Q;
-  Q.Symbol = Latin1ToUtf8(TrimBlanks(ColumnText(Line, SymbolColumns)));
+  Q.Symbol = Latin1ToUtf8(FieldOf(Line, SymbolColumns));
 
-  const auto SetScaled = [&Q](QuantitySlot Slot, MarkedValue Marked) {
-    Q.Value[Slot] = Marked.Number * KeVToMeV;
+  const auto SetScaled = [&Q, Line](QuantitySlot Slot, MeasuredColumns Place, double Scale) {
+    const MarkedValue Marked = ReadMarked(FieldOf(Line, Place.Value));
+    Q.Value[Slot] = Marked.Number * Scale;
     Q.Status[Slot] = Marked.Status;
+    if (const auto Uncertainty = ReadUncertainty(FieldOf(Line, Place.Uncertainty)))
+      Q.Uncertainty[Slot] = *Uncertainty * Scale;
   };
-  SetScaled(MassExcess, ReadMarked(TrimBlanks(ColumnText(Line, Columns.MassExcess))));
-  SetScaled(BindingPerNucleon, ReadMarked(TrimBlanks(ColumnText(Line, Columns.BindingPerNucleon))));
+  SetScaled(MassExcess, Layout.MassExcess, KeVToMeV);
+  SetScaled(BindingPerNucleon, Layout.BindingPerNucleon, KeVToMeV);
   Q.Value[BindingTotal] = static_cast<double>(RecordA) * Q.Value[BindingPerNucleon];
   Q.Status[BindingTotal] = Q.Status[BindingPerNucleon];
+  if (const auto PerNucleon = Q.Uncertainty[BindingPerNucleon])
+    Q.Uncertainty[BindingTotal] = static_cast<double>(RecordA) * *PerNucleon;
 
-  const std::string_view BetaField = TrimBlanks(ColumnText(Line, Columns.BetaDecay));
-  if (BetaField == "*") {
+  if (FieldOf(Line, Layout.BetaDecay.Value) == "*") {
     Q.Value[BetaDecay] = 0;
     Q.Status[BetaDecay] = QuantityStatus::NotCalculable;
   } else {
-    SetScaled(BetaDecay, ReadMarked(BetaField));
+    SetScaled(BetaDecay, Layout.BetaDecay, KeVToMeV);
   }
 
-  const auto Units = ToInt16Rounded(NumericPrefixValue(ColumnText(Line, Columns.AtomicMassUnits)));
+  const auto Units = ToInt16Rounded(NumericPrefixValue(ColumnText(Line, Layout.AtomicMassUnits)));
   if (const auto* Failure = std::get_if<FailureReport>(&Units)) return *Failure;
-  const MarkedValue Micro = ReadMarked(TrimBlanks(ColumnText(Line, Columns.AtomicMassMicro)));
-  Q.Value[AtomicMass] = Micro.Number * MicroUToU + std::get<std::int16_t>(Units);
-  Q.Status[AtomicMass] = Micro.Status;
+  SetScaled(AtomicMass, Layout.AtomicMassMicro, MicroUToU);
+  Q.Value[AtomicMass] += std::get<std::int16_t>(Units);
 
-  for (const double Value : Q.Value)
-    if (!std::isfinite(Value)) return OverflowFailure();
+  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
+    if (!std::isfinite(Q.Value[Slot]) || !std::isfinite(Q.Uncertainty[Slot].value_or(0)))
+      return OverflowFailure();
   return Q;
 }
 
 std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlot Slot) {
   if (Quantities.Status[Slot] == QuantityStatus::NotCalculable) return "Not Calculable";
   return QuantityText(Quantities.Value[Slot]);
+}
+
+std::optional<std::string> UncertaintyDisplayText(const NuclideQuantities& Quantities,
+                                                  QuantitySlot Slot) {
+  if (!Quantities.Uncertainty[Slot]) return std::nullopt;
+  return QuantityText(*Quantities.Uncertainty[Slot]);
 }
 
 }  // namespace velkora

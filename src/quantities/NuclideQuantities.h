@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,14 +19,20 @@ struct NuclideQuantities {
   std::string Symbol;  // UTF-8, blanks at both ends removed
   std::array<double, QuantitySlotCount> Value{};
   std::array<QuantityStatus, QuantitySlotCount> Status{};
+  // In the value's unit; none for an empty field or a value that is not calculable.
+  std::array<std::optional<double>, QuantitySlotCount> Uncertainty{};
 };
 
-// The symbol and the five values of a found record, in MeV and u. Fails with an overflow
-// when absurd field contents give an atomic mass unit part outside 16 bits or a value that
-// is not finite.
+// The symbol, the five values and their uncertainties of a found record, in MeV and u. Fails with
+// an overflow when absurd field contents give an atomic mass unit part outside 16 bits or a value
+// that is not finite.
 OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_t RecordA);
 
 // "Not Calculable", or the value's display text.
 std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlot Slot);
+
+// The display text of the slot's uncertainty, if it has one.
+std::optional<std::string> UncertaintyDisplayText(const NuclideQuantities& Quantities,
+                                                  QuantitySlot Slot);
 
 }  // namespace velkora

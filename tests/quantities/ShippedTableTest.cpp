@@ -37,11 +37,13 @@ struct Shown {
   std::string Symbol;
   std::array<std::string, 5> Texts;
   std::array<bool, 5> Red;
+  std::array<std::optional<std::string>, 5> Uncertainty{};
   friend bool operator==(const Shown&, const Shown&) = default;
   friend std::ostream& operator<<(std::ostream& Out, const Shown& S) {
     Out << S.Symbol;
     for (int Slot = 0; Slot < 5; ++Slot)
-      Out << ' ' << S.Texts[Slot] << (S.Red[Slot] ? "(red)" : "");
+      Out << ' ' << S.Texts[Slot] << (S.Red[Slot] ? "(red)" : "") << "±"
+          << S.Uncertainty[Slot].value_or("none");
     return Out;
   }
 };
@@ -59,8 +61,14 @@ std::optional<Shown> Lookup(const std::string& Directory, std::int16_t Z, std::i
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     Result.Texts[Slot] = QuantityDisplayText(Q, static_cast<QuantitySlot>(Slot));
     Result.Red[Slot] = Q.Status[Slot] == QuantityStatus::Estimated;
+    Result.Uncertainty[Slot] = UncertaintyDisplayText(Q, static_cast<QuantitySlot>(Slot));
   }
   return Result;
+}
+
+std::optional<Shown> WithoutUncertainties(std::optional<Shown> S) {
+  if (S) S->Uncertainty = {};
+  return S;
 }
 
 constexpr std::array<bool, 5> NoneRed{};
@@ -124,7 +132,7 @@ TEST(ShippedTableTest, AHandfulOfNuclidesInEveryVariantOfTheFile) {
     ASSERT_FALSE(Text.empty()) << V.Name;
     const TableDirectory Directory(Text);
     for (const Expected& E : Handful)
-      EXPECT_EQ(Lookup(Directory.Path(), E.Z, E.A), std::optional(E.What))
+      EXPECT_EQ(WithoutUncertainties(Lookup(Directory.Path(), E.Z, E.A)), std::optional(E.What))
           << V.Name << " Z=" << E.Z << " A=" << E.A;
   }
 }
@@ -216,10 +224,28 @@ std::optional<Shown> ExactDisplay(std::string_view Line, std::int64_t A) {
   Result.Red[BindingTotal] = Result.Red[BindingPerNucleon];
   Result.Texts[BetaDecay] = BetaField == "*" ? "Not Calculable" : PlainText(Shifted(*Beta, 3));
   Result.Texts[AtomicMass] = PlainText(Sum(*Units, Shifted(*Micro, 6)));
+
+  const auto UncertaintyOf = [Line](std::size_t First, std::size_t Last) {
+    std::string_view Text = Field(Line, First, Last);
+    if (Text.ends_with('#')) Text.remove_suffix(1);
+    return ParseDecimal(Text);
+  };
+  const auto Text = [](std::optional<Decimal> D, int Places) {
+    return D ? std::optional(PlainText(Shifted(*D, Places))) : std::nullopt;
+  };
+  const auto PerNucleonUnc = UncertaintyOf(69, 78);
+  Result.Uncertainty[MassExcess] = Text(UncertaintyOf(43, 54), 3);
+  Result.Uncertainty[BindingPerNucleon] = Text(PerNucleonUnc, 3);
+  if (PerNucleonUnc)
+    Result.Uncertainty[BindingTotal] =
+        Text(Decimal{PerNucleonUnc->Digits * A, PerNucleonUnc->Scale}, 3);
+  if (BetaField != "*") Result.Uncertainty[BetaDecay] = Text(UncertaintyOf(95, 105), 3);
+  Result.Uncertainty[AtomicMass] = Text(UncertaintyOf(124, 135), 6);
   return Result;
 }
 
-// Every nuclide of the shipped table shows exactly the digits the evaluation publishes.
+// Every nuclide of the shipped table shows exactly the digits the evaluation publishes, values
+// and uncertainties.
 TEST(ShippedTableTest, EveryNuclideShowsThePublishedDigits) {
   const std::string Text = ShippedText();
   const TableDirectory Directory(Text);

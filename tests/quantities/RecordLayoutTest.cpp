@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "masstable/MassTable.h"
 #include "masstable/TestDoubles.h"
 #include "platform/SystemFileInput.h"
@@ -63,6 +66,49 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Carbon12",           6, 12, "C",  {"0",           "7.6801446",  "92.1617352",  "-17.3380681",    "12"},             AllMeasured},
         RecordCase{"EarlierLayoutAmong", 8, 16, "O",  {"-4.73700135", "7.976206",   "127.619296",  "-15.417254",     "15.9949146196"},  AllMeasured},
         RecordCase{"NegativeBetaEnergy", 26, 56, "Fe", {"-60.607163", "8.7903563",  "492.2599528", "-4.5666455",     "55.934935537"},   AllMeasured}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+using Uncertainties = std::array<std::optional<std::string>, 5>;
+
+struct UncertaintyCase {
+  const char* Name;
+  const char* Fixture;
+  std::int16_t Z, A;
+  Uncertainties Texts;
+  friend void PrintTo(const UncertaintyCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class UncertaintyColumns : public testing::TestWithParam<UncertaintyCase> {};
+
+TEST_P(UncertaintyColumns, ReadLikeTheirValues) {
+  const UncertaintyCase& Case = GetParam();
+  SystemFileInput Files(std::string(VELKORA_QUANTITIES_FIXTURES "/") + Case.Fixture);
+  RecordingMessageBox Messages;
+  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files, Messages);
+  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
+  ASSERT_TRUE(std::holds_alternative<NuclideQuantities>(Decoded));
+  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
+    EXPECT_EQ(UncertaintyDisplayText(std::get<NuclideQuantities>(Decoded),
+                                     static_cast<QuantitySlot>(Slot)),
+              Case.Texts[Slot])
+        << "slot " << Slot;
+}
+
+constexpr std::nullopt_t None = std::nullopt;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Records, UncertaintyColumns,
+    testing::Values(
+        UncertaintyCase{"Iron56In2020",          "ame2020", 26, 56, {"0.000268", "0.0000048", "0.0002688", "0.0004104", "0.000000287"}},
+        UncertaintyCase{"Iron56In2016",          "ame2016", 26, 56, {"0.000302", "0.000005", "0.00028", "0.000411", "0.000000324"}},
+        UncertaintyCase{"EstimatesIn2020",       "ame2020", 3, 3,   {"2", "0.667", "2.001", None, "0.002147"}},
+        UncertaintyCase{"EstimatesIn2016",       "ame2016", 3, 3,   {"2", "0.667", "2.001", None, "0.002147"}},
+        UncertaintyCase{"ExactZeroAndNoBeta",    "ame2020", 1, 1,   {"0.000000013", "0", "0", None, "0.000000000014"}},
+        UncertaintyCase{"EndsBeforeTheMass",     "ame2020", 1, 4,   {"0.1", "0.025", "0.1", "0.1", None}},
+        UncertaintyCase{"EarlierLayoutWithNone", "ame2020", 8, 16,  {None, None, None, None, None}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
