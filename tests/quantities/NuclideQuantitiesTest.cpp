@@ -9,7 +9,6 @@
 namespace velkora {
 namespace {
 
-using testing_support::RecordingMessageBox;
 using testing_support::RecordLine;
 
 constexpr auto Experimental = QuantityStatus::Experimental;
@@ -125,8 +124,7 @@ class DemonstrationTable : public testing::TestWithParam<DemoCase> {};
 TEST_P(DemonstrationTable, ShowsThePublishedValues) {
   const DemoCase& Case = GetParam();
   SystemFileInput Files(VELKORA_DEMO_TABLE_DIR);
-  RecordingMessageBox Messages;
-  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files, Messages);
+  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files);
   ASSERT_EQ(Outcome.Kind, SearchKind::Found);
   const auto Q = Decoded(Outcome.Line, Outcome.RecordA);
   EXPECT_EQ(Q.Symbol, Case.Symbol);

@@ -71,6 +71,8 @@ TEST_F(Form1Test, ReadFailureIsReportedOnceAndTheWindowStaysAsItWas) {
   Files.Table.FailingRead = 1;
   EXPECT_EQ(Find("26", "56"), (Log{"Error in ReadLine: Error No.=57\r\nDevice I/O error (!)"}));
   EXPECT_EQ(Files.OpenFiles, 0);
+  Files.Table.Failure = {-2147483647, "Strange"};
+  EXPECT_EQ(Find("26", "56"), (Log{"Error in ReadLine: Error No.=-2147483647\r\nStrange (!)"}));
 }
 
 TEST_F(Form1Test, UndecodableRecordIsReportedAndNothingOfItShown) {
