@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "masstable/TestDoubles.h"
-#include "platform/QtProgram.h"
+#include "qtplatform/QtProgram.h"
 
 namespace velkora {
 namespace {
@@ -63,7 +63,7 @@ class QtForm1WindowTest : public QObject {
 
   void StartWith(const QString& Directory) {
     Program = std::make_unique<QtProgram>(Directory.toStdString(), &End);
-    Program->Start();
+    Program->Window().show();
     QVERIFY(QTest::qWaitForWindowActive(&Program->Window()));
   }
   template <typename T>
