@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         std::abort();
       break;
     case velkora::SearchKind::Failed:
-      if (Outcome.Failure.Number != 6) std::abort();
+      if (Outcome.Failure != velkora::OverflowFailure()) std::abort();
       break;
     case velkora::SearchKind::NotFound:
       break;

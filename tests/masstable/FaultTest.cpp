@@ -58,7 +58,7 @@ TEST_F(TableOnDisk, HugeNumbersInTheKeyColumns) {
     Write(RecordLine("1", "1", "H") + "\n" + RecordLine(Huge, "2", "Zz") + "\n");
     const SearchOutcome ZOutcome = Find(5, 5);
     EXPECT_EQ(ZOutcome.Kind, SearchKind::Failed) << Huge;
-    EXPECT_EQ(ZOutcome.Failure, (FailureReport{6, "Overflow"}));
+    EXPECT_EQ(ZOutcome.Failure, OverflowFailure());
     Write(RecordLine("1", "1", "H") + "\n" + RecordLine("2", Huge, "Zz") + "\n");
     EXPECT_EQ(Find(5, 5).Kind, SearchKind::Failed) << Huge;
     EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found) << Huge;

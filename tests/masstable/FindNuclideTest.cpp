@@ -28,6 +28,7 @@ struct SearchCase {
   std::int16_t Z, A;
   SearchKind Kind;
   std::string LineStart;  // the found line begins with this
+  friend void PrintTo(const SearchCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class FindNuclideInFixture : public testing::TestWithParam<SearchCase> {};
@@ -43,7 +44,7 @@ TEST_P(FindNuclideInFixture, ReturnsTheOutcome) {
     EXPECT_EQ(Outcome.RecordA, Case.A);
   }
   if (Case.Kind == SearchKind::Failed) {
-    EXPECT_EQ(Outcome.Failure, (FailureReport{6, "Overflow"}));
+    EXPECT_EQ(Outcome.Failure, OverflowFailure());
   }
 }
 

@@ -13,6 +13,7 @@ struct ClassifyCase {
   const char* Name;
   std::vector<std::string> Lines;
   std::vector<std::string> Records;  // what ReadLine delivers before the table ends
+  friend void PrintTo(const ClassifyCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class ReadLineClassifies : public testing::TestWithParam<ClassifyCase> {};
@@ -53,6 +54,7 @@ struct FailureCase {
   ScriptedTable Table;
   std::string LineBefore;
   std::string LineAfter;  // the last line read and copied, or what Lstr held
+  friend void PrintTo(const FailureCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class ReadLineFailure : public testing::TestWithParam<FailureCase> {};

@@ -44,6 +44,7 @@ struct FieldCase {
   const char* Field;
   double Value;  // in MeV
   QuantityStatus Status;
+  friend void PrintTo(const FieldCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class MarkedField : public testing::TestWithParam<FieldCase> {};
@@ -108,7 +109,7 @@ TEST(DecodeQuantitiesTest, AbsurdFieldsFailWithAnOverflow) {
   for (const auto& [Line, A] : Cases) {
     const auto Result = DecodeQuantities(Line, A);
     ASSERT_TRUE(std::holds_alternative<FailureReport>(Result)) << Line;
-    EXPECT_EQ(std::get<FailureReport>(Result), (FailureReport{6, "Overflow"}));
+    EXPECT_EQ(std::get<FailureReport>(Result), OverflowFailure());
   }
 }
 
@@ -117,6 +118,7 @@ struct DemoCase {
   const char* Symbol;
   std::array<std::string, 5> Texts;
   std::array<QuantityStatus, 5> Status;
+  friend void PrintTo(const DemoCase& Case, std::ostream* Out) { *Out << Case.Symbol << Case.A; }
 };
 
 class DemonstrationTable : public testing::TestWithParam<DemoCase> {};
