@@ -41,11 +41,6 @@ void operator delete(void* Block, std::size_t) noexcept {
 
 namespace {
 
-class NoMessages final : public velkora::MessageBox {
- public:
-  void ShowMessage(std::string_view, std::string_view, velkora::MessageIcon) override {}
-};
-
 struct Table {
   std::string Directory;
   velkora::NuclideKey Last;
@@ -89,9 +84,8 @@ const Table& TableOf(int Records) {
 void BM_FindNuclide(benchmark::State& State) {
   const Table& T = TableOf(static_cast<int>(State.range(0)));
   velkora::SystemFileInput Files(T.Directory);
-  NoMessages Messages;
   for (auto _ : State) {
-    const auto Outcome = velkora::FindNuclide(T.Last, Files, Messages);
+    const auto Outcome = velkora::FindNuclide(T.Last, Files);
     if (Outcome.Kind != velkora::SearchKind::Found) State.SkipWithError("last record not found");
     benchmark::DoNotOptimize(Outcome.Line.data());
   }
@@ -126,10 +120,9 @@ class KeepingReporter : public benchmark::ConsoleReporter {
 std::size_t PeakHeapOfOneSearch(int Records) {
   const Table& T = TableOf(Records);
   velkora::SystemFileInput Files(T.Directory);
-  NoMessages Messages;
   const std::size_t Before = HeapInUse;
   HeapPeak = HeapInUse;
-  const auto Outcome = velkora::FindNuclide(T.Last, Files, Messages);
+  const auto Outcome = velkora::FindNuclide(T.Last, Files);
   benchmark::DoNotOptimize(Outcome.Line.data());
   return HeapPeak - Before;
 }

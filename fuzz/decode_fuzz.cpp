@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const std::string_view Line(reinterpret_cast<const char*>(Data) + 2, Size - 2);
   const auto Result = velkora::DecodeQuantities(Line, A);
   if (const auto* Failure = std::get_if<velkora::FailureReport>(&Result)) {
-    if (Failure->Number != 6) std::abort();
+    if (*Failure != velkora::OverflowFailure()) std::abort();
     return 0;
   }
   const auto& Q = std::get<velkora::NuclideQuantities>(Result);

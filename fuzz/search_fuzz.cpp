@@ -1,5 +1,5 @@
 // Searches arbitrary table files for a key: the outcome is consistent with the file's bytes
-// and no message is ever shown for a file that reads without error.
+// and a file that reads without error never stops the scan with a read failure.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,13 +14,6 @@
 #include "platform/SystemFileInput.h"
 
 namespace {
-
-class NoMessages final : public velkora::MessageBox {
- public:
-  void ShowMessage(std::string_view, std::string_view, velkora::MessageIcon) override {
-    std::abort();
-  }
-};
 
 const std::string& Directory() {
   static const std::string Path = [] {
@@ -47,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       .write(reinterpret_cast<const char*>(Data) + 4, static_cast<std::streamsize>(Size - 4));
 
   velkora::SystemFileInput Files(Directory());
-  NoMessages Messages;
-  const auto Outcome = velkora::FindNuclide(Key, Files, Messages);
+  const auto Outcome = velkora::FindNuclide(Key, Files);
   switch (Outcome.Kind) {
     case velkora::SearchKind::Found:
       if (Outcome.Line.find_first_of("\r\n") != std::string::npos) std::abort();
@@ -58,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         std::abort();
       break;
     case velkora::SearchKind::Failed:
-      if (Outcome.Failure.Number != 6) std::abort();
+      if (Outcome.Failure != velkora::OverflowFailure()) std::abort();
       break;
     case velkora::SearchKind::NotFound:
       break;

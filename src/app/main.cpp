@@ -1,6 +1,13 @@
-#include "app/Program.h"
+#include <QApplication>
+#include <QStyleFactory>
 
-// The program takes no command line.
-int main(int /*argc*/, char** argv) {
-  return velkora::RunVelkora(argv[0]);
+#include "qtplatform/QtProgram.h"
+
+// Qt's own options (-platform, -display, ...) are taken; the program has none of its own.
+int main(int argc, char* argv[]) {
+  QApplication App(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  velkora::QtProgram Program;
+  Program.Window().show();
+  return App.exec();
 }

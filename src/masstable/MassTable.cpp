@@ -27,8 +27,8 @@ SearchOutcome Outcome(SearchKind Kind) {
   return Result;
 }
 
-SearchOutcome Failed(FailureReport Failure) {
-  SearchOutcome Result = Outcome(SearchKind::Failed);
+SearchOutcome WithFailure(SearchKind Kind, FailureReport Failure) {
+  SearchOutcome Result = Outcome(Kind);
   Result.Failure = std::move(Failure);
   return Result;
 }
@@ -42,26 +42,21 @@ const RecordLayout& LayoutOf(std::string_view Line) {
   return Tagged2020 ? Layout2020 : EarlierLayout;
 }
 
-bool ReadLine(TextFile& File, std::string& Lstr, bool& FileEnd, MessageBox& Messages) {
+std::optional<FailureReport> ReadLine(TextFile& File, std::string& Lstr, bool& FileEnd) {
   FileEnd = false;
-  const auto Report = [&Messages](const FailureReport& Failure) {
-    Messages.ShowMessage(FailureMessageText(Failure), "Error in ReadLine",
-                         MessageIcon::IconExclamation);
-    return false;
-  };
   for (;;) {
     const OrFailure<bool> AtEnd = File.AtEnd();
-    if (const auto* Failure = std::get_if<FailureReport>(&AtEnd)) return Report(*Failure);
+    if (const auto* Failure = std::get_if<FailureReport>(&AtEnd)) return *Failure;
     if (std::get<bool>(AtEnd)) {
       FileEnd = true;
-      return true;
+      return std::nullopt;
     }
-    if (const auto Failure = File.ReadNextLine(Lstr)) return Report(*Failure);
+    if (auto Failure = File.ReadNextLine(Lstr)) return Failure;
     if (IsEndMarker(Lstr)) {
       FileEnd = true;
-      return true;
+      return std::nullopt;
     }
-    if (!Lstr.empty() && Lstr.front() != '*') return true;
+    if (!Lstr.empty() && Lstr.front() != '*') return std::nullopt;
   }
 }
 
@@ -72,20 +67,24 @@ std::string MassTablePath(FileInput& Files) {
   return Path;
 }
 
-SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files, MessageBox& Messages) {
+SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
   auto Opened = Files.OpenForInput(MassTablePath(Files));
-  if (auto* Failure = std::get_if<FailureReport>(&Opened)) return Failed(std::move(*Failure));
+  if (auto* Failure = std::get_if<FailureReport>(&Opened))
+    return WithFailure(SearchKind::Failed, std::move(*Failure));
   TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
 
   std::string Line;
   bool FileEnd = false;
   for (;;) {
-    if (!ReadLine(File, Line, FileEnd, Messages)) return Outcome(SearchKind::Aborted);
+    // A read failure ends the scan: going on could examine a stale line, or report forever.
+    if (auto Failure = ReadLine(File, Line, FileEnd))
+      return WithFailure(SearchKind::Aborted, *std::move(Failure));
     if (FileEnd) return Outcome(SearchKind::NotFound);
     const auto RecordZ = ColumnInteger(Line, ZColumns);
     const auto RecordA = ColumnInteger(Line, AColumns);
     for (const auto* Converted : {&RecordZ, &RecordA})
-      if (const auto* Failure = std::get_if<FailureReport>(Converted)) return Failed(*Failure);
+      if (const auto* Failure = std::get_if<FailureReport>(Converted))
+        return WithFailure(SearchKind::Failed, *Failure);
     const std::int16_t A = std::get<std::int16_t>(RecordA);
     if (A > Key.A) return Outcome(SearchKind::NotFound);
     if (A == Key.A && std::get<std::int16_t>(RecordZ) == Key.Z) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "masstable/FileInput.h"
-#include "masstable/MessageBox.h"
 #include "numeric/FailureReport.h"
 
 namespace velkora {
@@ -72,26 +72,26 @@ struct NuclideKey {
 enum class SearchKind {
   Found,
   NotFound,
-  Failed,
-  Aborted,  // a read failure, already reported to the user, stopped the scan
+  Failed,   // the table could not be opened, or a record's Z or A overflowed
+  Aborted,  // ReadLine could not read the table; the scan stopped there
 };
 
 struct SearchOutcome {
   SearchKind Kind = SearchKind::NotFound;
   std::string Line;          // Found: the record, without its terminator
   std::int16_t RecordA = 0;  // Found
-  FailureReport Failure;     // Failed
+  FailureReport Failure;     // Failed, Aborted
 };
 
 // Delivers the next record line of File into Lstr, passing over comments and empty lines;
-// sets FileEnd at the end marker or the end of the file. A read failure is shown to the user
-// and returns false, leaving Lstr with the last line read.
-bool ReadLine(TextFile& File, std::string& Lstr, bool& FileEnd, MessageBox& Messages);
+// sets FileEnd at the end marker or the end of the file. A read failure is returned with
+// FileEnd false and Lstr holding the last line read.
+std::optional<FailureReport> ReadLine(TextFile& File, std::string& Lstr, bool& FileEnd);
 
 std::string MassTablePath(FileInput& Files);
 
 // Scans the table from its first line for Key; the table is sorted by A, so the scan gives
-// up at the first record with a larger A.
-SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files, MessageBox& Messages);
+// up at the first record with a larger A. Shows nothing: every failure is in the outcome.
+SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files);
 
 }  // namespace velkora

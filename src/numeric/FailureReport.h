@@ -22,4 +22,9 @@ inline FailureReport OverflowFailure() {
   return {6, "Overflow"};
 }
 
+// "Error No.=<number>", CR LF, the description: how a failure is put to the user.
+inline std::string FailureMessageText(const FailureReport& Failure) {
+  return "Error No.=" + std::to_string(Failure.Number) + "\r\n" + Failure.Description;
+}
+
 }  // namespace velkora

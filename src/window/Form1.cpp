@@ -8,6 +8,7 @@ namespace velkora {
 namespace {
 
 constexpr std::string_view ErrorTitle = "** Error **";
+constexpr std::string_view ReadLineTitle = "Error in ReadLine";
 
 struct CaptionText {
   std::string_view Title;
@@ -56,7 +57,7 @@ void Form1::FindButtonPressed() {
     return ShowError(FailureMessageText(*Failure), MessageIcon::IconNone);
 
   const SearchOutcome Outcome =
-      FindNuclide({std::get<std::int16_t>(Z), std::get<std::int16_t>(A)}, S_.Files, S_.Messages);
+      FindNuclide({std::get<std::int16_t>(Z), std::get<std::int16_t>(A)}, S_.Files);
   switch (Outcome.Kind) {
     case SearchKind::Failed:
       if (Outcome.Failure.Number == FileMissing)
@@ -64,8 +65,9 @@ void Form1::FindButtonPressed() {
       else
         ShowError(FailureMessageText(Outcome.Failure), MessageIcon::IconNone);
       return S_.End.EndProgram();
-    case SearchKind::Aborted:  // ReadLine has told the user already
-      return;
+    case SearchKind::Aborted:  // the reader's own report; the program goes on
+      return S_.Messages.ShowMessage(FailureMessageText(Outcome.Failure), ReadLineTitle,
+                                     MessageIcon::IconExclamation);
     case SearchKind::NotFound:
       return S_.Messages.ShowMessage("Such nucleus is NOT Found !!", "** Not Found **",
                                      MessageIcon::IconExclamation);

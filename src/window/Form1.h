@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "masstable/FileInput.h"
-#include "masstable/MessageBox.h"
 #include "window/Form1Layout.h"
+#include "window/MessageBox.h"
 
 namespace velkora {
 

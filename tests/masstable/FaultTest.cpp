@@ -11,7 +11,6 @@
 namespace velkora {
 namespace {
 
-using testing_support::RecordingMessageBox;
 using testing_support::RecordLine;
 using testing_support::TemporaryDirectory;
 
@@ -20,14 +19,11 @@ class TableOnDisk : public testing::Test {
   void Write(const std::string& Bytes) {
     std::ofstream(Path, std::ios::binary | std::ios::trunc) << Bytes;
   }
-  SearchOutcome Find(std::int16_t Z, std::int16_t A) {
-    return FindNuclide({Z, A}, Files, Messages);
-  }
+  SearchOutcome Find(std::int16_t Z, std::int16_t A) { return FindNuclide({Z, A}, Files); }
 
   TemporaryDirectory Directory;
   std::string Path = Directory.Path() + "/MassTable.dat";
   SystemFileInput Files{Directory.Path()};
-  RecordingMessageBox Messages;
 };
 
 TEST_F(TableOnDisk, TableDisappearingBetweenTwoFinds) {
@@ -55,7 +51,6 @@ TEST_F(TableOnDisk, NulAndEightBitBytes) {
         "\n");
   EXPECT_EQ(Find(8, 16).Line, Odd);
   EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found);
-  EXPECT_TRUE(Messages.Shown.empty());
 }
 
 TEST_F(TableOnDisk, HugeNumbersInTheKeyColumns) {
@@ -63,7 +58,7 @@ TEST_F(TableOnDisk, HugeNumbersInTheKeyColumns) {
     Write(RecordLine("1", "1", "H") + "\n" + RecordLine(Huge, "2", "Zz") + "\n");
     const SearchOutcome ZOutcome = Find(5, 5);
     EXPECT_EQ(ZOutcome.Kind, SearchKind::Failed) << Huge;
-    EXPECT_EQ(ZOutcome.Failure, (FailureReport{6, "Overflow"}));
+    EXPECT_EQ(ZOutcome.Failure, OverflowFailure());
     Write(RecordLine("1", "1", "H") + "\n" + RecordLine("2", Huge, "Zz") + "\n");
     EXPECT_EQ(Find(5, 5).Kind, SearchKind::Failed) << Huge;
     EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found) << Huge;
@@ -96,7 +91,7 @@ TEST_F(TableOnDisk, FindsNeverChangeTheTable) {
   for (int Round = 0; Round < 20; ++Round)
     for (const NuclideKey Key : {NuclideKey{26, 56}, NuclideKey{3, 3}, NuclideKey{5, 5},
                                  NuclideKey{1, 300}, NuclideKey{0, 0}})
-      FindNuclide(Key, Files, Messages);
+      FindNuclide(Key, Files);
 
   struct stat After {};
   ASSERT_EQ(::stat(Path.c_str(), &After), 0);

@@ -14,7 +14,6 @@
 namespace velkora {
 namespace {
 
-using testing_support::RecordingMessageBox;
 using testing_support::RecordLine;
 using testing_support::ScriptedFileInput;
 using testing_support::TemporaryDirectory;
@@ -29,6 +28,7 @@ struct SearchCase {
   std::int16_t Z, A;
   SearchKind Kind;
   std::string LineStart;  // the found line begins with this
+  friend void PrintTo(const SearchCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class FindNuclideInFixture : public testing::TestWithParam<SearchCase> {};
@@ -36,17 +36,15 @@ class FindNuclideInFixture : public testing::TestWithParam<SearchCase> {};
 TEST_P(FindNuclideInFixture, ReturnsTheOutcome) {
   const SearchCase& Case = GetParam();
   SystemFileInput Files(Fixture(Case.Table));
-  RecordingMessageBox Messages;
-  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files, Messages);
+  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files);
   EXPECT_EQ(Outcome.Kind, Case.Kind);
-  EXPECT_TRUE(Messages.Shown.empty());
   if (Case.Kind == SearchKind::Found) {
     EXPECT_EQ(Outcome.Line.substr(0, Case.LineStart.size()), Case.LineStart);
     EXPECT_EQ(Outcome.Line.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(Outcome.RecordA, Case.A);
   }
   if (Case.Kind == SearchKind::Failed) {
-    EXPECT_EQ(Outcome.Failure, (FailureReport{6, "Overflow"}));
+    EXPECT_EQ(Outcome.Failure, OverflowFailure());
   }
 }
 
@@ -103,11 +101,9 @@ TEST(FindNuclideTest, OpenFailuresAreReported) {
            {Missing.Path() + "/no-such-folder", {76, "Path not found"}},
            {ThroughFile.Path() + "/file", {76, "Path not found"}}}) {
     SystemFileInput Files(Where);
-    RecordingMessageBox Messages;
-    const SearchOutcome Outcome = FindNuclide({26, 56}, Files, Messages);
+    const SearchOutcome Outcome = FindNuclide({26, 56}, Files);
     EXPECT_EQ(Outcome.Kind, SearchKind::Failed) << Where;
     EXPECT_EQ(Outcome.Failure, Failure) << Where;
-    EXPECT_TRUE(Messages.Shown.empty());
   }
 }
 
@@ -119,8 +115,7 @@ TEST(FindNuclideTest, TableWithoutReadPermission) {
   ::chmod(Table.c_str(), 0);
   const auto Refused = [&Directory] {
     SystemFileInput Files(Directory.Path());
-    RecordingMessageBox Messages;
-    const SearchOutcome Outcome = FindNuclide({26, 56}, Files, Messages);
+    const SearchOutcome Outcome = FindNuclide({26, 56}, Files);
     return Outcome.Kind == SearchKind::Failed &&
            Outcome.Failure == FailureReport{70, "Permission denied"};
   };
@@ -142,9 +137,8 @@ TEST(FindNuclideTest, TableWithoutReadPermission) {
 TEST(FindNuclideTest, OpensTheTableBesideTheProgramAndClosesItOnEveryOutcome) {
   ScriptedFileInput Files;
   Files.Table.Lines = {RecordLine("1", "1", "H"), RecordLine("99999", "2", "Zz")};
-  RecordingMessageBox Messages;
   for (const NuclideKey Key : {NuclideKey{1, 1}, NuclideKey{1, 0}, NuclideKey{1, 2}}) {
-    FindNuclide(Key, Files, Messages);
+    FindNuclide(Key, Files);
     EXPECT_EQ(Files.OpenFiles, 0);
   }
   EXPECT_EQ(Files.OpenedPaths, std::vector<std::string>(3, "/programs/MassTable.dat"));
@@ -158,15 +152,13 @@ TEST(FindNuclideTest, ReadFailureAtAnyLineAbortsTheScanAndClosesTheFile) {
     for (const bool InEndTest : {false, true}) {
       Files.Table.FailingRead = InEndTest ? -1 : Failing;
       Files.Table.FailingEndTest = InEndTest ? Failing : -1;
-      RecordingMessageBox Messages;
-      // The key (0, 0) would match the empty line a scan that went on would examine.
-      const SearchOutcome Outcome = FindNuclide({2, 5}, Files, Messages);
-      const SearchOutcome Zero = FindNuclide({0, 0}, Files, Messages);
+      // The key (0, 0) would match the empty line a scan that went on would examine; it
+      // meets the failure too when the failing line comes before the first record.
+      const SearchOutcome Outcome = FindNuclide({2, 5}, Files);
+      const SearchOutcome Zero = FindNuclide({0, 0}, Files);
       EXPECT_EQ(Outcome.Kind, SearchKind::Aborted) << Failing;
-      EXPECT_NE(Zero.Kind, SearchKind::Found) << Failing;
-      ASSERT_EQ(Messages.Shown.size(), Failing <= 2 ? 2u : 1u) << Failing;
-      EXPECT_EQ(Messages.Shown[0].Text, "Error No.=57\r\nDevice I/O error");
-      EXPECT_EQ(Messages.Shown[0].Title, "Error in ReadLine");
+      EXPECT_EQ(Outcome.Failure, (FailureReport{57, "Device I/O error"})) << Failing;
+      EXPECT_EQ(Zero.Kind, Failing <= 2 ? SearchKind::Aborted : SearchKind::NotFound) << Failing;
       EXPECT_EQ(Files.OpenFiles, 0);
     }
   }

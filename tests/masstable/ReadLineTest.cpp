@@ -6,7 +6,6 @@
 namespace velkora {
 namespace {
 
-using testing_support::RecordingMessageBox;
 using testing_support::ScriptedFile;
 using testing_support::ScriptedTable;
 
@@ -14,6 +13,7 @@ struct ClassifyCase {
   const char* Name;
   std::vector<std::string> Lines;
   std::vector<std::string> Records;  // what ReadLine delivers before the table ends
+  friend void PrintTo(const ClassifyCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class ReadLineClassifies : public testing::TestWithParam<ClassifyCase> {};
@@ -22,17 +22,15 @@ TEST_P(ReadLineClassifies, DeliversOnlyRecordsUpToTheEnd) {
   const ScriptedTable Table{GetParam().Lines};
   int OpenFiles = 0;
   ScriptedFile File(Table, OpenFiles);
-  RecordingMessageBox Messages;
   std::vector<std::string> Records;
   std::string Line;
   bool FileEnd = false;
   while (true) {
-    ASSERT_TRUE(ReadLine(File, Line, FileEnd, Messages));
+    ASSERT_EQ(ReadLine(File, Line, FileEnd), std::nullopt);
     if (FileEnd) break;
     Records.push_back(Line);
   }
   EXPECT_EQ(Records, GetParam().Records);
-  EXPECT_TRUE(Messages.Shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,23 +54,19 @@ struct FailureCase {
   ScriptedTable Table;
   std::string LineBefore;
   std::string LineAfter;  // the last line read and copied, or what Lstr held
+  friend void PrintTo(const FailureCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class ReadLineFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(ReadLineFailure, IsReportedAndReturnsWithoutEnd) {
+TEST_P(ReadLineFailure, IsReturnedWithoutEnd) {
   int OpenFiles = 0;
   ScriptedFile File(GetParam().Table, OpenFiles);
-  RecordingMessageBox Messages;
   std::string Line = GetParam().LineBefore;
   bool FileEnd = true;
-  EXPECT_FALSE(ReadLine(File, Line, FileEnd, Messages));
+  EXPECT_EQ(ReadLine(File, Line, FileEnd), GetParam().Table.Failure);
   EXPECT_FALSE(FileEnd);
   EXPECT_EQ(Line, GetParam().LineAfter);
-  const std::string Expected = "Error No.=" + std::to_string(GetParam().Table.Failure.Number) +
-                               "\r\n" + GetParam().Table.Failure.Description;
-  EXPECT_EQ(Messages.Shown, (std::vector<RecordingMessageBox::Message>{
-                                {Expected, "Error in ReadLine", MessageIcon::IconExclamation}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "masstable/FileInput.h"
-#include "masstable/MessageBox.h"
 
 namespace velkora::testing_support {
 
@@ -59,21 +58,6 @@ class ScriptedFileInput final : public FileInput {
     return std::make_unique<ScriptedFile>(Table, OpenFiles);
   }
   std::string ProgramDirectory() override { return "/programs"; }
-};
-
-class RecordingMessageBox final : public MessageBox {
- public:
-  struct Message {
-    std::string Text;
-    std::string Title;
-    MessageIcon Icon;
-    friend bool operator==(const Message&, const Message&) = default;
-  };
-  std::vector<Message> Shown;
-
-  void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) override {
-    Shown.push_back({std::string(Text), std::string(Title), Icon});
-  }
 };
 
 // A record line in the table's fixed columns; fields are right-aligned in their columns.

@@ -12,7 +12,7 @@ struct PrefixCase {
   const char* Text;
   double Expected;
   friend void PrintTo(const PrefixCase& Case, std::ostream* Out) {
-    *Out << '"' << Case.Text << '"';
+    *Out << testing::PrintToString(std::string(Case.Text));  // escaped: tabs, CRs, line feeds
   }
 };
 
@@ -100,7 +100,7 @@ TEST(ToInt16RoundedTest, FailsWithAnOverflowOutsideSixteenBits) {
         -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     const auto Result = ToInt16Rounded(X);
     ASSERT_TRUE(std::holds_alternative<FailureReport>(Result)) << X;
-    EXPECT_EQ(std::get<FailureReport>(Result), (FailureReport{6, "Overflow"}));
+    EXPECT_EQ(std::get<FailureReport>(Result), OverflowFailure());
   }
 }
 

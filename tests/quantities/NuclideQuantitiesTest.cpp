@@ -9,7 +9,6 @@
 namespace velkora {
 namespace {
 
-using testing_support::RecordingMessageBox;
 using testing_support::RecordLine;
 
 constexpr auto Experimental = QuantityStatus::Experimental;
@@ -45,6 +44,7 @@ struct FieldCase {
   const char* Field;
   double Value;  // in MeV
   QuantityStatus Status;
+  friend void PrintTo(const FieldCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class MarkedField : public testing::TestWithParam<FieldCase> {};
@@ -109,7 +109,7 @@ TEST(DecodeQuantitiesTest, AbsurdFieldsFailWithAnOverflow) {
   for (const auto& [Line, A] : Cases) {
     const auto Result = DecodeQuantities(Line, A);
     ASSERT_TRUE(std::holds_alternative<FailureReport>(Result)) << Line;
-    EXPECT_EQ(std::get<FailureReport>(Result), (FailureReport{6, "Overflow"}));
+    EXPECT_EQ(std::get<FailureReport>(Result), OverflowFailure());
   }
 }
 
@@ -118,6 +118,7 @@ struct DemoCase {
   const char* Symbol;
   std::array<std::string, 5> Texts;
   std::array<QuantityStatus, 5> Status;
+  friend void PrintTo(const DemoCase& Case, std::ostream* Out) { *Out << Case.Symbol << Case.A; }
 };
 
 class DemonstrationTable : public testing::TestWithParam<DemoCase> {};
@@ -125,8 +126,7 @@ class DemonstrationTable : public testing::TestWithParam<DemoCase> {};
 TEST_P(DemonstrationTable, ShowsThePublishedValues) {
   const DemoCase& Case = GetParam();
   SystemFileInput Files(VELKORA_DEMO_TABLE_DIR);
-  RecordingMessageBox Messages;
-  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files, Messages);
+  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files);
   ASSERT_EQ(Outcome.Kind, SearchKind::Found);
   const auto Q = Decoded(Outcome.Line, Outcome.RecordA);
   EXPECT_EQ(Q.Symbol, Case.Symbol);

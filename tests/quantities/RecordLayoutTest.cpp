@@ -11,8 +11,6 @@
 namespace velkora {
 namespace {
 
-using testing_support::RecordingMessageBox;
-
 constexpr auto Experimental = QuantityStatus::Experimental;
 constexpr auto Estimated = QuantityStatus::Estimated;
 constexpr auto NotCalculable = QuantityStatus::NotCalculable;
@@ -34,23 +32,27 @@ struct RecordCase {
   friend void PrintTo(const RecordCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
+// The decoded record of Z and A in the fixture table of that name.
+std::optional<NuclideQuantities> Found(const std::string& Fixture, std::int16_t Z, std::int16_t A) {
+  SystemFileInput Files(VELKORA_QUANTITIES_FIXTURES "/" + Fixture);
+  const SearchOutcome Outcome = FindNuclide({Z, A}, Files);
+  if (Outcome.Kind != SearchKind::Found) return std::nullopt;
+  auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
+  if (!std::holds_alternative<NuclideQuantities>(Decoded)) return std::nullopt;
+  return std::get<NuclideQuantities>(std::move(Decoded));
+}
+
 class Layout2020Fixture : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(Layout2020Fixture, ShowsEveryDigitOfTheRecord) {
   const RecordCase& Case = GetParam();
-  SystemFileInput Files(VELKORA_QUANTITIES_FIXTURES "/ame2020");
-  RecordingMessageBox Messages;
-  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files, Messages);
-  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
-  const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
-  ASSERT_TRUE(std::holds_alternative<NuclideQuantities>(Decoded));
-  const auto& Q = std::get<NuclideQuantities>(Decoded);
-  EXPECT_EQ(Q.Symbol, Case.Symbol);
+  const auto Q = Found("ame2020", Case.Z, Case.A);
+  ASSERT_TRUE(Q);
+  EXPECT_EQ(Q->Symbol, Case.Symbol);
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
-    EXPECT_EQ(QuantityDisplayText(Q, static_cast<QuantitySlot>(Slot)), Case.Texts[Slot])
+    EXPECT_EQ(QuantityDisplayText(*Q, static_cast<QuantitySlot>(Slot)), Case.Texts[Slot])
         << "slot " << Slot;
-  EXPECT_EQ(Q.Status, Case.Status);
-  EXPECT_TRUE(Messages.Shown.empty());
+  EXPECT_EQ(Q->Status, Case.Status);
 }
 
 // clang-format off
@@ -83,16 +85,10 @@ class UncertaintyColumns : public testing::TestWithParam<UncertaintyCase> {};
 
 TEST_P(UncertaintyColumns, ReadLikeTheirValues) {
   const UncertaintyCase& Case = GetParam();
-  SystemFileInput Files(std::string(VELKORA_QUANTITIES_FIXTURES "/") + Case.Fixture);
-  RecordingMessageBox Messages;
-  const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files, Messages);
-  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
-  const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
-  ASSERT_TRUE(std::holds_alternative<NuclideQuantities>(Decoded));
+  const auto Q = Found(Case.Fixture, Case.Z, Case.A);
+  ASSERT_TRUE(Q);
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
-    EXPECT_EQ(UncertaintyDisplayText(std::get<NuclideQuantities>(Decoded),
-                                     static_cast<QuantitySlot>(Slot)),
-              Case.Texts[Slot])
+    EXPECT_EQ(UncertaintyDisplayText(*Q, static_cast<QuantitySlot>(Slot)), Case.Texts[Slot])
         << "slot " << Slot;
 }
 

@@ -16,7 +16,6 @@
 namespace velkora {
 namespace {
 
-using testing_support::RecordingMessageBox;
 using testing_support::TemporaryDirectory;
 
 std::string ShippedText() {
@@ -51,8 +50,7 @@ struct Shown {
 // What the window shows for Z and A read from the table in Directory.
 std::optional<Shown> Lookup(const std::string& Directory, std::int16_t Z, std::int16_t A) {
   SystemFileInput Files(Directory);
-  RecordingMessageBox Messages;
-  const SearchOutcome Outcome = FindNuclide({Z, A}, Files, Messages);
+  const SearchOutcome Outcome = FindNuclide({Z, A}, Files);
   if (Outcome.Kind != SearchKind::Found) return std::nullopt;
   const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
   if (!std::holds_alternative<NuclideQuantities>(Decoded)) return std::nullopt;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
+#include <ostream>
 
 #include "masstable/TestDoubles.h"
 
@@ -12,11 +16,46 @@ namespace {
 using testing_support::RecordLine;
 using testing_support::ScriptedFileInput;
 
-// Controls, message box, clipboard and program end that write what happens into one log.
+using Texts5 = std::array<std::string, 5>;
+
+// What the window shows of a Find: colours as "black", "red" or "rgb(r,g,b)", and "unset"
+// for a colour or visibility the handlers never set.
+struct Display {
+  std::string Symbol;
+  Texts5 Values;
+  Texts5 Colours;
+  std::string Note;  // Label7: "shown", "hidden" or "unset"
+
+  friend bool operator==(const Display&, const Display&) = default;
+  friend void PrintTo(const Display& D, std::ostream* Out) {
+    *Out << "symbol \"" << D.Symbol << "\", values";
+    for (const std::string& Value : D.Values) *Out << " \"" << Value << '"';
+    *Out << ", colours";
+    for (const std::string& Colour : D.Colours) *Out << ' ' << Colour;
+    *Out << ", note " << D.Note;
+  }
+};
+
+std::string ColourName(const std::optional<Rgb>& Colour) {
+  if (!Colour) return "unset";
+  if (*Colour == Black) return "black";
+  if (*Colour == Red) return "red";
+  return "rgb(" + std::to_string(Colour->R) + "," + std::to_string(Colour->G) + "," +
+         std::to_string(Colour->B) + ")";
+}
+
+// Controls, message box, clipboard and program end that keep what the controls show and
+// write what happens into one log.
 class Recorder final : public FormControls, public MessageBox, public Clipboard, public ProgramEnd {
  public:
+  using Key = std::pair<ControlName, int>;
   std::vector<std::string> Log;
-  std::map<std::pair<ControlName, int>, std::string> Texts;
+  std::map<Key, std::string> Texts;
+  std::map<Key, Rgb> Colours;
+  std::map<Key, bool> Visible;
+  std::optional<ControlId> Focus;
+
+  std::string Focused() const { return Focus ? std::string(ControlNameText(Focus->Name)) : "none"; }
 
   std::string Text(ControlId Box) const override {
     const auto Found = Texts.find({Box.Name, Box.Index});
@@ -26,9 +65,18 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
     Texts[{Control.Name, Control.Index}] = Text;
     Log.push_back("text " + std::string(ControlNameText(Control.Name)));
   }
-  void SetVisible(ControlId, bool) override { Log.push_back("visible"); }
-  void SetTextColour(ControlId, Rgb) override { Log.push_back("colour"); }
-  void SetFocus(ControlId) override { Log.push_back("focus"); }
+  void SetVisible(ControlId Control, bool Shown) override {
+    Visible[{Control.Name, Control.Index}] = Shown;
+    Log.push_back("visible");
+  }
+  void SetTextColour(ControlId Box, Rgb Colour) override {
+    Colours[{Box.Name, Box.Index}] = Colour;
+    Log.push_back("colour");
+  }
+  void SetFocus(ControlId Control) override {
+    Focus = Control;
+    Log.push_back("focus");
+  }
   void SetInputMode(ControlId, int) override { Log.push_back("input mode"); }
   void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) override {
     Log.push_back(std::string(Title) + ": " + std::string(Text) +
@@ -39,10 +87,30 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
     Log.push_back("copy " + std::string(Text));
   }
   void EndProgram() override { Log.push_back("end"); }
+
+  Display Shown() const {
+    Display D;
+    D.Symbol = Text({ControlName::Label8});
+    for (int Row = 0; Row < 5; ++Row) {
+      D.Values[Row] = Text({ControlName::txtValue, Row});
+      const auto Colour = Colours.find({ControlName::txtValue, Row});
+      D.Colours[Row] =
+          ColourName(Colour == Colours.end() ? std::nullopt : std::optional<Rgb>(Colour->second));
+    }
+    const auto Note = Visible.find({ControlName::Label7, 0});
+    D.Note = Note == Visible.end() ? "unset" : (Note->second ? "shown" : "hidden");
+    return D;
+  }
 };
 
+// The window as the program has it once loaded: the note hidden, nothing found yet.
 class Form1Test : public testing::Test {
  protected:
+  Form1Test() {
+    Form.WindowLoading();
+    Window.Log.clear();
+  }
+
   std::vector<std::string> Find(std::string Z, std::string A) {
     Window.Texts[{ControlName::txtZ, 0}] = std::move(Z);
     Window.Texts[{ControlName::txtA, 0}] = std::move(A);
@@ -58,6 +126,85 @@ class Form1Test : public testing::Test {
 
 using Log = std::vector<std::string>;
 
+// Records of the demonstration table, one of each kind that matters to the display.
+const std::string Hydrogen1 =
+    RecordLine("1", "1", "H", "7288.97061", "0.0", "*", "1", "007825.03224");
+const std::string Helium3 =
+    RecordLine("2", "3", "He", "14931.21793", "2572.680", "-13736#", "3", "016029.32265");
+const std::string Lithium3 = RecordLine("3", "3", "Li", "28667#", "-2267#", "*", "3", "030775#");
+const std::string Iron56 =
+    RecordLine("26", "56", "Fe", "-60607.082", "8790.354", "-4566.680", "55", "934935.617");
+
+const Display Iron56Shown{"Fe",
+                          {"-60.607082", "8.790354", "492.259824", "-4.56668", "55.934935617"},
+                          {"black", "black", "black", "black", "black"},
+                          "hidden"};
+const Display Lithium3Shown{"Li",
+                            {"28.667", "-2.267", "-6.801", "Not Calculable", "3.030775"},
+                            {"red", "red", "red", "black", "red"},
+                            "shown"};
+
+struct FindCase {
+  const char* Name;
+  std::string Record;
+  std::int16_t Z, A;
+  Display Expected;
+  friend void PrintTo(const FindCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class Form1Finds : public Form1Test, public testing::WithParamInterface<FindCase> {};
+
+TEST_P(Form1Finds, ShowsEveryValueInItsColourAndTheNoteOnlyForEstimates) {
+  const FindCase& Case = GetParam();
+  Files.Table.Lines = {Case.Record};
+  const Log Happened = Find(std::to_string(Case.Z), std::to_string(Case.A));
+  EXPECT_EQ(Window.Shown(), Case.Expected);
+  EXPECT_EQ(std::count(Happened.begin(), Happened.end(), "focus"), 0);
+  EXPECT_EQ(Files.OpenFiles, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form1Finds,
+    testing::Values(
+        FindCase{"AllExperimental", Iron56, 26, 56, Iron56Shown},
+        FindCase{"OnlyTheBetaDecayEnergyEstimated", Helium3, 2, 3,
+                 {"He", {"14.93121793", "2.57268", "7.71804", "-13.736", "3.01602932265"},
+                  {"black", "black", "black", "red", "black"}, "shown"}},
+        FindCase{"BetaDecayNotCalculable", Hydrogen1, 1, 1,
+                 {"H", {"7.28897061", "0", "0", "Not Calculable", "1.00782503224"},
+                  {"black", "black", "black", "black", "black"}, "hidden"}},
+        FindCase{"EstimatesBesideANotCalculableValue", Lithium3, 3, 3, Lithium3Shown}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST_F(Form1Test, LoadingHidesTheNoteAndActivationPutsTheFocusInZ) {
+  EXPECT_EQ(Window.Shown().Note, "hidden");
+  EXPECT_EQ(Window.Text({ControlName::Label3, 4}), "Atomic Mass\r\n(amu)");
+  EXPECT_EQ(Window.Focused(), "none");
+  Form.WindowActivated();
+  EXPECT_EQ(Window.Focused(), "txtZ");
+}
+
+TEST_F(Form1Test, FindWithoutEstimateAfterOneWithEstimatesClearsTheRedAndHidesTheNote) {
+  Files.Table.Lines = {Lithium3, Iron56};
+  Find("3", "3");
+  ASSERT_EQ(Window.Shown(), Lithium3Shown);
+  Find("26", "56");
+  EXPECT_EQ(Window.Shown(), Iron56Shown);
+}
+
+TEST_F(Form1Test, NotFoundAfterAFindLeavesTheDisplayAsItWas) {
+  Files.Table.Lines = {Hydrogen1, Lithium3, Iron56};
+  Find("3", "3");
+  ASSERT_EQ(Window.Shown(), Lithium3Shown);
+  for (const auto& [Z, A] :
+       std::vector<std::pair<std::string, std::string>>{{"5", "10"}, {"26", "57"}, {"", ""}}) {
+    EXPECT_EQ(Find(Z, A), (Log{"** Not Found **: Such nucleus is NOT Found !! (!)"})) << Z << A;
+    EXPECT_EQ(Window.Shown(), Lithium3Shown) << Z << ' ' << A;
+  }
+}
+
 TEST_F(Form1Test, KeyOutsideSixteenBitsIsRefusedBeforeAnySearch) {
   for (const auto& [Z, A] : std::vector<std::pair<std::string, std::string>>{
            {"40000", "1"}, {"1", "-32769"}, {"1E9", "1E9"}}) {
@@ -67,10 +214,14 @@ TEST_F(Form1Test, KeyOutsideSixteenBitsIsRefusedBeforeAnySearch) {
 }
 
 TEST_F(Form1Test, ReadFailureIsReportedOnceAndTheWindowStaysAsItWas) {
-  Files.Table.Lines = {"* comment", RecordLine("26", "56", "Fe")};
-  Files.Table.FailingRead = 1;
+  Files.Table.Lines = {"* comment", Lithium3, Iron56};
+  Find("3", "3");
+  Files.Table.FailingRead = 2;
   EXPECT_EQ(Find("26", "56"), (Log{"Error in ReadLine: Error No.=57\r\nDevice I/O error (!)"}));
   EXPECT_EQ(Files.OpenFiles, 0);
+  Files.Table.Failure = {-2147483647, "Strange"};
+  EXPECT_EQ(Find("26", "56"), (Log{"Error in ReadLine: Error No.=-2147483647\r\nStrange (!)"}));
+  EXPECT_EQ(Window.Shown(), Lithium3Shown);
 }
 
 TEST_F(Form1Test, UndecodableRecordIsReportedAndNothingOfItShown) {
@@ -89,7 +240,7 @@ TEST_F(Form1Test, FailedSearchIsReportedThenEndsTheProgram) {
 }
 
 TEST_F(Form1Test, FoundRecordFillsTheDisplayAfterDecodingIt) {
-  Files.Table.Lines = {RecordLine("3", "3", "Li", "28667#", "-2267#", "*", "3", "030775#")};
+  Files.Table.Lines = {Lithium3};
   Find("3", "3");
   EXPECT_EQ(Window.Texts[std::pair(ControlName::txtValue, 2)], "-6.801");
   EXPECT_EQ(Window.Texts[std::pair(ControlName::txtValue, 3)], "Not Calculable");

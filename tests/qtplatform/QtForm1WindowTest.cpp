@@ -7,10 +7,11 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 #include "masstable/TestDoubles.h"
-#include "platform/QtProgram.h"
+#include "qtplatform/QtProgram.h"
 
 namespace velkora {
 namespace {
@@ -19,6 +20,7 @@ struct ShownMessage {
   QString Text;
   QString Title;
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Buttons;
 };
 
 // Answers every message box that opens, as a user pressing OK would, and keeps what it said.
@@ -28,8 +30,11 @@ class MessageAnswerer : public QObject {
     QObject::connect(&Timer_, &QTimer::timeout, this, [this] {
       auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (Box == nullptr) return;
-      Shown.push_back({Box->text(), Box->windowTitle(), Box->icon()});
-      Box->button(QMessageBox::Ok)->click();
+      Shown.push_back({Box->text(), Box->windowTitle(), Box->icon(), Box->standardButtons()});
+      if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
+        Ok->click();
+      else
+        Box->reject();  // a box without OK: ExpectOneMessage reports its buttons
     });
     Timer_.start(5);
   }
@@ -51,6 +56,41 @@ using ColourList = QList<QColor>;
 const QString NotFoundTitle = QStringLiteral("** Not Found **");
 const QString ErrorTitle = QStringLiteral("** Error **");
 
+// The controls the tests use, each found by its name and checked to be of its kind.
+struct Form1Widgets {
+  QLineEdit* Z = nullptr;
+  QLineEdit* A = nullptr;
+  QPushButton* Find = nullptr;
+  QPushButton* End = nullptr;
+  QLabel* Note = nullptr;    // Label7
+  QLabel* Symbol = nullptr;  // Label8
+  std::array<QLabel*, 5> Captions{};
+  std::array<QLineEdit*, 5> Values{};
+  std::array<QPushButton*, 5> Copies{};
+};
+
+template <typename T>
+bool LookUp(const QWidget& Window, const QString& Name, T*& Widget) {
+  Widget = qobject_cast<T*>(Window.findChild<QObject*>(Name));
+  if (Widget == nullptr) qWarning("no %s of the expected kind", qPrintable(Name));
+  return Widget != nullptr;
+}
+
+bool LookUpAll(const QWidget& Window, Form1Widgets& W) {
+  bool Found = LookUp(Window, QStringLiteral("txtZ"), W.Z);
+  Found &= LookUp(Window, QStringLiteral("txtA"), W.A);
+  Found &= LookUp(Window, QStringLiteral("cmdFind"), W.Find);
+  Found &= LookUp(Window, QStringLiteral("cmdEnd"), W.End);
+  Found &= LookUp(Window, QStringLiteral("Label7"), W.Note);
+  Found &= LookUp(Window, QStringLiteral("Label8"), W.Symbol);
+  for (int Row = 0; Row < 5; ++Row) {
+    Found &= LookUp(Window, QStringLiteral("Label3(%1)").arg(Row), W.Captions[Row]);
+    Found &= LookUp(Window, QStringLiteral("txtValue(%1)").arg(Row), W.Values[Row]);
+    Found &= LookUp(Window, QStringLiteral("cmdCopy(%1)").arg(Row), W.Copies[Row]);
+  }
+  return Found;
+}
+
 }  // namespace
 
 class QtForm1WindowTest : public QObject {
@@ -60,44 +100,40 @@ class QtForm1WindowTest : public QObject {
   std::unique_ptr<MessageAnswerer> Answerer;
   std::unique_ptr<QtProgram> Program;
   RecordingEnd End;
+  Form1Widgets W;
 
-  void StartWith(const QString& Directory) {
+  // Starts the program on the table in Directory; false unless its window comes up active
+  // with every control the tests use.
+  [[nodiscard]] bool StartWith(const QString& Directory) {
+    W = {};
     Program = std::make_unique<QtProgram>(Directory.toStdString(), &End);
-    Program->Start();
-    QVERIFY(QTest::qWaitForWindowActive(&Program->Window()));
+    Program->Window().show();
+    return QTest::qWaitForWindowActive(&Program->Window()) && LookUpAll(Program->Window(), W);
   }
-  template <typename T>
-  T* Control(const QString& Name) {
-    auto* Widget = Program->Window().findChild<T*>(Name);
-    if (Widget == nullptr) qFatal("no control %s", qPrintable(Name));
-    return Widget;
-  }
-  QLineEdit* Box(const QString& Name) { return Control<QLineEdit>(Name); }
-  QLineEdit* Value(int Row) { return Box(QStringLiteral("txtValue(%1)").arg(Row)); }
-  QPushButton* Button(const QString& Name) { return Control<QPushButton>(Name); }
-  bool NoteShown() { return Control<QLabel>(QStringLiteral("Label7"))->isVisible(); }
-  QString Symbol() { return Control<QLabel>(QStringLiteral("Label8"))->text(); }
+  bool NoteShown() { return W.Note->isVisible(); }
+  QString Symbol() { return W.Symbol->text(); }
 
   QStringList Values() {
     QStringList Texts;
-    for (int Row = 0; Row < 5; ++Row) Texts << Value(Row)->text();
+    for (QLineEdit* Value : W.Values) Texts << Value->text();
     return Texts;
   }
   ColourList Colours() {
     ColourList Result;
-    for (int Row = 0; Row < 5; ++Row) Result << Value(Row)->palette().color(QPalette::Text);
+    for (QLineEdit* Value : W.Values) Result << Value->palette().color(QPalette::Text);
     return Result;
   }
   void FindNuclide(const QString& Z, const QString& A) {
-    Box(QStringLiteral("txtZ"))->setText(Z);
-    Box(QStringLiteral("txtA"))->setText(A);
-    QTest::mouseClick(Button(QStringLiteral("cmdFind")), Qt::LeftButton);
+    W.Z->setText(Z);
+    W.A->setText(A);
+    QTest::mouseClick(W.Find, Qt::LeftButton);
   }
   void ExpectOneMessage(const QString& Text, const QString& Title, QMessageBox::Icon Icon) {
     QCOMPARE(Answerer->Shown.size(), std::size_t{1});
     QCOMPARE(Answerer->Shown[0].Text, Text);
     QCOMPARE(Answerer->Shown[0].Title, Title);
     QCOMPARE(Answerer->Shown[0].Icon, Icon);
+    QCOMPARE(Answerer->Shown[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     Answerer->Shown.clear();
   }
 
@@ -107,7 +143,7 @@ class QtForm1WindowTest : public QObject {
   void init() {
     End.Calls = 0;
     Answerer = std::make_unique<MessageAnswerer>();
-    StartWith(QStringLiteral(VELKORA_DEMO_TABLE_DIR));
+    QVERIFY(StartWith(QStringLiteral(VELKORA_DEMO_TABLE_DIR)));
   }
 
   void cleanup() {
@@ -118,28 +154,27 @@ class QtForm1WindowTest : public QObject {
   void startsEmptyWithCaptionsAndFocusInZ() {
     QCOMPARE(Program->Window().windowTitle(), QStringLiteral("Velkora"));
     QCOMPARE(Program->Window().size(), QSize(372, 331));
-    QCOMPARE(Box(QStringLiteral("txtZ"))->text(), QString());
-    QCOMPARE(Box(QStringLiteral("txtA"))->text(), QString());
+    QCOMPARE(W.Z->text(), QString());
+    QCOMPARE(W.A->text(), QString());
     QCOMPARE(Values(), QStringList(5, QString()));
     QCOMPARE(Symbol(), QString());
     QVERIFY(!NoteShown());
-    QCOMPARE(QApplication::focusWidget(), Box(QStringLiteral("txtZ")));
+    QCOMPARE(QApplication::focusWidget(), W.Z);
     const QStringList Captions = {"Mass Excess\n(MeV)", "Binding E. [ /A]\n(MeV)",
                                   "Binding E. [total]\n(MeV)", "Beta Decay E.\n(MeV)",
                                   "Atomic Mass\n(amu)"};
-    for (int Row = 0; Row < 5; ++Row)
-      QCOMPARE(Control<QLabel>(QStringLiteral("Label3(%1)").arg(Row))->text(), Captions[Row]);
-    QCOMPARE(Control<QLabel>(QStringLiteral("Label7"))->text(),
-             QStringLiteral("赤字は実験値ではなく、estimated value である。"));
-    QCOMPARE(Value(4)->geometry().topLeft(), QPoint(144, 232));
-    QVERIFY(Value(0)->isReadOnly());
-    QVERIFY(!Box(QStringLiteral("txtZ"))->testAttribute(Qt::WA_InputMethodEnabled));
+    for (int Row = 0; Row < 5; ++Row) QCOMPARE(W.Captions[Row]->text(), Captions[Row]);
+    QCOMPARE(W.Note->text(), QStringLiteral("赤字は実験値ではなく、estimated value である。"));
+    QCOMPARE(W.Values[4]->geometry().topLeft(), QPoint(144, 232));
+    QVERIFY(W.Values[0]->isReadOnly());
+    QVERIFY(!W.Z->testAttribute(Qt::WA_InputMethodEnabled));
   }
 
   void tabOrderFollowsTheTabIndices() {
     const QStringList Expected = {"txtZ",        "txtA",        "cmdFind",     "txtValue(0)",
                                   "txtValue(1)", "txtValue(2)", "txtValue(3)", "cmdCopy(0)"};
     for (const QString& Name : Expected) {
+      QVERIFY2(QApplication::focusWidget() != nullptr, qPrintable(Name));
       QCOMPARE(QApplication::focusWidget()->objectName(), Name);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -156,9 +191,9 @@ class QtForm1WindowTest : public QObject {
   }
 
   void enterInAKeyBoxRunsFind() {
-    Box(QStringLiteral("txtZ"))->setText(QStringLiteral("8"));
-    Box(QStringLiteral("txtA"))->setText(QStringLiteral("16"));
-    QTest::keyClick(Box(QStringLiteral("txtA")), Qt::Key_Return);
+    W.Z->setText(QStringLiteral("8"));
+    W.A->setText(QStringLiteral("16"));
+    QTest::keyClick(W.A, Qt::Key_Return);
     QCOMPARE(Symbol(), QStringLiteral("O"));
   }
 
@@ -176,7 +211,7 @@ class QtForm1WindowTest : public QObject {
 
   void notCalculableIsBlack() {
     FindNuclide(QStringLiteral("1"), QStringLiteral("2"));
-    QCOMPARE(Value(3)->text(), QStringLiteral("Not Calculable"));
+    QCOMPARE(W.Values[3]->text(), QStringLiteral("Not Calculable"));
     QCOMPARE(Colours(), ColourList(5, BlackText));
     QVERIFY(!NoteShown());
   }
@@ -199,7 +234,7 @@ class QtForm1WindowTest : public QObject {
 
   void missingTableIsReportedAndEndsTheProgram() {
     testing_support::TemporaryDirectory Empty;
-    StartWith(QString::fromStdString(Empty.Path()));
+    QVERIFY(StartWith(QString::fromStdString(Empty.Path())));
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     ExpectOneMessage(QStringLiteral("File MassTable.dat: Not Found"), ErrorTitle,
                      QMessageBox::Warning);
@@ -213,32 +248,33 @@ class QtForm1WindowTest : public QObject {
     FindNuclide(QStringLiteral("26"), QStringLiteral("-32769"));
     ExpectOneMessage(QStringLiteral("Error No.=6\nOverflow"), ErrorTitle, QMessageBox::NoIcon);
 
-    StartWith(QStringLiteral(VELKORA_FIXTURES "/absurd"));
+    QVERIFY(StartWith(QStringLiteral(VELKORA_FIXTURES "/absurd")));
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     FindNuclide(QStringLiteral("26"), QStringLiteral("57"));  // its atomic mass is 1E5 u
     ExpectOneMessage(QStringLiteral("Error No.=6\nOverflow"), ErrorTitle, QMessageBox::NoIcon);
     QCOMPARE(Symbol(), QStringLiteral("Fe"));
-    QCOMPARE(Value(4)->text(), QStringLiteral("55.934935617"));
+    QCOMPARE(W.Values[4]->text(), QStringLiteral("55.934935617"));
     QCOMPARE(End.Calls, 0);
   }
 
   void copyPutsTheRowsTrimmedTextOnTheClipboard() {
     QClipboard* Board = QGuiApplication::clipboard();
+    QVERIFY(Board);
     Board->setText(QStringLiteral("earlier contents"));
-    QTest::mouseClick(Button(QStringLiteral("cmdCopy(2)")), Qt::LeftButton);
+    QTest::mouseClick(W.Copies[2], Qt::LeftButton);
     QCOMPARE(Board->text(), QString());
 
     FindNuclide(QStringLiteral("1"), QStringLiteral("1"));
-    QTest::mouseClick(Button(QStringLiteral("cmdCopy(3)")), Qt::LeftButton);
+    QTest::mouseClick(W.Copies[3], Qt::LeftButton);
     QCOMPARE(Board->text(), QStringLiteral("Not Calculable"));
-    QTest::mouseClick(Button(QStringLiteral("cmdCopy(4)")), Qt::LeftButton);
+    QTest::mouseClick(W.Copies[4], Qt::LeftButton);
     QCOMPARE(Board->text(), QStringLiteral("1.00782503224"));
-    QTest::mouseClick(Button(QStringLiteral("cmdCopy(0)")), Qt::LeftButton);
+    QTest::mouseClick(W.Copies[0], Qt::LeftButton);
     QCOMPARE(Board->text(), QStringLiteral("7.28897061"));
   }
 
   void endButtonEndsTheProgram() {
-    QTest::mouseClick(Button(QStringLiteral("cmdEnd")), Qt::LeftButton);
+    QTest::mouseClick(W.End, Qt::LeftButton);
     QCOMPARE(End.Calls, 1);
   }
 };

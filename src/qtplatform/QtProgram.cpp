@@ -1,9 +1,9 @@
-#include "platform/QtProgram.h"
+#include "qtplatform/QtProgram.h"
 
-#include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
-#include <QStyleFactory>
 
 namespace velkora {
 
@@ -28,24 +28,11 @@ void QtProgramEnd::EndProgram() {
   QCoreApplication::exit(0);
 }
 
-QtApplication::QtApplication(char* ProgramName)
-    : Argv_{ProgramName, nullptr}, Application_(Argc_, Argv_) {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-}
-
-int QtApplication::Run() {
-  return QApplication::exec();
-}
-
 QtProgram::QtProgram(std::optional<std::string> TableDirectory, ProgramEnd* End)
     : Files_(std::move(TableDirectory)),
       Form_({Window_, Messages_, Clipboard_, End != nullptr ? *End : End_, Files_}) {
   Window_.Connect(Form_);
-}
-
-void QtProgram::Start() {
   Form_.WindowLoading();
-  Window_.show();
 }
 
 }  // namespace velkora

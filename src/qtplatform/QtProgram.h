@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QApplication>
+#include <QWidget>
 #include <optional>
 #include <string>
 
-#include "platform/QtForm1Window.h"
 #include "platform/SystemFileInput.h"
+#include "qtplatform/QtForm1Window.h"
 #include "window/Form1.h"
 
 namespace velkora {
@@ -35,19 +35,8 @@ class QtProgramEnd final : public ProgramEnd {
   QWidget& Window_;
 };
 
-// The application object, in the Fusion style everywhere; it sees no command line.
-class QtApplication {
- public:
-  explicit QtApplication(char* ProgramName);
-  int Run();
-
- private:
-  int Argc_ = 1;
-  char* Argv_[2];
-  QApplication Application_;
-};
-
-// The whole program: the window, its handlers and the services they use.
+// The whole program: the window, its handlers and the services they use. The load handler
+// has run once it is made; showing the window is left to the caller.
 class QtProgram {
  public:
   // TableDirectory stands in for the program's directory and End for the real program
@@ -55,8 +44,6 @@ class QtProgram {
   explicit QtProgram(std::optional<std::string> TableDirectory = std::nullopt,
                      ProgramEnd* End = nullptr);
 
-  // Runs the load handler, then shows the window.
-  void Start();
   QtForm1Window& Window() { return Window_; }
 
  private:

@@ -1,4 +1,4 @@
-#include "platform/QtForm1Window.h"
+#include "qtplatform/QtForm1Window.h"
 
 #include <QEvent>
 #include <QFontDatabase>
