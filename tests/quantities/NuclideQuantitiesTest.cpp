@@ -105,6 +105,8 @@ TEST(DecodeQuantitiesTest, AbsurdFieldsFailWithAnOverflow) {
       {RecordLine("1", "1", "H", "", "", "-1E999#", "1", "1"), 1},
       {RecordLine("1", "1", "H", "", "", "", "1", "1E400"), 1},
       {RecordLine("1", "32767", "H", "", "1E308", "", "1", "1"), 32767},
+      {RecordLine("1", "1", "H", "1", "", "", "1", "1").replace(41, 11, "      1E400"), 1},
+      {RecordLine("1", "32767", "H", "", "1", "", "1", "1").replace(63, 9, "   1E308#"), 32767},
   };
   for (const auto& [Line, A] : Cases) {
     const auto Result = DecodeQuantities(Line, A);
