@@ -203,6 +203,10 @@ void QtForm1Window::SetVisible(ControlId Id, bool Visible) {
   Control(Id)->setVisible(Visible);
 }
 
+void QtForm1Window::SetToolTip(ControlId Id, std::string_view Text) {
+  Control(Id)->setToolTip(DisplayText(Text));
+}
+
 void QtForm1Window::SetTextColour(ControlId Box, Rgb Colour) {
   QWidget* Widget = Control(Box);
   QPalette Palette = Widget->palette();

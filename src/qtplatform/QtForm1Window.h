@@ -23,6 +23,7 @@ class QtForm1Window final : public QWidget, public FormControls {
   void SetText(ControlId Control, std::string_view Text) override;
   void SetVisible(ControlId Control, bool Visible) override;
   void SetTextColour(ControlId Box, Rgb Colour) override;
+  void SetToolTip(ControlId Control, std::string_view Text) override;
   void SetFocus(ControlId Control) override;
   void SetInputMode(ControlId Box, int Mode) override;
 

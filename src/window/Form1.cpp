@@ -24,6 +24,13 @@ OrFailure<std::int16_t> KeyPart(const FormControls& Controls, ControlName Box) {
   return ToInt16Rounded(NumericPrefixValue(Controls.Text({Box})));
 }
 
+// "± 0.000268 MeV", or nothing when the value has no uncertainty.
+std::string UncertaintyTip(const NuclideQuantities& Q, QuantitySlot Slot) {
+  const auto Text = UncertaintyDisplayText(Q, Slot);
+  if (!Text) return "";
+  return "± " + *Text + (Slot == AtomicMass ? " u" : " MeV");
+}
+
 }  // namespace
 
 void Form1::WindowLoading() {
@@ -87,6 +94,7 @@ void Form1::FindButtonPressed() {
     const bool Estimated = Q.Status[Slot] == QuantityStatus::Estimated;
     S_.Controls.SetTextColour(Box, Estimated ? Red : Black);
     S_.Controls.SetText(Box, QuantityDisplayText(Q, static_cast<QuantitySlot>(Slot)));
+    S_.Controls.SetToolTip(Box, UncertaintyTip(Q, static_cast<QuantitySlot>(Slot)));
     if (Estimated) S_.Controls.SetVisible({ControlName::Label7}, true);
   }
 }

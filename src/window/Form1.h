@@ -18,6 +18,8 @@ class FormControls {
   virtual void SetText(ControlId Control, std::string_view Text) = 0;
   virtual void SetVisible(ControlId Control, bool Visible) = 0;
   virtual void SetTextColour(ControlId Box, Rgb Colour) = 0;
+  // An empty text removes the tooltip.
+  virtual void SetToolTip(ControlId Control, std::string_view Text) = 0;
   virtual void SetFocus(ControlId Control) = 0;
   // 3 (InputMethodOff): no input method, digits expected.
   virtual void SetInputMode(ControlId Box, int Mode) = 0;

@@ -209,6 +209,18 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Colours(), ColourList(5, BlackText));
   }
 
+  void eachValueBoxTellsItsUncertaintyAsATooltip() {
+    QVERIFY(StartWith(QStringLiteral(VELKORA_AME2020_FIXTURE_DIR)));
+    FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
+    QStringList Tips;
+    for (QLineEdit* Value : W.Values) Tips << Value->toolTip();
+    QCOMPARE(Tips, (QStringList{"± 0.000268 MeV", "± 0.0000048 MeV", "± 0.0002688 MeV",
+                                "± 0.0004104 MeV", "± 0.000000287 u"}));
+    FindNuclide(QStringLiteral("1"), QStringLiteral("1"));  // no beta-decay energy, no uncertainty
+    QCOMPARE(W.Values[3]->toolTip(), QString());
+    QCOMPARE(W.Values[0]->toolTip(), QStringLiteral("± 0.000000013 MeV"));
+  }
+
   void notCalculableIsBlack() {
     FindNuclide(QStringLiteral("1"), QStringLiteral("2"));
     QCOMPARE(W.Values[3]->text(), QStringLiteral("Not Calculable"));

@@ -24,7 +24,8 @@ struct Display {
   std::string Symbol;
   Texts5 Values;
   Texts5 Colours;
-  std::string Note;  // Label7: "shown", "hidden" or "unset"
+  std::string Note;   // Label7: "shown", "hidden" or "unset"
+  Texts5 ToolTips{};  // empty: none
 
   friend bool operator==(const Display&, const Display&) = default;
   friend void PrintTo(const Display& D, std::ostream* Out) {
@@ -32,7 +33,8 @@ struct Display {
     for (const std::string& Value : D.Values) *Out << " \"" << Value << '"';
     *Out << ", colours";
     for (const std::string& Colour : D.Colours) *Out << ' ' << Colour;
-    *Out << ", note " << D.Note;
+    *Out << ", note " << D.Note << ", tooltips";
+    for (const std::string& Tip : D.ToolTips) *Out << " \"" << Tip << '"';
   }
 };
 
@@ -53,6 +55,7 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
   std::map<Key, std::string> Texts;
   std::map<Key, Rgb> Colours;
   std::map<Key, bool> Visible;
+  std::map<Key, std::string> ToolTips;
   std::optional<ControlId> Focus;
 
   std::string Focused() const { return Focus ? std::string(ControlNameText(Focus->Name)) : "none"; }
@@ -72,6 +75,10 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
   void SetTextColour(ControlId Box, Rgb Colour) override {
     Colours[{Box.Name, Box.Index}] = Colour;
     Log.push_back("colour");
+  }
+  void SetToolTip(ControlId Control, std::string_view Text) override {
+    ToolTips[{Control.Name, Control.Index}] = Text;
+    Log.push_back("tooltip");
   }
   void SetFocus(ControlId Control) override {
     Focus = Control;
@@ -96,6 +103,8 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
       const auto Colour = Colours.find({ControlName::txtValue, Row});
       D.Colours[Row] =
           ColourName(Colour == Colours.end() ? std::nullopt : std::optional<Rgb>(Colour->second));
+      const auto Tip = ToolTips.find({ControlName::txtValue, Row});
+      if (Tip != ToolTips.end()) D.ToolTips[Row] = Tip->second;
     }
     const auto Note = Visible.find({ControlName::Label7, 0});
     D.Note = Note == Visible.end() ? "unset" : (Note->second ? "shown" : "hidden");
@@ -192,6 +201,29 @@ TEST_F(Form1Test, FindWithoutEstimateAfterOneWithEstimatesClearsTheRedAndHidesTh
   ASSERT_EQ(Window.Shown(), Lithium3Shown);
   Find("26", "56");
   EXPECT_EQ(Window.Shown(), Iron56Shown);
+}
+
+// Lines of the 2020 evaluation: Fe-56 measured, Li-3 estimated with no beta-decay energy.
+const std::string Iron56In2020 =
+    "   4   30   26   56 Fe       -60607.163       0.268      8790.3563     0.0048  B-  "
+    "-4566.6455     0.4104   55 934935.537       0.287";
+const std::string Lithium3In2020 =
+    "  -3    0    3    3 Li  -pp   28667#       2000#        -2267#       667#      B-      *"
+    "                    3 030775#       2147#";
+
+TEST_F(Form1Test, EachValueBoxTellsItsUncertaintyAsATooltip) {
+  Files.Table.Lines = {Lithium3In2020, Iron56In2020};
+  Find("26", "56");
+  EXPECT_EQ(Window.Shown().ToolTips, (Texts5{"± 0.000268 MeV", "± 0.0000048 MeV", "± 0.0002688 MeV",
+                                             "± 0.0004104 MeV", "± 0.000000287 u"}));
+  Find("3", "3");
+  const Texts5 Lithium3Tips{"± 2 MeV", "± 0.667 MeV", "± 2.001 MeV", "", "± 0.002147 u"};
+  EXPECT_EQ(Window.Shown().ToolTips, Lithium3Tips);
+  Find("3", "4");
+  EXPECT_EQ(Window.Shown().ToolTips, Lithium3Tips);
+  Files.Table.Lines = {Lithium3};  // a record without uncertainties
+  Find("3", "3");
+  EXPECT_EQ(Window.Shown().ToolTips, Texts5{});
 }
 
 TEST_F(Form1Test, NotFoundAfterAFindLeavesTheDisplayAsItWas) {
