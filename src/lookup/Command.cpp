@@ -164,6 +164,9 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
 
   std::vector<LookupResult> Results;
   std::vector<const NuclideRecord*> Answered;
+  const std::size_t Count = Options.All ? Records.size() : Queries->size();
+  Results.reserve(Count);
+  Answered.reserve(Count);
   if (Options.All) {
     for (const NuclideRecord& Record : Records) {
       Results.push_back(ResultOf("", Listed(Record)));
