@@ -32,21 +32,24 @@ bool IsPlainWholeNumber(std::string_view Text) {
   return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The record's Z and A and symbol, if the line names a nuclide.
-OrFailure<std::optional<NuclideRecord>> RecordOf(std::string& Line) {
+// The record, if the line names a nuclide.
+OrFailure<std::optional<NuclideRecord>> RecordOf(std::string_view Line) {
   const std::string_view Z = TrimBlanks(ColumnText(Line, ZColumns));
   const std::string_view A = TrimBlanks(ColumnText(Line, AColumns));
   const std::string_view Symbol = TrimBlanks(ColumnText(Line, SymbolColumns));
-  if (!IsPlainWholeNumber(Z) || !IsPlainWholeNumber(A) || Symbol.empty())
-    return std::optional<NuclideRecord>();
+  if (!IsPlainWholeNumber(Z) || !IsPlainWholeNumber(A) || Symbol.empty()) return std::nullopt;
+  // Converted as the window's search converts them, overflow and all.
   const auto ZNumber = ToInt16Rounded(NumericPrefixValue(Z));
   const auto ANumber = ToInt16Rounded(NumericPrefixValue(A));
   for (const auto* Converted : {&ZNumber, &ANumber})
     if (const auto* Failure = std::get_if<FailureReport>(Converted)) return *Failure;
-  if (std::get<std::int16_t>(ANumber) < 1) return std::optional<NuclideRecord>();
-  return std::optional<NuclideRecord>(NuclideRecord{std::get<std::int16_t>(ZNumber),
-                                                    std::get<std::int16_t>(ANumber),
-                                                    std::string(Symbol), std::move(Line)});
+  NuclideRecord Record;
+  Record.Z = std::get<std::int16_t>(ZNumber);
+  Record.A = std::get<std::int16_t>(ANumber);
+  if (Record.A < 1) return std::nullopt;
+  Record.Symbol = Symbol;
+  Record.Line = Line;
+  return Record;
 }
 
 char AsciiLower(char C) {

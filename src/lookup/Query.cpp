@@ -58,7 +58,7 @@ std::string_view TrimQuery(std::string_view Text) {
 
 ParsedQuery ParseQuery(std::string_view Text) {
   Text = TrimQuery(Text);
-  if (Text.empty()) return NoNuclide{"empty"};
+  if (Text.empty()) return NoNuclide{"empty query"};
   if (Text.find(',') != std::string_view::npos) return ParseNumbers(Text);
   if (AllOf(Text, IsLetter)) return NoNuclide{"no mass number"};
   if (AllOf(Text, IsDigit)) return NoNuclide{"no element symbol"};

@@ -121,7 +121,7 @@ TEST(ProgramTest, QueriesNotFoundAreReportedWithTheirReasonAndTheOthersStillPrin
             "velkora-lookup: Fe: no mass number\n"
             "velkora-lookup: 56: no element symbol\n"
             "velkora-lookup: Fe-56-: not a nuclide name\n"
-            "velkora-lookup: empty\n");
+            "velkora-lookup: empty query\n");
   const Finished Found = Jq("[.[] | [.query, .found, .Z, .A, .symbol, .error]]", Run.Out);
   EXPECT_EQ(Found.Status, 0) << Found.Err;
   EXPECT_EQ(
@@ -129,7 +129,7 @@ TEST(ProgramTest, QueriesNotFoundAreReportedWithTheirReasonAndTheOthersStillPrin
       R"([["56Fe",true,26,56,"Fe",null],["Fe-300",false,26,300,null,null],)"
       R"(["14n",false,0,14,null,null],["Xx56",false,null,null,null,"unknown element symbol \"Xx\""],)"
       R"(["Fe",false,null,null,null,"no mass number"],["56",false,null,null,null,"no element symbol"],)"
-      R"(["Fe-56-",false,null,null,null,"not a nuclide name"],["",false,null,null,null,"empty"],)"
+      R"(["Fe-56-",false,null,null,null,"not a nuclide name"],["",false,null,null,null,"empty query"],)"
       R"(["4He",true,2,4,"He",null]])"
       "\n");
   // The objects of queries not found hold only what the query named.
