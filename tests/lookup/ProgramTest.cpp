@@ -212,10 +212,10 @@ TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
 TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
   const Finished Run = Lookup({"--all"});
   ASSERT_EQ(Run.Status, 0) << Run.Err;
+  const std::regex Heading(R"([0-9]+[A-Za-z]+ \(Z = [0-9]+, A = [0-9]+\))");
   int Blocks = 0;
   std::istringstream Text(Run.Out);
-  for (std::string Line; std::getline(Text, Line);)
-    Blocks += std::regex_match(Line, std::regex(R"([0-9]+[A-Za-z]+ \(Z = [0-9]+, A = [0-9]+\))"));
+  for (std::string Line; std::getline(Text, Line);) Blocks += std::regex_match(Line, Heading);
   EXPECT_EQ(Blocks, 3558);
   EXPECT_TRUE(Run.Out.ends_with("\n\n# estimated (not experimental) value\n"));
 
