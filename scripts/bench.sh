@@ -10,3 +10,4 @@ echo
 
 start_session
 "$root/build/bench/startup_bench" "$root/build/src/app/velkora" "$root/build/bench/minimal_window" 21
+"$root/build/bench/lookup_bench" "$root/build/src/app/velkora-lookup" "$root/data/mass.mas20.txt"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "masstable/FileInput.h"
+
+namespace velkora {
+
+enum class OutputFormat { Text, Csv, Json };
+
+struct LookupOptions {
+  std::optional<std::string> Table;  // none: the MassTable.dat beside the program
+  OutputFormat Format = OutputFormat::Text;
+  bool All = false;
+  bool Help = false;
+  bool Version = false;
+  std::vector<std::string> Nuclides;  // "-" stands for the lines of standard input
+};
+
+// What is wrong with a command line, in words.
+struct UsageError {
+  std::string Message;
+};
+
+std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::string>& Arguments);
+
+std::string UsageText();
+
+// Exit statuses.
+inline constexpr int AllFound = 0;
+inline constexpr int SomeNotFound = 1;
+inline constexpr int CannotRun = 2;
+
+struct LookupStreams {
+  std::istream& In;
+  std::ostream& Out;
+  std::ostream& Err;  // every message starts with the program's name
+};
+
+// Reads the table once, answers every query and writes the results; returns the exit status.
+int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Streams, bool Colour);
+
+}  // namespace velkora

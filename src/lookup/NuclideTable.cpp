@@ -1,0 +1,126 @@
+#include "lookup/NuclideTable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <set>
+
+#include "masstable/MassTable.h"
+#include "masstable/MessageBox.h"
+#include "numeric/NumericText.h"
+
+namespace velkora {
+namespace {
+
+// Keeps the failure that ReadLine reports instead of showing it.
+class FailureKeeper final : public MessageBox {
+ public:
+  std::optional<FailureReport> Failure;
+
+  void ShowMessage(std::string_view Text, std::string_view, MessageIcon) override {
+    // "Error No.=<number>", CR LF, the description.
+    const std::size_t Break = Text.find("\r\n");
+    const std::string_view Number = Text.substr(0, Break).substr(Text.find('=') + 1);
+    FailureReport Report{0, std::string(Text.substr(std::min(Break + 2, Text.size())))};
+    std::from_chars(Number.data(), Number.data() + Number.size(), Report.Number);
+    Failure = std::move(Report);
+  }
+};
+
+bool IsPlainWholeNumber(std::string_view Text) {
+  return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The record, if the line names a nuclide.
+OrFailure<std::optional<NuclideRecord>> RecordOf(std::string_view Line) {
+  const std::string_view Z = TrimBlanks(ColumnText(Line, ZColumns));
+  const std::string_view A = TrimBlanks(ColumnText(Line, AColumns));
+  const std::string_view Symbol = TrimBlanks(ColumnText(Line, SymbolColumns));
+  if (!IsPlainWholeNumber(Z) || !IsPlainWholeNumber(A) || Symbol.empty()) return std::nullopt;
+  // Converted as the window's search converts them, overflow and all.
+  const auto ZNumber = ToInt16Rounded(NumericPrefixValue(Z));
+  const auto ANumber = ToInt16Rounded(NumericPrefixValue(A));
+  for (const auto* Converted : {&ZNumber, &ANumber})
+    if (const auto* Failure = std::get_if<FailureReport>(Converted)) return *Failure;
+  NuclideRecord Record;
+  Record.Z = std::get<std::int16_t>(ZNumber);
+  Record.A = std::get<std::int16_t>(ANumber);
+  if (Record.A < 1) return std::nullopt;
+  Record.Symbol = Symbol;
+  Record.Line = Line;
+  return Record;
+}
+
+char AsciiLower(char C) {
+  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+}
+
+bool EqualIgnoringCase(std::string_view X, std::string_view Y) {
+  return std::ranges::equal(X, Y, [](char P, char Q) { return AsciiLower(P) == AsciiLower(Q); });
+}
+
+}  // namespace
+
+OrFailure<std::vector<NuclideRecord>> ReadNuclideRecords(FileInput& Files,
+                                                         const std::string& Path) {
+  auto Opened = Files.OpenForInput(Path);
+  if (auto* Failure = std::get_if<FailureReport>(&Opened)) return std::move(*Failure);
+  TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
+
+  std::vector<NuclideRecord> Records;
+  FailureKeeper Failures;
+  std::string Line;
+  bool FileEnd = false;
+  for (;;) {
+    if (!ReadLine(File, Line, FileEnd, Failures)) return *Failures.Failure;
+    if (FileEnd) return Records;
+    auto Record = RecordOf(Line);
+    if (auto* Failure = std::get_if<FailureReport>(&Record)) return std::move(*Failure);
+    if (auto& Named = std::get<std::optional<NuclideRecord>>(Record))
+      Records.push_back(std::move(*Named));
+  }
+}
+
+NuclideIndex::NuclideIndex(const std::vector<NuclideRecord>& Records) {
+  // The first record of a key or a symbol in table order wins, as in the window's search.
+  for (const NuclideRecord& Record : Records) {
+    ByKey_.try_emplace({Record.Z, Record.A}, &Record);
+    ZBySymbol_.try_emplace(Record.Symbol, Record.Z);
+  }
+}
+
+Answer NuclideIndex::ByNumbers(std::int16_t Z, std::int16_t A) const {
+  Answer Result;
+  Result.Z = Z;
+  Result.A = A;
+  const auto Found = ByKey_.find({Z, A});
+  Result.What = Found == ByKey_.end() ? Answer::Kind::NotFound : Answer::Kind::Found;
+  if (Found != ByKey_.end()) Result.Record = Found->second;
+  return Result;
+}
+
+std::variant<std::int16_t, std::string> NuclideIndex::ZOfSymbol(const std::string& Symbol) const {
+  if (const auto Exact = ZBySymbol_.find(Symbol); Exact != ZBySymbol_.end()) return Exact->second;
+  std::set<std::int16_t> Zs;
+  std::string Matches;
+  for (const auto& [Known, Z] : ZBySymbol_) {
+    if (!EqualIgnoringCase(Known, Symbol)) continue;
+    Zs.insert(Z);
+    Matches += (Matches.empty() ? "\"" : ", \"") + Known + "\"";
+  }
+  if (Zs.size() == 1) return *Zs.begin();
+  if (Zs.empty()) return "unknown element symbol \"" + Symbol + "\"";
+  return "ambiguous element symbol \"" + Symbol + "\": " + Matches;
+}
+
+Answer NuclideIndex::Resolve(const ParsedQuery& Query) const {
+  if (const auto* Numbers = std::get_if<ZAndA>(&Query)) return ByNumbers(Numbers->Z, Numbers->A);
+  if (const auto* None = std::get_if<NoNuclide>(&Query)) return {.Reason = None->Reason};
+  const auto& Named = std::get<SymbolAndA>(Query);
+  const auto Z = ZOfSymbol(Named.Symbol);
+  if (const auto* Reason = std::get_if<std::string>(&Z)) return {.Reason = *Reason};
+  return ByNumbers(std::get<std::int16_t>(Z), Named.A);
+}
+
+}  // namespace velkora

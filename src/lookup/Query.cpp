@@ -1,0 +1,83 @@
+#include "lookup/Query.h"
+
+#include <charconv>
+#include <optional>
+
+namespace velkora {
+namespace {
+
+bool IsDigit(char C) {
+  return C >= '0' && C <= '9';
+}
+
+bool IsLetter(char C) {
+  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+}
+
+// The run of characters at the start of Text that Test accepts.
+template <typename Predicate>
+std::string_view LeadingRun(std::string_view Text, Predicate Test) {
+  std::size_t End = 0;
+  while (End < Text.size() && Test(Text[End])) ++End;
+  return Text.substr(0, End);
+}
+
+bool AllOf(std::string_view Text, bool (*Test)(char)) {
+  return !Text.empty() && LeadingRun(Text, Test).size() == Text.size();
+}
+
+// Digits only; a number beyond the 16-bit keys of the table gives nothing.
+std::optional<std::int16_t> KeyNumber(std::string_view Digits) {
+  int Value = 0;
+  const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Value);
+  if (Error != std::errc() || End != Digits.data() + Digits.size() || Value > 32767)
+    return std::nullopt;
+  return static_cast<std::int16_t>(Value);
+}
+
+ParsedQuery ParseNumbers(std::string_view Text) {
+  const std::size_t Comma = Text.find(',');
+  const std::string_view Z = TrimQuery(Text.substr(0, Comma));
+  const std::string_view A = TrimQuery(Text.substr(Comma + 1));
+  if (!AllOf(Z, IsDigit) || !AllOf(A, IsDigit)) return NoNuclide{"not a nuclide name"};
+  const auto ZNumber = KeyNumber(Z);
+  if (!ZNumber) return NoNuclide{"proton number out of range"};
+  const auto ANumber = KeyNumber(A);
+  if (!ANumber) return NoNuclide{"mass number out of range"};
+  return ZAndA{*ZNumber, *ANumber};
+}
+
+}  // namespace
+
+std::string_view TrimQuery(std::string_view Text) {
+  constexpr std::string_view Blanks = " \t\r";
+  const auto First = Text.find_first_not_of(Blanks);
+  if (First == std::string_view::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
+}
+
+ParsedQuery ParseQuery(std::string_view Text) {
+  Text = TrimQuery(Text);
+  if (Text.empty()) return NoNuclide{"empty query"};
+  if (Text.find(',') != std::string_view::npos) return ParseNumbers(Text);
+  if (AllOf(Text, IsLetter)) return NoNuclide{"no mass number"};
+  if (AllOf(Text, IsDigit)) return NoNuclide{"no element symbol"};
+
+  // Symbol and mass number in either order, with or without a hyphen between them.
+  const bool NumberFirst = IsDigit(Text.front());
+  const std::string_view First = LeadingRun(Text, NumberFirst ? IsDigit : IsLetter);
+  std::string_view Rest = Text.substr(First.size());
+  if (Rest.starts_with('-')) Rest.remove_prefix(1);
+  if (First.empty() || !AllOf(Rest, NumberFirst ? IsLetter : IsDigit))
+    return NoNuclide{"not a nuclide name"};
+  const std::string_view Symbol = NumberFirst ? Rest : First;
+  const auto A = KeyNumber(NumberFirst ? First : Rest);
+  if (!A) return NoNuclide{"mass number out of range"};
+  return SymbolAndA{std::string(Symbol), *A};
+}
+
+std::string NuclideName(std::int16_t A, std::string_view Symbol) {
+  return std::to_string(A) + std::string(Symbol);
+}
+
+}  // namespace velkora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lookup/NuclideTable.h"
+#include "quantities/NuclideQuantities.h"
+
+namespace velkora {
+
+// One query and what the table says about it.
+struct LookupResult {
+  std::string Query;
+  Answer::Kind What = Answer::Kind::NoNuclide;
+  std::int16_t Z = 0, A = 0;     // Found, NotFound
+  NuclideQuantities Quantities;  // Found
+  std::string Reason;            // NoNuclide
+};
+
+// For a person: one aligned block per nuclide found, units shown, estimates marked with "#"
+// (and in red with Colour). Queries not found are left to the caller's report.
+void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour);
+
+// RFC 4180, CR LF line ends, a header and one row per query.
+void WriteCsv(std::ostream& Out, const std::vector<LookupResult>& Results);
+
+// An array of one object per query; values are the display texts as JSON numbers.
+void WriteJson(std::ostream& Out, const std::vector<LookupResult>& Results);
+
+// Text as a JSON string, quotes included; a byte that is not UTF-8 becomes U+FFFD.
+std::string JsonString(std::string_view Text);
+
+// Text as one CSV field, quoted when it holds a comma, a quote, a CR or an LF.
+std::string CsvField(std::string_view Text);
+
+}  // namespace velkora

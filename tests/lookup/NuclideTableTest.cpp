@@ -1,0 +1,133 @@
+#include "lookup/NuclideTable.h"
+
+#include <gtest/gtest.h>
+
+#include "masstable/MassTable.h"
+#include "masstable/TestDoubles.h"
+#include "numeric/NumericText.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::RecordLine;
+using testing_support::ScriptedFileInput;
+
+using Keys = std::vector<std::string>;
+
+// "Z A Symbol" of every record read, or the failure.
+Keys Read(ScriptedFileInput& Files) {
+  const auto Records = ReadNuclideRecords(Files, "/tables/MassTable.dat");
+  if (const auto* Failure = std::get_if<FailureReport>(&Records))
+    return {"failed " + std::to_string(Failure->Number) + " " + Failure->Description};
+  Keys Read;
+  for (const NuclideRecord& Record : std::get<std::vector<NuclideRecord>>(Records))
+    Read.push_back(std::to_string(Record.Z) + " " + std::to_string(Record.A) + " " + Record.Symbol);
+  return Read;
+}
+
+TEST(NuclideTableTest, ReadsTheRecordsThatNameANuclideUpToTheEndMarker) {
+  ScriptedFileInput Files;
+  Files.Table.Lines = {
+      "1    a0dsskgw          A T O M I C   M A S S   A D J U S T M E N T",
+      "0        *********************                               A=   0 TO 295",
+      "* comment",
+      "",
+      std::string(40, ' '),
+      RecordLine("0", "1", "n"),
+      RecordLine("1", "1", "H"),
+      RecordLine("1", "0", "H"),    // A below 1
+      RecordLine("1", "2", ""),     // no symbol
+      RecordLine("1.0", "2", "H"),  // Z not a plain whole number
+      RecordLine("1", "2E0", "H"),  // A not a plain whole number
+      RecordLine("-1", "2", "H"),   // nor a signed one
+      RecordLine("1", "2", "H"),
+      RecordLine("0", "1", "n"),  // a key given twice stays twice in table order
+      RecordLine("118", "295", "Og"),
+      "/END/",
+      RecordLine("26", "56", "Fe"),
+  };
+  EXPECT_EQ(Read(Files), (Keys{"0 1 n", "1 1 H", "1 2 H", "0 1 n", "118 295 Og"}));
+  EXPECT_EQ(Files.OpenFiles, 0);
+  EXPECT_EQ(Files.OpenedPaths, Keys{"/tables/MassTable.dat"});
+}
+
+TEST(NuclideTableTest, AnyFailureEndsTheReadingWithItsReport) {
+  ScriptedFileInput Files;
+  Files.OpenFailure = FailureReport{FileMissing, "File not found"};
+  EXPECT_EQ(Read(Files), Keys{"failed 53 File not found"});
+  Files.OpenFailure.reset();
+
+  Files.Table.Lines = {"* comment", RecordLine("1", "1", "H"), RecordLine("2", "4", "He")};
+  for (const int Failing : {0, 1, 2}) {
+    Files.Table.FailingRead = Failing;
+    EXPECT_EQ(Read(Files), Keys{"failed 57 Device I/O error"}) << Failing;
+    EXPECT_EQ(Files.OpenFiles, 0);
+  }
+  Files.Table.FailingRead = -1;
+  Files.Table.FailingEndTest = 3;
+  EXPECT_EQ(Read(Files), Keys{"failed 57 Device I/O error"});
+
+  // A key beyond 16 bits is the window's overflow, wherever the record stands.
+  Files.Table = {};
+  Files.Table.Lines = {RecordLine("1", "1", "H"), RecordLine("99999", "2", "Zz")};
+  EXPECT_EQ(Read(Files), Keys{"failed 6 Overflow"});
+  Files.Table.Lines = {RecordLine("1", "40000", "H")};
+  EXPECT_EQ(Read(Files), Keys{"failed 6 Overflow"});
+}
+
+std::vector<NuclideRecord> Records(const Keys& Lines) {
+  ScriptedFileInput Files;
+  Files.Table.Lines = Lines;
+  return std::get<std::vector<NuclideRecord>>(ReadNuclideRecords(Files, "/t"));
+}
+
+// What a query names in brief: "found Z A <mass excess column>", "missing Z A" or the reason.
+std::string Resolved(const NuclideIndex& Index, std::string_view Query) {
+  const Answer A = Index.Resolve(ParseQuery(Query));
+  const std::string Key = std::to_string(A.Z) + " " + std::to_string(A.A);
+  switch (A.What) {
+    case Answer::Kind::Found:
+      return "found " + Key + " " + std::string(TrimBlanks(ColumnText(A.Record->Line, {29, 41})));
+    case Answer::Kind::NotFound:
+      return "missing " + Key;
+    case Answer::Kind::NoNuclide:
+      break;
+  }
+  return A.Reason;
+}
+
+TEST(NuclideIndexTest, SymbolsAsTypedFirstThenRegardlessOfCase) {
+  const auto Table = Records({
+      RecordLine("0", "1", "n", "1"), RecordLine("7", "14", "N", "2"),
+      RecordLine("26", "56", "Fe", "3"),
+      RecordLine("26", "56", "Fe", "4"),  // the first of a key is the one shown
+      RecordLine("50", "100", "Ab", "5"), RecordLine("51", "100", "AB", "6"),
+      RecordLine("52", "100", "xY", "7"),
+      RecordLine("52", "101", "XY", "8"),  // two spellings of one element: one Z
+  });
+  const NuclideIndex Index(Table);
+  const std::vector<std::pair<std::string, std::string>> Cases = {
+      {"1n", "found 0 1 1"},
+      {"n-1", "found 0 1 1"},
+      {"14N", "found 7 14 2"},
+      {"14n", "missing 0 14"},  // "n" is in the table: the neutron, which has no A = 14
+      {"1N", "missing 7 1"},
+      {"Fe-56", "found 26 56 3"},
+      {"fe56", "found 26 56 3"},
+      {"FE-56", "found 26 56 3"},
+      {"26,56", "found 26 56 3"},
+      {"Fe-57", "missing 26 57"},
+      {"27,56", "missing 27 56"},
+      {"Ab100", "found 50 100 5"},
+      {"AB100", "found 51 100 6"},
+      {"ab100", "ambiguous element symbol \"ab\": \"AB\", \"Ab\""},
+      {"xy100", "found 52 100 7"},
+      {"Xy101", "found 52 101 8"},
+      {"Xx56", "unknown element symbol \"Xx\""},
+      {"Fe", "no mass number"},
+  };
+  for (const auto& [Query, Expected] : Cases) EXPECT_EQ(Resolved(Index, Query), Expected) << Query;
+}
+
+}  // namespace
+}  // namespace velkora

@@ -1,0 +1,393 @@
+// The built velkora-lookup, run as a user or a script runs it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "lookup/ProgramRun.h"
+#include "masstable/TestDoubles.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::Finished;
+using testing_support::Invocation;
+using testing_support::RunInTerminal;
+using testing_support::RunProgram;
+using testing_support::TemporaryDirectory;
+using Lines = std::vector<std::string>;
+
+const std::string Shipped = VELKORA_SHIPPED_TABLE;
+const std::string OddSymbols = VELKORA_LOOKUP_FIXTURES "/odd-symbols/MassTable.dat";
+
+// The command on Table (the shipped one unless told), without NO_COLOR.
+Finished Lookup(std::vector<std::string> Arguments, std::string Input = "",
+                const std::string& Table = Shipped) {
+  Arguments.insert(Arguments.begin(), {"--table", Table});
+  return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
+}
+
+Finished Jq(const std::string& Filter, const std::string& Json) {
+  return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
+}
+
+// The lines of a text whose lines all end in CR LF; a lone CR or LF fails the test.
+Lines CrLfLines(const std::string& Text) {
+  Lines Result;
+  std::size_t Start = 0;
+  for (std::size_t End; (End = Text.find("\r\n", Start)) != std::string::npos; Start = End + 2) {
+    Result.push_back(Text.substr(Start, End - Start));
+    EXPECT_EQ(Result.back().find_first_of("\r\n"), std::string::npos) << Result.back();
+  }
+  EXPECT_EQ(Start, Text.size()) << "text after the last CR LF";
+  return Result;
+}
+
+// The fields of one CSV record (RFC 4180; no line breaks inside fields here).
+Lines CsvFields(const std::string& Record) {
+  Lines Fields(1);
+  bool Quoted = false;
+  for (std::size_t I = 0; I < Record.size(); ++I) {
+    const char C = Record[I];
+    if (Quoted && C == '"' && I + 1 < Record.size() && Record[I + 1] == '"') {
+      Fields.back() += '"';
+      ++I;
+    } else if (C == '"') {
+      Quoted = !Quoted;
+    } else if (C == ',' && !Quoted) {
+      Fields.emplace_back();
+    } else {
+      Fields.back() += C;
+    }
+  }
+  return Fields;
+}
+
+// Query, found, Z, A and symbol of every row after the header.
+Lines Keys(const std::string& Csv) {
+  Lines Rows = CrLfLines(Csv);
+  Lines Result;
+  for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
+    const Lines Fields = CsvFields(Rows[Row]);
+    EXPECT_EQ(Fields.size(), 20u) << Rows[Row];
+    Result.push_back(Fields[0] + " " + Fields[1] + " " + Fields[2] + " " + Fields[3] + " " +
+                     Fields[4]);
+  }
+  return Result;
+}
+
+TEST(ProgramTest, EveryFormOfANameFindsItsNuclide) {
+  const std::vector<std::pair<std::string, std::string>> Cases = {
+      {"56Fe", "56Fe 1 26 56 Fe"},
+      {"Fe56", "Fe56 1 26 56 Fe"},
+      {"Fe-56", "Fe-56 1 26 56 Fe"},
+      {"fe-56", "fe-56 1 26 56 Fe"},
+      {"56-Fe", "56-Fe 1 26 56 Fe"},
+      {"FE56", "FE56 1 26 56 Fe"},
+      {" Fe-56\t", "Fe-56 1 26 56 Fe"},
+      {"26,56", "26,56 1 26 56 Fe"},
+      {"1n", "1n 1 0 1 n"},
+      {"n-1", "n-1 1 0 1 n"},
+      {"0,1", "0,1 1 0 1 n"},
+      {"14N", "14N 1 7 14 N"},
+      {"1H", "1H 1 1 1 H"},
+      {"og-295", "og-295 1 118 295 Og"},
+  };
+  Lines Queries, Expected;
+  for (const auto& [Query, Row] : Cases) {
+    Queries.push_back(Query);
+    Expected.push_back(Row);
+  }
+  const Finished Run = Lookup([&] {
+    Lines Arguments{"--format", "csv"};
+    Arguments.insert(Arguments.end(), Queries.begin(), Queries.end());
+    return Arguments;
+  }());
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Err, "");
+  EXPECT_EQ(Keys(Run.Out), Expected);
+}
+
+TEST(ProgramTest, QueriesNotFoundAreReportedWithTheirReasonAndTheOthersStillPrinted) {
+  const Finished Run = Lookup(
+      {"--format", "json", "56Fe", "Fe-300", "14n", "Xx56", "Fe", "56", "Fe-56-", "", "4He"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Err,
+            "velkora-lookup: Fe-300: not in the table (Z = 26, A = 300)\n"
+            "velkora-lookup: 14n: not in the table (Z = 0, A = 14)\n"
+            "velkora-lookup: Xx56: unknown element symbol \"Xx\"\n"
+            "velkora-lookup: Fe: no mass number\n"
+            "velkora-lookup: 56: no element symbol\n"
+            "velkora-lookup: Fe-56-: not a nuclide name\n"
+            "velkora-lookup: empty query\n");
+  const Finished Found = Jq("[.[] | [.query, .found, .Z, .A, .symbol, .error]]", Run.Out);
+  EXPECT_EQ(Found.Status, 0) << Found.Err;
+  EXPECT_EQ(
+      Found.Out,
+      R"([["56Fe",true,26,56,"Fe",null],["Fe-300",false,26,300,null,null],)"
+      R"(["14n",false,0,14,null,null],["Xx56",false,null,null,null,"unknown element symbol \"Xx\""],)"
+      R"(["Fe",false,null,null,null,"no mass number"],["56",false,null,null,null,"no element symbol"],)"
+      R"(["Fe-56-",false,null,null,null,"not a nuclide name"],["",false,null,null,null,"empty query"],)"
+      R"(["4He",true,2,4,"He",null]])"
+      "\n");
+  // The objects of queries not found hold only what the query named.
+  EXPECT_NE(Run.Out.find("\n  {\"query\": \"Fe-300\", \"found\": false, \"Z\": 26, \"A\": 300},\n"),
+            std::string::npos);
+  EXPECT_NE(
+      Run.Out.find("\n  {\"query\": \"Fe\", \"found\": false, \"error\": \"no mass number\"},\n"),
+      std::string::npos);
+}
+
+TEST(ProgramTest, JsonOfEveryNuclideParsesAndCarriesTheDisplayTextsAsNumbers) {
+  const Finished Run = Lookup({"--all", "--format", "json"});
+  ASSERT_EQ(Run.Status, 0) << Run.Err;
+  const std::string Shape = R"jq(
+      def quantity: (keys == ["estimated", "uncertainty", "value"]) and
+                    (.estimated | type == "boolean") and
+                    ([.value, .uncertainty] | all(type == "number" or type == "null"));
+      length == 3558 and .[0].query == "1n" and .[-1].query == "295Og" and
+      all(.[]; .found == true and (.Z | type == "number") and (.A | type == "number") and
+               .query == "\(.A)\(.symbol)" and
+               ([.mass_excess, .binding_energy_per_nucleon, .binding_energy,
+                 .beta_decay_energy, .atomic_mass] | all(quantity)))
+  )jq";
+  const Finished Checked = RunProgram({"/usr/bin/jq", {"-e", Shape}, Run.Out, {}});
+  EXPECT_EQ(Checked.Status, 0) << Checked.Out << Checked.Err;
+  EXPECT_EQ(Checked.Out, "true\n");
+
+  // jq reads some texts that are no JSON numbers (nan, for one): check each one as written.
+  const std::regex Number(R"re("(value|uncertainty)": ([^,}]*))re");
+  const std::regex JsonNumber(R"(null|-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+  int Numbers = 0;
+  for (auto It = std::sregex_iterator(Run.Out.begin(), Run.Out.end(), Number);
+       It != std::sregex_iterator(); ++It, ++Numbers)
+    ASSERT_TRUE(std::regex_match((*It)[2].str(), JsonNumber)) << (*It)[0];
+  EXPECT_EQ(Numbers, 3558 * 10);
+  EXPECT_NE(
+      Run.Out.find(
+          R"({"query": "3Li", "found": true, "Z": 3, "A": 3, "symbol": "Li", )"
+          R"("mass_excess": {"value": 28.667, "uncertainty": 2, "estimated": true}, )"
+          R"("binding_energy_per_nucleon": {"value": -2.267, "uncertainty": 0.667, "estimated": true}, )"
+          R"("binding_energy": {"value": -6.801, "uncertainty": 2.001, "estimated": true}, )"
+          R"("beta_decay_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
+          R"("atomic_mass": {"value": 3.030775, "uncertainty": 0.002147, "estimated": true}})"),
+      std::string::npos);
+}
+
+TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
+  const Finished Run = Lookup({"--all", "--format", "csv"});
+  ASSERT_EQ(Run.Status, 0) << Run.Err;
+  const Lines Rows = CrLfLines(Run.Out);
+  ASSERT_EQ(Rows.size(), 3559u);
+  EXPECT_EQ(Rows[0],
+            "query,found,Z,A,symbol,mass_excess,mass_excess_unc,mass_excess_est,"
+            "binding_energy_per_nucleon,binding_energy_per_nucleon_unc,"
+            "binding_energy_per_nucleon_est,binding_energy,binding_energy_unc,binding_energy_est,"
+            "beta_decay_energy,beta_decay_energy_unc,beta_decay_energy_est,atomic_mass,"
+            "atomic_mass_unc,atomic_mass_est");
+  EXPECT_EQ(Rows[1],
+            "1n,1,0,1,n,8.07131806,0.00000044,0,0,0,0,0,0,0,0.782347,0.0000004,0,"
+            "1.0086649159,0.00000000047,0");
+  EXPECT_EQ(Rows[2],
+            "1H,1,1,1,H,7.288971064,0.000000013,0,0,0,0,0,0,0,,,0,1.007825031898,"
+            "0.000000000014,0");
+  EXPECT_EQ(Rows[3558],
+            "295Og,1,118,295,Og,201.369,0.655,1,7.076,0.002,1,2087.42,0.59,1,,,0,"
+            "295.216178,0.000703,1");
+  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 20u) << Row;
+}
+
+TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
+  const Finished Run = Lookup({"--format", "csv", "26,56", "a\"b", "Xx,1"});
+  EXPECT_EQ(Run.Status, 1);
+  const Lines Rows = CrLfLines(Run.Out);
+  ASSERT_EQ(Rows.size(), 4u);
+  EXPECT_TRUE(Rows[1].starts_with("\"26,56\",1,26,56,Fe,-60.607163,0.000268,0,")) << Rows[1];
+  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,,,,,,,,,,,,,,,,,,");
+  EXPECT_EQ(Rows[3], "\"Xx,1\",0,,,,,,,,,,,,,,,,,,");
+}
+
+TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
+  const Finished Run = Lookup({"--all"});
+  ASSERT_EQ(Run.Status, 0) << Run.Err;
+  const std::regex Heading(R"([0-9]+[A-Za-z]+ \(Z = [0-9]+, A = [0-9]+\))");
+  int Blocks = 0;
+  std::istringstream Text(Run.Out);
+  for (std::string Line; std::getline(Text, Line);) Blocks += std::regex_match(Line, Heading);
+  EXPECT_EQ(Blocks, 3558);
+  EXPECT_TRUE(Run.Out.ends_with("\n\n# estimated (not experimental) value\n"));
+
+  const Finished Iron = Lookup({"Fe-56"});
+  EXPECT_EQ(Iron.Status, 0);
+  EXPECT_EQ(Iron.Out,
+            "56Fe (Z = 26, A = 56)\n"
+            "  Mass excess                 -60.607163     \xC2\xB1 0.000268     MeV\n"
+            "  Binding energy per nucleon    8.7903563    \xC2\xB1 0.0000048    MeV\n"
+            "  Binding energy              492.2599528    \xC2\xB1 0.0002688    MeV\n"
+            "  Beta-decay energy            -4.5666455    \xC2\xB1 0.0004104    MeV\n"
+            "  Atomic mass                  55.934935537  \xC2\xB1 0.000000287  u\n");
+}
+
+TEST(ProgramTest, DashReadsMoreQueriesFromStandardInputInItsPlace) {
+  const Finished Run =
+      Lookup({"--format", "csv", "4He", "-", "26,56"}, "56Fe\r\n\n   \n  fe-56 \r\nXx1\n\t1n");
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Err, "velkora-lookup: Xx1: unknown element symbol \"Xx\"\n");
+  EXPECT_EQ(Keys(Run.Out), (Lines{"4He 1 2 4 He", "56Fe 1 26 56 Fe", "fe-56 1 26 56 Fe", "Xx1 0   ",
+                                  "1n 1 0 1 n", "26,56 1 26 56 Fe"}));
+
+  // Every nuclide name, one per line: all found.
+  const Finished All = Lookup({"--all", "--format", "csv"});
+  std::string Names;
+  for (std::size_t Row = 1; const std::string& Line : CrLfLines(All.Out))
+    if (Row++ > 1) Names += CsvFields(Line)[0] + "\n";
+  const Finished Again = Lookup({"--format", "csv", "-"}, Names);
+  EXPECT_EQ(Again.Status, 0) << Again.Err;
+  EXPECT_EQ(Again.Out, All.Out);
+}
+
+TEST(ProgramTest, ExitStatusesAndUsage) {
+  const std::string Try = "Try 'velkora-lookup --help' for more information.\n";
+  struct Case {
+    Lines Arguments;
+    int Status;
+    std::string Err;
+  };
+  const std::vector<Case> Cases = {
+      {{"56Fe", "4He"}, 0, ""},
+      {{"56Fe", "Fe-300"}, 1, "velkora-lookup: Fe-300: not in the table (Z = 26, A = 300)\n"},
+      {{"Xx1"}, 1, "velkora-lookup: Xx1: unknown element symbol \"Xx\"\n"},
+      {{}, 2, "velkora-lookup: no NUCLIDE given\n" + Try},
+      {{"--bogus", "56Fe"}, 2, "velkora-lookup: unknown option '--bogus'\n" + Try},
+      {{"--format", "xml", "56Fe"},
+       2,
+       "velkora-lookup: unknown format 'xml': text, csv or json\n" + Try},
+      {{"--all", "56Fe"}, 2, "velkora-lookup: --all takes no NUCLIDE\n" + Try},
+      {{"56Fe", "--format"},
+       2,
+       "velkora-lookup: option --format text|csv|json needs a value\n" + Try},
+  };
+  for (const Case& C : Cases) {
+    const Finished Run = Lookup(C.Arguments);
+    EXPECT_EQ(Run.Status, C.Status) << testing::PrintToString(C.Arguments);
+    EXPECT_EQ(Run.Err, C.Err) << testing::PrintToString(C.Arguments);
+    if (C.Status == 2) {
+      EXPECT_EQ(Run.Out, "");
+    }
+  }
+
+  const Finished Help = RunProgram({VELKORA_LOOKUP, {"--help"}, "", {}});
+  EXPECT_EQ(Help.Status, 0);
+  EXPECT_TRUE(Help.Out.starts_with(
+      "Usage: velkora-lookup [--table FILE] [--format text|csv|json] [--all] NUCLIDE...\n"));
+  EXPECT_EQ(Help.Err, "");
+  const Finished Version = RunProgram({VELKORA_LOOKUP, {"--version"}, "", {}});
+  EXPECT_EQ(Version.Status, 0);
+  EXPECT_EQ(Version.Out, "velkora-lookup " VELKORA_VERSION_TEXT "\n");
+}
+
+TEST(ProgramTest, TableThatCannotBeReadIsNamedWithTheReason) {
+  TemporaryDirectory Directory;
+  ::chmod(Directory.Path().c_str(), 0755);
+  const std::string Locked = Directory.Path() + "/locked.dat";
+  std::filesystem::copy_file(OddSymbols, Locked);
+  ::chmod(Locked.c_str(), 0);
+  struct Case {
+    std::string Table;
+    std::string Reason;
+    bool Unprivileged = false;
+  };
+  const std::vector<Case> Cases = {
+      {Directory.Path() + "/none.dat", "File not found"},
+      {Directory.Path() + "/none/MassTable.dat", "Path not found"},
+      {Directory.Path(), "Path/File access error"},
+      {Locked, "Permission denied", true},
+      {VELKORA_MASSTABLE_FIXTURES "/overflow/MassTable.dat", "Overflow"},
+  };
+  for (const Case& C : Cases) {
+    const Finished Run = RunProgram(
+        {VELKORA_LOOKUP, {"--table", C.Table, "--all"}, "", {{"NO_COLOR", {}}}, C.Unprivileged});
+    EXPECT_EQ(Run.Status, 2) << C.Table;
+    EXPECT_EQ(Run.Err, "velkora-lookup: " + C.Table + ": " + C.Reason + "\n");
+    EXPECT_EQ(Run.Out, "");
+  }
+}
+
+// As installed: <prefix>/bin/velkora-lookup is a relative link to the program in
+// <prefix>/lib/velkora, beside its table.
+TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
+  namespace fs = std::filesystem;
+  TemporaryDirectory Prefix;
+  const fs::path Library = fs::path(Prefix.Path()) / "lib/velkora";
+  fs::create_directories(Library);
+  fs::create_directories(fs::path(Prefix.Path()) / "bin");
+  fs::copy_file(VELKORA_LOOKUP, Library / "velkora-lookup");
+  fs::copy_file(OddSymbols, Library / "MassTable.dat");
+  const fs::path Link = fs::path(Prefix.Path()) / "bin/velkora-lookup";
+  fs::create_symlink("../lib/velkora/velkora-lookup", Link);
+
+  const Finished Run = RunProgram({Link.string(), {"--format", "csv", "Fe-56"}, "", {}});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(CrLfLines(Run.Out).at(1),
+            "Fe-56,1,26,56,Fe,-60.6071,,0,8.7904,,0,492.2624,,0,"
+            "-4.5667,,0,55.9349356,,0");
+
+  fs::remove(Library / "MassTable.dat");
+  const Finished Missing = RunProgram({Link.string(), {"Fe-56"}, "", {}});
+  EXPECT_EQ(Missing.Status, 2);
+  EXPECT_EQ(Missing.Err,
+            "velkora-lookup: " + (Library / "MassTable.dat").string() + ": File not found\n");
+}
+
+TEST(ProgramTest, TableOrderSymbolsAsTheTableSpellsThemAndTheFirstOfAKey) {
+  const Finished All = Lookup({"--all", "--format", "csv"}, "", OddSymbols);
+  EXPECT_EQ(All.Status, 0);
+  EXPECT_EQ(Keys(All.Out), (Lines{"1n 1 0 1 n", "14N 1 7 14 N", "100Ab 1 50 100 Ab",
+                                  "100AB 1 51 100 AB", "56Fe 1 26 56 Fe", "56Fe 1 26 56 Fe"}));
+  const Finished Run =
+      Lookup({"--format", "csv", "Fe-56", "ab100", "Ab100", "14n", "1H"}, "", OddSymbols);
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Err,
+            "velkora-lookup: ab100: ambiguous element symbol \"ab\": \"AB\", \"Ab\"\n"
+            "velkora-lookup: 14n: not in the table (Z = 0, A = 14)\n"
+            "velkora-lookup: 1H: unknown element symbol \"H\"\n");
+  const Lines Rows = CrLfLines(Run.Out);
+  ASSERT_EQ(Rows.size(), 6u);
+  EXPECT_TRUE(Rows[1].starts_with("Fe-56,1,26,56,Fe,-60.6071,")) << Rows[1];
+  EXPECT_TRUE(Rows[3].starts_with("Ab100,1,50,100,Ab,-0.1,,1,")) << Rows[3];
+}
+
+TEST(ProgramTest, EstimatesAreRedOnlyOnATerminalWithoutNoColor) {
+  const std::string RedEstimate = "\x1b[31m28.667#\x1b[0m";
+  struct Case {
+    bool Terminal;
+    std::optional<std::string> NoColour;
+    bool Red;
+  };
+  const std::vector<Case> Cases = {
+      {true, std::nullopt, true},   {true, "", true},
+      {true, "1", false},           {true, "0", false},  // any value at all turns colour off
+      {false, std::nullopt, false},
+  };
+  for (const Case& C : Cases) {
+    const Invocation Call{
+        VELKORA_LOOKUP, {"--table", Shipped, "3Li", "56Fe"}, "", {{"NO_COLOR", C.NoColour}}};
+    const Finished Run = C.Terminal ? RunInTerminal(Call) : RunProgram(Call);
+    const std::string Context = std::string(C.Terminal ? "terminal" : "file") +
+                                ", NO_COLOR=" + C.NoColour.value_or("(unset)");
+    EXPECT_EQ(Run.Status, 0) << Context;
+    EXPECT_NE(Run.Out.find("Mass excess"), std::string::npos) << Context;
+    EXPECT_EQ(Run.Out.find(RedEstimate) != std::string::npos, C.Red) << Context << Run.Out;
+    // Red marks estimates only: the experimental iron and "Not Calculable" stay plain.
+    EXPECT_EQ(Run.Out.find("\x1b[31m-60.607163"), std::string::npos) << Context;
+    EXPECT_EQ(Run.Out.find("\x1b[31mNot"), std::string::npos) << Context;
+    if (!C.Red) {
+      EXPECT_EQ(Run.Out.find('\x1b'), std::string::npos) << Context;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkora

@@ -1,0 +1,164 @@
+// The command shows, for every nuclide, exactly what the window's Find shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "lookup/ProgramRun.h"
+#include "masstable/TestDoubles.h"
+#include "platform/SystemFileInput.h"
+#include "quantities/NuclideQuantities.h"
+#include "window/Form1.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::Finished;
+using testing_support::RunProgram;
+using testing_support::TemporaryDirectory;
+
+// The window's controls and services, keeping what the handlers last set.
+class WindowState final : public FormControls,
+                          public MessageBox,
+                          public Clipboard,
+                          public ProgramEnd {
+ public:
+  std::map<std::pair<ControlName, int>, std::string> Texts;
+  std::map<std::pair<ControlName, int>, Rgb> Colours;
+  std::map<std::pair<ControlName, int>, bool> Visible;
+  std::vector<std::string> Messages;
+
+  std::string Text(ControlId Box) const override {
+    const auto Found = Texts.find({Box.Name, Box.Index});
+    return Found == Texts.end() ? "" : Found->second;
+  }
+  void SetText(ControlId Control, std::string_view Text) override {
+    Texts[{Control.Name, Control.Index}] = Text;
+  }
+  void SetVisible(ControlId Control, bool Shown) override {
+    Visible[{Control.Name, Control.Index}] = Shown;
+  }
+  void SetTextColour(ControlId Box, Rgb Colour) override {
+    Colours[{Box.Name, Box.Index}] = Colour;
+  }
+  void SetFocus(ControlId) override {}
+  void SetInputMode(ControlId, int) override {}
+  void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon) override {
+    Messages.push_back(std::string(Title) + ": " + std::string(Text));
+  }
+  void ClearClipboard() override {}
+  void SetClipboardText(std::string_view) override {}
+  void EndProgram() override { Messages.push_back("end"); }
+};
+
+struct Shown {
+  std::string Symbol;
+  std::array<std::string, QuantitySlotCount> Texts;
+  std::array<bool, QuantitySlotCount> Red{};
+  bool Note = false;  // the window's estimate note; the command's closing line
+  friend bool operator==(const Shown&, const Shown&) = default;
+  friend std::ostream& operator<<(std::ostream& Out, const Shown& S) {
+    Out << S.Symbol;
+    for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
+      Out << ' ' << S.Texts[Slot] << (S.Red[Slot] ? "(red)" : "");
+    return Out << (S.Note ? " note" : "");
+  }
+};
+
+Shown FindInWindow(const std::string& Directory, int Z, int A) {
+  WindowState Window;
+  SystemFileInput Files(Directory);
+  Form1 Form({Window, Window, Window, Window, Files});
+  Form.WindowLoading();
+  Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Z);
+  Window.Texts[{ControlName::txtA, 0}] = std::to_string(A);
+  Form.FindButtonPressed();
+  EXPECT_EQ(Window.Messages, std::vector<std::string>{}) << Z << ',' << A;
+  Shown Result{Window.Texts[{ControlName::Label8, 0}], {}, {}};
+  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
+    Result.Texts[Slot] = Window.Texts[{ControlName::txtValue, Slot}];
+    Result.Red[Slot] = Window.Colours[{ControlName::txtValue, Slot}] == Red;
+  }
+  Result.Note = Window.Visible[{ControlName::Label7, 0}];
+  return Result;
+}
+
+std::vector<std::string> Split(const std::string& Text, const std::string& Separator) {
+  std::vector<std::string> Parts;
+  std::size_t Start = 0;
+  for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos;
+       Start = End + Separator.size())
+    Parts.push_back(Text.substr(Start, End - Start));
+  Parts.push_back(Text.substr(Start));
+  return Parts;
+}
+
+// What the command's CSV row says, with "Not Calculable" where a value is empty; the note is
+// the text format's closing line.
+Shown FromCommand(const std::string& CsvRow, const std::string& Text) {
+  const std::vector<std::string> Fields = Split(CsvRow, ",");
+  Shown Result{Fields.at(4), {}, {}};
+  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
+    const std::string& Value = Fields.at(5 + 3 * static_cast<std::size_t>(Slot));
+    Result.Texts[Slot] = Value.empty() ? "Not Calculable" : Value;
+    Result.Red[Slot] = Fields.at(7 + 3 * static_cast<std::size_t>(Slot)) == "1";
+  }
+  Result.Note = Text.ends_with("# estimated (not experimental) value\n");
+  return Result;
+}
+
+constexpr std::string_view Labels[QuantitySlotCount] = {"Mass excess", "Binding energy per nucleon",
+                                                        "Binding energy", "Beta-decay energy",
+                                                        "Atomic mass"};
+
+TEST(WindowAgreementTest, CommandShowsTheWindowsTextsForTheSameNuclides) {
+  TemporaryDirectory Directory;
+  const std::string Table = Directory.Path() + "/MassTable.dat";
+  std::filesystem::copy_file(VELKORA_SHIPPED_TABLE, Table);
+
+  // Experimental, estimated, not calculable, zero, whole, the lightest and the heaviest.
+  const std::pair<int, int> Nuclides[] = {{0, 1},    {1, 1},     {1, 3},    {2, 3},   {3, 3},
+                                          {2, 4},    {6, 12},    {7, 14},   {26, 56}, {82, 208},
+                                          {92, 238}, {118, 294}, {118, 295}};
+  std::vector<std::string> Queries{"--table", Table, "--format", "csv"};
+  for (const auto& [Z, A] : Nuclides)
+    Queries.push_back(std::to_string(Z) + "," + std::to_string(A));
+  const Finished Csv = RunProgram({VELKORA_LOOKUP, Queries, "", {}});
+  ASSERT_EQ(Csv.Status, 0) << Csv.Err;
+  const std::vector<std::string> Rows = Split(Csv.Out, "\r\n");
+  ASSERT_EQ(Rows.size(), std::size(Nuclides) + 2);  // the header, and nothing after the last end
+
+  int Estimates = 0, NotCalculable = 0;
+  for (std::size_t I = 0; I < std::size(Nuclides); ++I) {
+    const auto [Z, A] = Nuclides[I];
+    const std::string Query = std::to_string(Z) + "," + std::to_string(A);
+    const Finished Text =
+        RunProgram({VELKORA_LOOKUP, {"--table", Table, Query}, "", {{"NO_COLOR", "1"}}});
+    ASSERT_EQ(Text.Status, 0) << Text.Err;
+    const Shown Window = FindInWindow(Directory.Path(), Z, A);
+    std::string Row = Rows[I + 1];
+    ASSERT_TRUE(Row.starts_with('"' + Query + "\",")) << Row;
+    Row = "q" + Row.substr(Query.size() + 2);
+    EXPECT_EQ(FromCommand(Row, Text.Out), Window) << Query;
+
+    // The text format shows the same texts, "#" after each estimate: the value stands after
+    // the label, up to two blanks or the end of the row.
+    const std::vector<std::string> Lines = Split(Text.Out, "\n");
+    ASSERT_GE(Lines.size(), 6u) << Text.Out;
+    for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
+      const std::string& Line = Lines[1 + static_cast<std::size_t>(Slot)];
+      ASSERT_TRUE(Line.starts_with("  " + std::string(Labels[Slot]) + " ")) << Line;
+      const std::size_t Start = Line.find_first_not_of(' ', 2 + Labels[Slot].size());
+      const std::string Value = Line.substr(Start, Line.find("  ", Start) - Start);
+      EXPECT_EQ(Value, Window.Texts[Slot] + (Window.Red[Slot] ? "#" : "")) << Query;
+      Estimates += Window.Red[Slot];
+      NotCalculable += Window.Texts[Slot] == "Not Calculable";
+    }
+  }
+  EXPECT_GT(Estimates, 0);
+  EXPECT_GT(NotCalculable, 0);
+}
+
+}  // namespace
+}  // namespace velkora
