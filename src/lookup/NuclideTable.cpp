@@ -1,32 +1,15 @@
 #include "lookup/NuclideTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <set>
 
 #include "masstable/MassTable.h"
-#include "masstable/MessageBox.h"
 #include "numeric/NumericText.h"
 
 namespace velkora {
 namespace {
-
-// Keeps the failure that ReadLine reports instead of showing it.
-class FailureKeeper final : public MessageBox {
- public:
-  std::optional<FailureReport> Failure;
-
-  void ShowMessage(std::string_view Text, std::string_view, MessageIcon) override {
-    // "Error No.=<number>", CR LF, the description.
-    const std::size_t Break = Text.find("\r\n");
-    const std::string_view Number = Text.substr(0, Break).substr(Text.find('=') + 1);
-    FailureReport Report{0, std::string(Text.substr(std::min(Break + 2, Text.size())))};
-    std::from_chars(Number.data(), Number.data() + Number.size(), Report.Number);
-    Failure = std::move(Report);
-  }
-};
 
 bool IsPlainWholeNumber(std::string_view Text) {
   return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -69,11 +52,10 @@ OrFailure<std::vector<NuclideRecord>> ReadNuclideRecords(FileInput& Files,
   TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
 
   std::vector<NuclideRecord> Records;
-  FailureKeeper Failures;
   std::string Line;
   bool FileEnd = false;
   for (;;) {
-    if (!ReadLine(File, Line, FileEnd, Failures)) return *Failures.Failure;
+    if (auto Failure = ReadLine(File, Line, FileEnd)) return *std::move(Failure);
     if (FileEnd) return Records;
     auto Record = RecordOf(Line);
     if (auto* Failure = std::get_if<FailureReport>(&Record)) return std::move(*Failure);

@@ -1,4 +1,5 @@
-// The command shows, for every nuclide, exactly what the window's Find shows.
+// The command shows, for every nuclide, exactly what the window's Find shows, uncertainties
+// (the window's tooltips) included.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,7 @@ class WindowState final : public FormControls,
   std::map<std::pair<ControlName, int>, std::string> Texts;
   std::map<std::pair<ControlName, int>, Rgb> Colours;
   std::map<std::pair<ControlName, int>, bool> Visible;
+  std::map<std::pair<ControlName, int>, std::string> ToolTips;
   std::vector<std::string> Messages;
 
   std::string Text(ControlId Box) const override {
@@ -42,6 +44,9 @@ class WindowState final : public FormControls,
   void SetTextColour(ControlId Box, Rgb Colour) override {
     Colours[{Box.Name, Box.Index}] = Colour;
   }
+  void SetToolTip(ControlId Control, std::string_view Text) override {
+    ToolTips[{Control.Name, Control.Index}] = Text;
+  }
   void SetFocus(ControlId) override {}
   void SetInputMode(ControlId, int) override {}
   void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon) override {
@@ -56,12 +61,14 @@ struct Shown {
   std::string Symbol;
   std::array<std::string, QuantitySlotCount> Texts;
   std::array<bool, QuantitySlotCount> Red{};
+  std::array<std::string, QuantitySlotCount> ToolTips{};  // the uncertainties
   bool Note = false;  // the window's estimate note; the command's closing line
   friend bool operator==(const Shown&, const Shown&) = default;
   friend std::ostream& operator<<(std::ostream& Out, const Shown& S) {
     Out << S.Symbol;
     for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
-      Out << ' ' << S.Texts[Slot] << (S.Red[Slot] ? "(red)" : "");
+      Out << ' ' << S.Texts[Slot] << (S.Red[Slot] ? "(red)" : "") << " [" << S.ToolTips[Slot]
+          << ']';
     return Out << (S.Note ? " note" : "");
   }
 };
@@ -79,6 +86,7 @@ Shown FindInWindow(const std::string& Directory, int Z, int A) {
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     Result.Texts[Slot] = Window.Texts[{ControlName::txtValue, Slot}];
     Result.Red[Slot] = Window.Colours[{ControlName::txtValue, Slot}] == Red;
+    Result.ToolTips[Slot] = Window.ToolTips[{ControlName::txtValue, Slot}];
   }
   Result.Note = Window.Visible[{ControlName::Label7, 0}];
   return Result;
@@ -103,6 +111,9 @@ Shown FromCommand(const std::string& CsvRow, const std::string& Text) {
     const std::string& Value = Fields.at(5 + 3 * static_cast<std::size_t>(Slot));
     Result.Texts[Slot] = Value.empty() ? "Not Calculable" : Value;
     Result.Red[Slot] = Fields.at(7 + 3 * static_cast<std::size_t>(Slot)) == "1";
+    const std::string& Uncertainty = Fields.at(6 + 3 * static_cast<std::size_t>(Slot));
+    if (!Uncertainty.empty())
+      Result.ToolTips[Slot] = "± " + Uncertainty + (Slot == AtomicMass ? " u" : " MeV");
   }
   Result.Note = Text.ends_with("# estimated (not experimental) value\n");
   return Result;
