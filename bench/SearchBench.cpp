@@ -1,6 +1,6 @@
-// FindNuclide for the last record of generated tables in the published layout, beside the
-// floor: a bare std::getline scan of the same file. Prints the ratios and the peak heap of
-// one search.
+// FindNuclide for the last record of generated tables in the published layout and of the
+// shipped 2020 file, beside the floor: a bare std::getline scan of the same file. Prints the
+// ratios and the peak heap of one search.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -12,6 +12,7 @@
 #include <map>
 #include <new>
 
+#include "PublishedTable.h"
 #include "masstable/MassTable.h"
 #include "platform/SystemFileInput.h"
 
@@ -46,31 +47,16 @@ struct Table {
   velkora::NuclideKey Last;
 };
 
-// A record line of the published mass file, 123 characters.
-std::string PublishedLine(int Z, int A) {
-  char Line[160];
-  const int N = A - Z;
-  const int NMinusZ = std::clamp(N - Z, -99, 999);  // not read; kept to its three columns
-  std::snprintf(Line, sizeof Line, "0%3d%5d%5d%5d %-3s%-4s %13s%11s%11s%9s %2s%11s%9s %3d %12s%11s",
-                NMinusZ, N, Z, A, "Xx", "-nn", "-60607.082", "0.456", "8790.354", "0.008", "B-",
-                "-4566.680", "0.456", A % 1000, "934935.617", "0.490");
-  return Line;
+std::string MakeDirectory() {
+  std::string Template = (std::filesystem::temp_directory_path() / "velkora-bench-XXXXXX").string();
+  return ::mkdtemp(Template.data());
 }
 
 Table MakeTable(int Records) {
-  std::string Template = (std::filesystem::temp_directory_path() / "velkora-bench-XXXXXX").string();
-  Table Made{::mkdtemp(Template.data()), {}};
+  Table Made{MakeDirectory(), {}};
   std::ofstream Out(Made.Directory + "/MassTable.dat", std::ios::binary);
-  for (int Line = 0; Line < 39; ++Line)
-    Out << "* header line of the published file, as long as its records are long............\n";
-  int PreviousA = -1, Z = 0;
-  for (int Record = 0; Record < Records; ++Record) {
-    const int A = 1 + static_cast<int>(static_cast<long long>(Record) * 30000 / Records);
-    Z = A == PreviousA ? Z + 1 : 0;
-    PreviousA = A;
-    Out << PublishedLine(Z, A) << '\n';
-    Made.Last = {static_cast<std::int16_t>(Z), static_cast<std::int16_t>(A)};
-  }
+  const velkora::bench::LastRecord Last = velkora::bench::WritePublishedTable(Out, Records);
+  Made.Last = {static_cast<std::int16_t>(Last.Z), static_cast<std::int16_t>(Last.A)};
   return Made;
 }
 
@@ -81,8 +67,17 @@ const Table& TableOf(int Records) {
   return Found->second;
 }
 
-void BM_FindNuclide(benchmark::State& State) {
-  const Table& T = TableOf(static_cast<int>(State.range(0)));
+// The published 2020 evaluation as it ships, under the table's name; its last record is Og-295.
+const Table& Published2020() {
+  static const Table Copy = [] {
+    Table Made{MakeDirectory(), {118, 295}};
+    std::filesystem::copy_file(VELKORA_PUBLISHED_2020, Made.Directory + "/MassTable.dat");
+    return Made;
+  }();
+  return Copy;
+}
+
+void FindLast(benchmark::State& State, const Table& T) {
   velkora::SystemFileInput Files(T.Directory);
   for (auto _ : State) {
     const auto Outcome = velkora::FindNuclide(T.Last, Files);
@@ -91,8 +86,7 @@ void BM_FindNuclide(benchmark::State& State) {
   }
 }
 
-void BM_GetlineScan(benchmark::State& State) {
-  const Table& T = TableOf(static_cast<int>(State.range(0)));
+void ScanLines(benchmark::State& State, const Table& T) {
   const std::string Path = T.Directory + "/MassTable.dat";
   for (auto _ : State) {
     std::ifstream In(Path, std::ios::binary);
@@ -103,8 +97,23 @@ void BM_GetlineScan(benchmark::State& State) {
   }
 }
 
+void BM_FindNuclide(benchmark::State& State) {
+  FindLast(State, TableOf(static_cast<int>(State.range(0))));
+}
+void BM_GetlineScan(benchmark::State& State) {
+  ScanLines(State, TableOf(static_cast<int>(State.range(0))));
+}
+void BM_FindNuclide2020(benchmark::State& State) {
+  FindLast(State, Published2020());
+}
+void BM_GetlineScan2020(benchmark::State& State) {
+  ScanLines(State, Published2020());
+}
+
 BENCHMARK(BM_FindNuclide)->Arg(3500)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetlineScan)->Arg(3500)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindNuclide2020)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetlineScan2020)->Unit(benchmark::kMillisecond);
 
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
@@ -139,6 +148,10 @@ int main(int argc, char** argv) {
     const double Floor = Reporter.Seconds["BM_GetlineScan/" + std::string(Size)];
     if (Floor > 0) std::printf("  %8s records: %.2f\n", Size, Search / Floor);
   }
+  const double Floor2020 = Reporter.Seconds["BM_GetlineScan2020"];
+  if (Floor2020 > 0)
+    std::printf("  published 2020 file (3558 records): %.2f\n",
+                Reporter.Seconds["BM_FindNuclide2020"] / Floor2020);
   const std::size_t Small = PeakHeapOfOneSearch(3500);
   const std::size_t Large = PeakHeapOfOneSearch(1000000);
   std::printf("\npeak heap of one search: %zu bytes (3500 records), %zu bytes (1000000 records)\n",
@@ -146,5 +159,6 @@ int main(int argc, char** argv) {
   std::printf("growth: %lld bytes (target under 1 MB)\n",
               static_cast<long long>(Large) - static_cast<long long>(Small));
   for (const int Records : {3500, 1000000}) std::filesystem::remove_all(TableOf(Records).Directory);
+  std::filesystem::remove_all(Published2020().Directory);
   return 0;
 }

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the table search against a bare std::getline scan, the peak
-# heap of one search, and the start-up time against a minimal Qt window (in a private Xvfb).
+# heap of one search, the whole program's memory around a Find (in a private Xvfb) beside it,
+# and the start-up time against a minimal Qt window.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xsession.sh"
 "$root/scripts/build.sh" >/dev/null
-"$root/build/bench/search_bench" --benchmark_repetitions=1
+start_session
+"$root/build/bench/search_bench" --benchmark_repetitions=1 | tee "$work/search.txt"
 echo
 
-start_session
+heap=$(sed -n 's/^peak heap of one search: \([0-9]*\) bytes .*, \([0-9]*\) bytes .*/\1 \2/p' \
+  "$work/search.txt")
+# shellcheck disable=SC2086 # two numbers, or none
+"$root/bench/window_memory.sh" "$root/build/src/app/velkora" "$root/build/bench/make_table" $heap
+echo
+
 "$root/build/bench/startup_bench" "$root/build/src/app/velkora" "$root/build/bench/minimal_window" 21
 "$root/build/bench/lookup_bench" "$root/build/src/app/velkora-lookup" "$root/data/mass.mas20.txt"
