@@ -52,7 +52,7 @@ OrFailure<std::vector<NuclideRecord>> ReadNuclideRecords(FileInput& Files,
   TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
 
   std::vector<NuclideRecord> Records;
-  std::string Line;
+  std::string_view Line;
   bool FileEnd = false;
   for (;;) {
     if (auto Failure = ReadLine(File, Line, FileEnd)) return *std::move(Failure);

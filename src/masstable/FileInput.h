@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "numeric/FailureReport.h"
 
@@ -19,8 +20,9 @@ class TextFile {
   // True once every line has been read.
   virtual OrFailure<bool> AtEnd() = 0;
 
-  // The next line without its terminator (CR LF, CR or LF). On failure Line is left as it was.
-  virtual std::optional<FailureReport> ReadNextLine(std::string& Line) = 0;
+  // The next line without its terminator (CR LF, CR or LF), viewed where the file holds it: the
+  // view lasts until the next read from the file. On failure Line is left as it was.
+  virtual std::optional<FailureReport> ReadNextLine(std::string_view& Line) = 0;
 };
 
 class FileInput {

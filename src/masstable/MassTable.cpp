@@ -42,7 +42,7 @@ const RecordLayout& LayoutOf(std::string_view Line) {
   return Tagged2020 ? Layout2020 : EarlierLayout;
 }
 
-std::optional<FailureReport> ReadLine(TextFile& File, std::string& Lstr, bool& FileEnd) {
+std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bool& FileEnd) {
   FileEnd = false;
   for (;;) {
     const OrFailure<bool> AtEnd = File.AtEnd();
@@ -73,7 +73,7 @@ SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
     return WithFailure(SearchKind::Failed, std::move(*Failure));
   TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
 
-  std::string Line;
+  std::string_view Line;
   bool FileEnd = false;
   for (;;) {
     // A read failure ends the scan: going on could examine a stale line, or report forever.
@@ -89,7 +89,7 @@ SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
     if (A > Key.A) return Outcome(SearchKind::NotFound);
     if (A == Key.A && std::get<std::int16_t>(RecordZ) == Key.Z) {
       SearchOutcome Found = Outcome(SearchKind::Found);
-      Found.Line = std::move(Line);
+      Found.Line = Line;
       Found.RecordA = A;
       return Found;
     }

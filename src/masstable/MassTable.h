@@ -84,9 +84,9 @@ struct SearchOutcome {
 };
 
 // Delivers the next record line of File into Lstr, passing over comments and empty lines;
-// sets FileEnd at the end marker or the end of the file. A read failure is returned with
-// FileEnd false and Lstr holding the last line read.
-std::optional<FailureReport> ReadLine(TextFile& File, std::string& Lstr, bool& FileEnd);
+// sets FileEnd at the end marker or the end of the file. Lstr views the line until the next
+// read from File. A read failure is returned with FileEnd false and Lstr on the last line read.
+std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bool& FileEnd);
 
 std::string MassTablePath(FileInput& Files);
 

@@ -63,18 +63,19 @@ class SystemTextFile final : public TextFile {
     return Next_ == Filled_;
   }
 
-  std::optional<FailureReport> ReadNextLine(std::string& Line) override {
+  std::optional<FailureReport> ReadNextLine(std::string_view& Line) override {
     if (auto Failure = EnsureData()) return Failure;
     std::size_t Stop = LineStop();
-    if (Stop < Filled_) {  // the whole line lies in this block: the usual case
-      Line.assign(Block_.data() + Next_, Stop - Next_);
+    if (Stop < Filled_) {  // the whole line lies in this block: the usual case, and no copy
+      Line = std::string_view(Block_.data() + Next_, Stop - Next_);
       Consume(Stop);
       return std::nullopt;
     }
-    // The line goes on in the next blocks; Line keeps its text until all of it is read.
-    Pending_.clear();
+    // The line goes on in the next blocks and is put together here; the previous line, which
+    // Line may still view, stays as it was until all of this one is read.
+    Pending_[1].clear();
     for (;;) {
-      Pending_.append(Block_.data() + Next_, Stop - Next_);
+      Pending_[1].append(Block_.data() + Next_, Stop - Next_);
       Next_ = Stop;
       if (Stop < Filled_) {
         Consume(Stop);
@@ -84,7 +85,8 @@ class SystemTextFile final : public TextFile {
       if (Next_ == Filled_) break;  // a last line without a terminator
       Stop = LineStop();
     }
-    Line.swap(Pending_);
+    Pending_[0].swap(Pending_[1]);
+    Line = Pending_[0];
     return std::nullopt;
   }
 
@@ -101,7 +103,8 @@ class SystemTextFile final : public TextFile {
     SkipLineFeed_ = Block_[Stop] == '\r';
   }
 
-  // Makes at least one unread byte available unless the file has ended.
+  // Makes at least one unread byte available unless the file has ended. A read overwrites the
+  // block only once all of it has been delivered.
   std::optional<FailureReport> EnsureData() {
     for (;;) {
       if (Next_ == Filled_) {
@@ -144,7 +147,7 @@ class SystemTextFile final : public TextFile {
   std::size_t Filled_ = 0;
   bool Ended_ = false;
   bool SkipLineFeed_ = false;
-  std::string Pending_;
+  std::string Pending_[2];  // the line put together last, and the one being put together
 };
 
 }  // namespace

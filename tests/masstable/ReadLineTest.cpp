@@ -23,12 +23,12 @@ TEST_P(ReadLineClassifies, DeliversOnlyRecordsUpToTheEnd) {
   int OpenFiles = 0;
   ScriptedFile File(Table, OpenFiles);
   std::vector<std::string> Records;
-  std::string Line;
+  std::string_view Line;
   bool FileEnd = false;
   while (true) {
     ASSERT_EQ(ReadLine(File, Line, FileEnd), std::nullopt);
     if (FileEnd) break;
-    Records.push_back(Line);
+    Records.emplace_back(Line);
   }
   EXPECT_EQ(Records, GetParam().Records);
 }
@@ -62,7 +62,7 @@ class ReadLineFailure : public testing::TestWithParam<FailureCase> {};
 TEST_P(ReadLineFailure, IsReturnedWithoutEnd) {
   int OpenFiles = 0;
   ScriptedFile File(GetParam().Table, OpenFiles);
-  std::string Line = GetParam().LineBefore;
+  std::string_view Line = GetParam().LineBefore;
   bool FileEnd = true;
   EXPECT_EQ(ReadLine(File, Line, FileEnd), GetParam().Table.Failure);
   EXPECT_FALSE(FileEnd);

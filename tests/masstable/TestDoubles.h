@@ -32,7 +32,7 @@ class ScriptedFile final : public TextFile {
     if (Next_ == Table_.FailingEndTest) return Table_.Failure;
     return Next_ == static_cast<int>(Table_.Lines.size());
   }
-  std::optional<FailureReport> ReadNextLine(std::string& Line) override {
+  std::optional<FailureReport> ReadNextLine(std::string_view& Line) override {
     if (Next_ == Table_.FailingRead) return Table_.Failure;
     Line = Table_.Lines[static_cast<std::size_t>(Next_++)];
     return std::nullopt;

@@ -24,9 +24,9 @@ std::vector<std::string> LinesOf(const std::string& Bytes) {
   for (;;) {
     const auto AtEnd = File.AtEnd();
     if (std::get<bool>(AtEnd)) break;
-    std::string Line = "stale";
+    std::string_view Line = "stale";
     EXPECT_FALSE(File.ReadNextLine(Line).has_value());
-    Lines.push_back(Line);
+    Lines.emplace_back(Line);
   }
   return Lines;
 }
