@@ -31,6 +31,8 @@ void QtProgramEnd::EndProgram() {
 QtApplication::QtApplication(char* ProgramName)
     : Argv_{ProgramName, nullptr}, Application_(Argc_, Argv_) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Lets the desktop match the window to its menu entry and icon (on Wayland, the only way).
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velkora.Velkora"));
 }
 
 int QtApplication::Run() {
