@@ -3,6 +3,7 @@
 # The committed PNG icons are renderings of the SVG as it is now (scripts/icons.sh makes them):
 # a changed SVG without new PNGs fails. The bound leaves room for a different renderer version.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh" rsvg-convert compare
 source=$1
 source "$source/scripts/lib/icons.sh"
 scratch=$(mktemp -d)

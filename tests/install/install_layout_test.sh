@@ -5,6 +5,7 @@
 # and metainfo under the one application id, each passing its own validator; the copyright
 # and the changelog, whose newest entry (like the metainfo's) is this version.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh" desktop-file-validate appstreamcli identify dpkg-parsechangelog
 build=$1
 source=$2
 version=$3

@@ -4,6 +4,7 @@
 # in a real X server: it finds its table through the links and a nuclide in it, and its
 # window carries the installed icon. Fe-56 is found whatever the table's evaluation.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh" Xvfb xdotool xclip xprop import convert
 build=$1
 source=$2
 source "$source/scripts/lib/xsession.sh"

@@ -4,6 +4,7 @@
 # install into /usr, owned by root with Debian's modes; its fields name the version, the
 # maintainer, the section and the computed and the font dependencies; lintian finds no error.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh" cpack dpkg-deb lintian dpkg-shlibdeps file
 build=$1
 version=$2
 scratch=$(mktemp -d)
