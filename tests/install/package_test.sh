@@ -33,10 +33,10 @@ echo "ok: the package holds the $(wc -l <<<"$packaged") files and folders of an 
 
 odd=$(awk '$2 != "root/root" ||
            (substr($1, 1, 1) == "d" && $1 != "drwxr-xr-x") ||
-           (substr($1, 1, 1) == "-" && $1 != ($6 == "./usr/lib/velkora/velkora" ? "-rwxr-xr-x" : "-rw-r--r--"))' \
+           (substr($1, 1, 1) == "-" && $1 != ($6 ~ /^\.\/usr\/lib\/velkora\// ? "-rwxr-xr-x" : "-rw-r--r--"))' \
   <<<"$listing")
 [ -z "$odd" ] || fail "owner or mode is not Debian's for: $odd"
-echo "ok: everything is root's, folders 755, the program 755, other files 644"
+echo "ok: everything is root's, folders 755, the programs in usr/lib/velkora 755, other files 644"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = velkora ] || fail "Package: $(field Package)"
