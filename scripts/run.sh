@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what building and running the program need, builds only the program, and starts it.
 # With a path, that mass table is put beside the program as MassTable.dat first; without one,
-# the table already there is used (the demonstration table on a fresh build).
+# the table already there is used (the shipped 2020 evaluation on a fresh build).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ $# -gt 1 ]; then
@@ -12,7 +12,7 @@ if [ $# -eq 1 ] && { [ ! -f "$1" ] || [ ! -r "$1" ]; }; then
   echo "Not a readable file: $1" >&2
   exit 1
 fi
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --program
 dir="$root/build/src/app"
 if [ $# -eq 1 ] && [ ! "$1" -ef "$dir/MassTable.dat" ]; then
   cp -- "$1" "$dir/MassTable.dat"

@@ -1,5 +1,6 @@
 #include "qtplatform/QtForm1Window.h"
 
+#include <QDirIterator>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
@@ -8,13 +9,20 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ProgramIcon.xpm"
-
 namespace velkora {
 namespace {
 
 QColor ToQColor(Rgb Colour) {
   return QColor(Colour.R, Colour.G, Colour.B);
+}
+
+// Every size of the program's icon that the program has built in.
+QIcon ProgramIcon() {
+  QIcon Icon;
+  QDirIterator Files(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (Files.hasNext()) Icon.addFile(Files.next());
+  return Icon;
 }
 
 QRect PixelRect(const ControlLayout& Layout) {
@@ -135,7 +143,7 @@ QString DisplayText(std::string_view Text) {
 
 QtForm1Window::QtForm1Window() {
   setWindowTitle(DisplayText(Form1Window.Caption));
-  setWindowIcon(QIcon(QPixmap(ProgramIconXpm)));
+  setWindowIcon(ProgramIcon());
   setFixedSize(Form1Window.ClientWidth / TwipsPerPixel, Form1Window.ClientHeight / TwipsPerPixel);
   QPalette Palette = palette();
   Palette.setColor(QPalette::Window, ToQColor(Form1Window.Background));

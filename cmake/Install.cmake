@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: MIT
+# The install layout. Each program lies in lib/velkora beside the table it reads, with a
+# relative link in bin; the table itself, being data, is in share/velkora. Desktop entry, icons
+# and metainfo all carry the one application id.
+set(VELKORA_APP_ID io.github.velkora.Velkora)
+set(VELKORA_PROGRAM_DIR lib/velkora)
+set(VELKORA_DATA_DIR share/velkora)
+set(VELKORA_DOC_DIR share/doc/velkora)
+
+# Installs the program target Name: the binary in lib/velkora, the link bin/Name and the man
+# page Name.1 from the calling folder. Every installed program goes through here, and the
+# install tests read the list VELKORA_INSTALLED_PROGRAMS.
+function(velkora_install_program Name)
+  install(TARGETS ${Name} RUNTIME DESTINATION ${VELKORA_PROGRAM_DIR})
+  velkora_install_link(bin ${Name} ../${VELKORA_PROGRAM_DIR}/${Name})
+  velkora_install_gzip(${CMAKE_CURRENT_SOURCE_DIR}/${Name}.1 share/man/man1)
+  set_property(GLOBAL APPEND PROPERTY VELKORA_INSTALLED_PROGRAMS ${Name})
+endfunction()
+
+# Installs Directory/Name as a symbolic link to Target, which is relative to Directory.
+function(velkora_install_link Directory Name Target)
+  set(Link ${PROJECT_BINARY_DIR}/links/${Directory}/${Name})
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links/${Directory})
+  file(CREATE_LINK ${Target} ${Link} SYMBOLIC)
+  install(FILES ${Link} DESTINATION ${Directory})
+endfunction()
+
+# Installs File compressed as Debian wants it (gzip -9, no name or time stamp: reproducible).
+function(velkora_install_gzip File Destination)
+  get_filename_component(Name ${File} NAME)
+  set(Compressed ${PROJECT_BINARY_DIR}/gzip/${Name}.gz)
+  add_custom_command(OUTPUT ${Compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/gzip
+    COMMAND gzip -9 -n -c ${File} > ${Compressed}
+    DEPENDS ${File})
+  string(MAKE_C_IDENTIFIER ${Name} Target)
+  add_custom_target(gzip_${Target} ALL DEPENDS ${Compressed})
+  install(FILES ${Compressed} DESTINATION ${Destination})
+endfunction()
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/mass.mas20.txt DESTINATION ${VELKORA_DATA_DIR}
+        RENAME MassTable.dat)
+velkora_install_link(${VELKORA_PROGRAM_DIR} MassTable.dat ../../${VELKORA_DATA_DIR}/MassTable.dat)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${VELKORA_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${VELKORA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/hicolor DESTINATION share/icons)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${VELKORA_DOC_DIR})
+velkora_install_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${VELKORA_DOC_DIR})

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs into a fresh prefix and checks the whole layout: each program in lib/velkora beside
+# the shipped table, a relative link to it in bin and its man page; the desktop entry, icons
+# and metainfo under the one application id, each passing its own validator; the copyright
+# and the changelog, whose newest entry (like the metainfo's) is this version.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh" desktop-file-validate appstreamcli identify dpkg-parsechangelog
+build=$1
+source=$2
+version=$3
+shift 3
+programs=("$@")
+source "$source/scripts/lib/icons.sh"
+id=$icon_name
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[ ${#programs[@]} -gt 0 ] || fail "no program is installed"
+
+expected=(
+  "l lib/velkora/MassTable.dat -> ../../share/velkora/MassTable.dat"
+  "f share/velkora/MassTable.dat"
+  "f share/applications/$id.desktop"
+  "f share/metainfo/$id.metainfo.xml"
+  "f share/icons/hicolor/scalable/apps/$id.svg"
+  "f share/doc/velkora/copyright"
+  "f share/doc/velkora/changelog.gz"
+)
+for size in "${icon_sizes[@]}"; do
+  expected+=("f share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for program in "${programs[@]}"; do
+  expected+=("l bin/$program -> ../lib/velkora/$program" "f lib/velkora/$program"
+    "f share/man/man1/$program.1.gz")
+done
+installed=$(cd "$prefix" && find . -mindepth 1 ! -type d -printf '%y %P -> %l\n' | sed 's/ -> $//' | sort)
+diff -u <(printf '%s\n' "${expected[@]}" | sort) <(echo "$installed") ||
+  fail "the installed files differ from the layout (- expected, + installed)"
+echo "ok: the layout holds ${#expected[@]} files as expected"
+
+for program in "${programs[@]}"; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program does not lead to an executable"
+  zcat "$prefix/share/man/man1/$program.1.gz" | grep -q "^\.TH ${program^^} 1 " ||
+    fail "share/man/man1/$program.1.gz is not the man page of $program"
+done
+echo "ok: ${programs[*]}: linked from bin, with man pages"
+
+cmp "$prefix/lib/velkora/MassTable.dat" "$source/data/mass.mas20.txt" ||
+  fail "lib/velkora/MassTable.dat is not the shipped table"
+echo "ok: lib/velkora/MassTable.dat is the shipped table"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.desktop")
+[ -x "$prefix/bin/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not in bin"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
+echo "ok: the desktop entry is valid and starts bin/$exec_name with the icon $id"
+
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+  "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
+echo "ok: the metainfo is valid and launches $id.desktop"
+
+for size in "${icon_sizes[@]}"; do
+  seen=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  [ "$seen" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $seen"
+done
+echo "ok: the PNG icons have the sizes of their folders"
+
+newest_release=$(grep -o -m 1 '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" |
+  cut -d '"' -f 2)
+[ "$newest_release" = "$version" ] || fail "the metainfo's newest release is $newest_release, not $version"
+zcat "$prefix/share/doc/velkora/changelog.gz" >"$prefix/changelog"
+newest_entry=$(dpkg-parsechangelog -l "$prefix/changelog" -S Version)
+[ "$newest_entry" = "$version" ] || fail "the changelog's newest entry is $newest_entry, not $version"
+echo "ok: the metainfo and the changelog are at version $version"
