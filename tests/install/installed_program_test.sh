@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The installed program started as a user starts it, through bin/velkora from another folder,
 # in a real X server: it finds its table through the links and a nuclide in it, and its
-# window carries the installed icon. Fe-56 is found whatever the table's evaluation.
+# window carries the installed icon. The command beside it reads the same table.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh" Xvfb xdotool xclip xprop import convert
 build=$1
@@ -17,6 +17,11 @@ fail() {
   exit 1
 }
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+
+row=$(cd / && "$work/prefix/bin/velkora-lookup" --format csv Fe-56 | tail -n 1 | tr -d '\r')
+[[ "$row" == "Fe-56,1,26,56,Fe,-60.607163,0.000268,0,"* ]] || fail "bin/velkora-lookup printed '$row'"
+echo "ok: bin/velkora-lookup finds Fe-56 in the installed table"
+
 (cd / && exec "$work/prefix/bin/velkora") 2>"$work/program.log" &
 app_pid=$!
 window=$(wait_for_window) || fail "no window"
@@ -49,10 +54,10 @@ echo "ok: Fe-56 found through bin/velkora: the symbol is shown ($symbol pixels),
 click_at "$window" 316 84          # cmdCopy(0)
 for _ in $(seq 50); do
   copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [[ "$copied" =~ ^-?[0-9]+\.[0-9]+$ ]] && break
+  [ "$copied" = "-60.607163" ] && break
   sleep 0.1
 done
-[[ "$copied" =~ ^-?[0-9]+\.[0-9]+$ ]] || fail "the clipboard holds '$copied', not a mass excess"
+[ "$copied" = "-60.607163" ] || fail "the clipboard holds '$copied', not the mass excess of Fe-56"
 echo "ok: the mass excess $copied was copied"
 
 window_icon() {  # the window's icon of one size, one "r g b a" line per pixel
