@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velkora-lookup on one table: every nuclide asked for by name (through standard input, and as
 // arguments) against --all, which lists them all. Times whole processes, the repetitions of the
 // three alternating in one run, and prints the medians, their ratios to --all and the peak

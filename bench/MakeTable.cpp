@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a generated table in the published layout and prints the Z and A of its last record.
 // Usage: make_table RECORDS FILE.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up time: the classic minimal Qt program, a window of the same size
 // showing one line of text (so that it, too, loads the fonts), and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generated mass tables in the published (2016) layout, for the benchmarks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FindNuclide for the last record of generated tables in the published layout and of the
 // shipped 2020 file, beside the floor: a bare std::getline scan of the same file. Prints the
 // ratios and the peak heap of one search.

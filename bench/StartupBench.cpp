@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up time of two programs, started alternately in one X server: to the window being
 // mapped, and to its first drawing (the window shown with its contents, seen through the
 // Damage extension). Usage: startup_bench PROGRAM FLOOR-PROGRAM [RUNS].

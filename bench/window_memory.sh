@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program's memory, measured from outside in a private Xvfb: one Find of the last
 # record and the five copies on generated tables of 3,500 and 1,000,000 records, and a Find of
 # a key the table lacks, which ends in the NOT Found message box. Each runs in a fresh program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decodes arbitrary record lines: a result has finite values and texts, or is an overflow.
 #include <cmath>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary text as a number and writes arbitrary doubles as display text; the text
 // written must read back as the same 15-digit value.
 #include <cmath>

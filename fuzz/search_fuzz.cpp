@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Searches arbitrary table files for a key: the outcome is consistent with the file's bytes
 // and a file that reads without error never stops the scan with a read failure.
 #include <stdlib.h>

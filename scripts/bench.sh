@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and runs the benchmarks: the table search against a bare std::getline scan, the peak
 # heap of one search, the whole program's memory around a Find (in a private Xvfb) beside it,
 # and the start-up time against a minimal Qt window.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds the project into build/: everything (tests and benchmarks too), or
 # with --program only the program and its table, after installing only what those need.
 set -euo pipefail

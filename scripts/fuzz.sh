@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each for a bounded time from the seed corpora
 # in fuzz/corpus (new inputs go to a scratch folder, the seeds stay as they are).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building and running the program need, builds only the program, and starts it.
 # With a path, that mass table is put beside the program as MassTable.dat first; without one,
 # the table already there is used (the shipped 2020 evaluation on a fresh build).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages of the named lists that are not installed yet:
 # `setup.sh run` for building and running the program, `setup.sh run test` for everything.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: a bounded run of each fuzzer, the
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, and the suite of the normal build.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for driving the real program in a private X server. Source this file.
 
 # Makes the scratch folder $work and starts Xvfb on a free display (exports DISPLAY). The

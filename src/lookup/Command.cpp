@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lookup/Command.h"
 
 #include <getopt.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lookup/Report.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "masstable/MassTable.h"
 
 #include "numeric/NumericText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SystemFileInput.h"
 
 #include <fcntl.h>

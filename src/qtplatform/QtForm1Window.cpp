@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtplatform/QtForm1Window.h"
 
 #include <QDirIterator>

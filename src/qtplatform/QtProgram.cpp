@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtplatform/QtProgram.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/Form1Layout.h"
 
 namespace velkora {

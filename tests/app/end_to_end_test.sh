@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program in a real X server: type, Find, look, copy, End.
 set -euo pipefail
 program=$1

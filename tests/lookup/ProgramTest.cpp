@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built velkora-lookup, run as a user or a script runs it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lookup/Query.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command shows, for every nuclide, exactly what the window's Find shows, uncertainties
 // (the window's tooltips) included.
 #include <gtest/gtest.h>

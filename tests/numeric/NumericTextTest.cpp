@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeric/NumericText.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quantities/NuclideQuantities.h"
 
 #include <gtest/gtest.h>

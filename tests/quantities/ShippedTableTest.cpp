@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The published 2020 mass file that ships as the program's table, read through the search and
 // the decoding that the window uses.
 #include <gtest/gtest.h>
