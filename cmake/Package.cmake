@@ -11,7 +11,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 and a mass number A, press Find, and it shows the element symbol, the mass
 excess, the binding energy per nucleon, the total binding energy, the
 beta-decay energy and the atomic mass of that nuclide. Values that the table
-marks as estimates are shown in red; each value can be copied to the clipboard.
+marks as estimates are shown in red; each value can be copied to the clipboard,
+and shows its uncertainty when the pointer rests on it. The command
+velkora-lookup prints the same values with their uncertainties for nuclides
+named like Fe-56, as text, CSV or JSON.
 
 The package ships the mass file of the 2020 Atomic Mass Evaluation (AME2020).")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
