@@ -116,12 +116,21 @@ BENCHMARK(BM_GetlineScan)->Arg(3500)->Arg(1000000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FindNuclide2020)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetlineScan2020)->Unit(benchmark::kMillisecond);
 
+// Google Benchmark 1.8 replaced a run's error flag by its skip state.
+template <typename Run>
+bool Failed(const Run& R) {
+  if constexpr (requires { R.error_occurred; })
+    return R.error_occurred;
+  else
+    return static_cast<bool>(R.skipped);
+}
+
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> Seconds;
   void ReportRuns(const std::vector<Run>& Runs) override {
     for (const Run& R : Runs)
-      if (R.run_type == Run::RT_Iteration && !R.error_occurred)
+      if (R.run_type == Run::RT_Iteration && !Failed(R))
         Seconds[R.benchmark_name()] = R.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(Runs);
   }
