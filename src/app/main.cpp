@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   QApplication App(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Lets the desktop match the window to its menu entry and icon (on Wayland, the only way).
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velkora.Velkora"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELKORA_APP_ID));
   velkora::QtProgram Program;
   Program.Window().show();
   return App.exec();
