@@ -295,6 +295,10 @@ TEST(ProgramTest, TableThatCannotBeReadIsNamedWithTheReason) {
   const std::string Locked = Directory.Path() + "/locked.dat";
   std::filesystem::copy_file(OddSymbols, Locked);
   ::chmod(Locked.c_str(), 0);
+  // A copy of the program that the unprivileged user can reach wherever the build lies.
+  const std::string Program = Directory.Path() + "/velkora-lookup";
+  std::filesystem::copy_file(VELKORA_LOOKUP, Program);
+  ::chmod(Program.c_str(), 0755);
   struct Case {
     std::string Table;
     std::string Reason;
@@ -308,8 +312,11 @@ TEST(ProgramTest, TableThatCannotBeReadIsNamedWithTheReason) {
       {VELKORA_MASSTABLE_FIXTURES "/overflow/MassTable.dat", "Overflow"},
   };
   for (const Case& C : Cases) {
-    const Finished Run = RunProgram(
-        {VELKORA_LOOKUP, {"--table", C.Table, "--all"}, "", {{"NO_COLOR", {}}}, C.Unprivileged});
+    const Finished Run = RunProgram({C.Unprivileged ? Program : std::string(VELKORA_LOOKUP),
+                                     {"--table", C.Table, "--all"},
+                                     "",
+                                     {{"NO_COLOR", {}}},
+                                     C.Unprivileged});
     EXPECT_EQ(Run.Status, 2) << C.Table;
     EXPECT_EQ(Run.Err, "velkora-lookup: " + C.Table + ": " + C.Reason + "\n");
     EXPECT_EQ(Run.Out, "");
