@@ -12,9 +12,7 @@ cp "$root/data/mass.mas20.txt" "$work/MassTable.dat"
 "$work/velkora" 2>/dev/null &
 app_pid=$!
 window=$(wait_for_window)
-type_into "$window" 64 28 3
-type_into "$window" 144 28 3
-click_at "$window" 220 28
+find_nuclide "$window" 3 3
 xdotool mousemove 700 500
 sleep 0.5
 import -window "$window" "$root/docs/screenshot.png"

@@ -53,6 +53,33 @@ type_into() {
   xdotool type --delay 20 "$4"
 }
 
+# Replaces the text of the box at a point of the client area.
+replace_text() {
+  click_at "$1" "$2" "$3"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 20 "$4"
+}
+
+# Puts Z and A into their boxes and presses Find.
+find_nuclide() {
+  replace_text "$1" 64 28 "$2"   # txtZ
+  replace_text "$1" 144 28 "$3"  # txtA
+  click_at "$1" 220 28           # cmdFind
+}
+
+# Presses the copy button of a value row and waits until the clipboard holds the expected
+# text; prints what it holds then.
+copy_row() {
+  local window=$1 row=$2 expected=$3 copied=
+  click_at "$window" 316 $((84 + 40 * row))  # cmdCopy(row)
+  for _ in $(seq 50); do
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" = "$expected" ] && break
+    sleep 0.1
+  done
+  echo "$copied"
+}
+
 # The colour of one screen pixel, as "r,g,b".
 pixel_at() {
   convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:

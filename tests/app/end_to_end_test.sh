@@ -22,9 +22,7 @@ app_pid=$!
 window=$(wait_for_window) || fail "no window"
 
 # Li-3: every value but the beta-decay energy is an estimate.
-type_into "$window" 64 28 3        # txtZ
-type_into "$window" 144 28 3       # txtA
-click_at "$window" 220 28          # cmdFind
+find_nuclide "$window" 3 3
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 red_in_mass_excess() {  # how many clearly red pixels the mass-excess box shows
@@ -53,29 +51,18 @@ expect_pixel "copy button face" 300 76 192,192,255
 expect_pixel "End button face" 300 276 255,192,192
 expect_pixel "estimate note background" 250 304 255,255,255
 
-copy_row() {  # row, expected clipboard text
-  click_at "$window" 316 $((84 + 40 * $1))   # cmdCopy(row)
-  for _ in $(seq 50); do
-    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$copied" = "$2" ] && break
-    sleep 0.1
-  done
+expect_copy() {  # row, expected clipboard text
+  local copied
+  copied=$(copy_row "$window" "$1" "$2")
   [ "$copied" = "$2" ] || fail "clipboard holds '$copied', not '$2'"
   echo "ok: copy put $2 on the clipboard"
 }
-copy_row 0 28.667
+expect_copy 0 28.667
 
 # Fe-56, measured throughout: every digit of the 2020 evaluation, and no red left.
-replace_text() {
-  click_at "$window" "$1" "$2"
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 20 "$3"
-}
-replace_text 64 28 26
-replace_text 144 28 56
-click_at "$window" 220 28
-copy_row 4 55.934935537
-copy_row 1 8.7903563
+find_nuclide "$window" 26 56
+expect_copy 4 55.934935537
+expect_copy 1 8.7903563
 import -window root "$work/shot.png"
 red=$(red_in_mass_excess)
 [ "$red" -eq 0 ] || fail "the measured mass excess of Fe-56 is drawn in red ($red pixels)"

@@ -26,9 +26,7 @@ echo "ok: bin/velkora-lookup finds Fe-56 in the installed table"
 app_pid=$!
 window=$(wait_for_window) || fail "no window"
 
-type_into "$window" 64 28 26       # txtZ
-type_into "$window" 144 28 56      # txtA
-click_at "$window" 220 28          # cmdFind
+find_nuclide "$window" 26 56
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 symbol_pixels() {  # how many pixels of the symbol's blue Label8 shows
@@ -51,12 +49,7 @@ boxes=$(message_boxes)
 [ "$symbol" -gt 20 ] || fail "no symbol is shown after Find ($symbol blue pixels)"
 echo "ok: Fe-56 found through bin/velkora: the symbol is shown ($symbol pixels), no message box"
 
-click_at "$window" 316 84          # cmdCopy(0)
-for _ in $(seq 50); do
-  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$copied" = "-60.607163" ] && break
-  sleep 0.1
-done
+copied=$(copy_row "$window" 0 -60.607163)
 [ "$copied" = "-60.607163" ] || fail "the clipboard holds '$copied', not the mass excess of Fe-56"
 echo "ok: the mass excess $copied was copied"
 
