@@ -15,15 +15,14 @@ struct QuantityName {
   QuantitySlot Slot;
   std::string_view Key;    // JSON and CSV
   std::string_view Label;  // text
-  std::string_view Unit;
 };
 
 constexpr std::array<QuantityName, QuantitySlotCount> Quantities{{
-    {MassExcess, "mass_excess", "Mass excess", "MeV"},
-    {BindingPerNucleon, "binding_energy_per_nucleon", "Binding energy per nucleon", "MeV"},
-    {BindingTotal, "binding_energy", "Binding energy", "MeV"},
-    {BetaDecay, "beta_decay_energy", "Beta-decay energy", "MeV"},
-    {AtomicMass, "atomic_mass", "Atomic mass", "u"},
+    {MassExcess, "mass_excess", "Mass excess"},
+    {BindingPerNucleon, "binding_energy_per_nucleon", "Binding energy per nucleon"},
+    {BindingTotal, "binding_energy", "Binding energy"},
+    {BetaDecay, "beta_decay_energy", "Beta-decay energy"},
+    {AtomicMass, "atomic_mass", "Atomic mass"},
 }};
 
 // The window's texts of one quantity; no value text when it is not calculable.
@@ -117,7 +116,8 @@ void WriteBlock(std::ostream& Out, const LookupResult& Result, bool Colour) {
       Row += "  " + std::string(PlusMinus) + Uncertainties.Place(*T.Uncertainty, Red);
     else if (Uncertainties.Width() > 0)
       Row.append(4 + Uncertainties.Width(), ' ');
-    if (Q.Status[Name.Slot] != QuantityStatus::NotCalculable) Row += "  " + std::string(Name.Unit);
+    if (Q.Status[Name.Slot] != QuantityStatus::NotCalculable)
+      Row += "  " + std::string(QuantityUnit(Name.Slot));
     Row.erase(Row.find_last_not_of(' ') + 1);
     Out << Row << '\n';
   }

@@ -94,6 +94,10 @@ std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlo
   return QuantityText(Quantities.Value[Slot]);
 }
 
+std::string_view QuantityUnit(QuantitySlot Slot) {
+  return Slot == AtomicMass ? "u" : "MeV";
+}
+
 std::optional<std::string> UncertaintyDisplayText(const NuclideQuantities& Quantities,
                                                   QuantitySlot Slot) {
   if (!Quantities.Uncertainty[Slot]) return std::nullopt;

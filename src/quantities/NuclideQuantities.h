@@ -32,6 +32,9 @@ OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_
 // "Not Calculable", or the value's display text.
 std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlot Slot);
 
+// "MeV" for the energies, "u" for the atomic mass.
+std::string_view QuantityUnit(QuantitySlot Slot);
+
 // The display text of the slot's uncertainty, if it has one.
 std::optional<std::string> UncertaintyDisplayText(const NuclideQuantities& Quantities,
                                                   QuantitySlot Slot);

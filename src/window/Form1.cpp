@@ -29,7 +29,7 @@ OrFailure<std::int16_t> KeyPart(const FormControls& Controls, ControlName Box) {
 std::string UncertaintyTip(const NuclideQuantities& Q, QuantitySlot Slot) {
   const auto Text = UncertaintyDisplayText(Q, Slot);
   if (!Text) return "";
-  return "± " + *Text + (Slot == AtomicMass ? " u" : " MeV");
+  return "± " + *Text + " " + std::string(QuantityUnit(Slot));
 }
 
 }  // namespace
