@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Decodes arbitrary record lines: a result has finite values and texts, or is an overflow.
+// Decodes arbitrary record lines: a result has finite values and texts, names a damaged field
+// that the line holds, or is an overflow.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const auto Result = velkora::DecodeQuantities(Line, A);
   if (const auto* Failure = std::get_if<velkora::FailureReport>(&Result)) {
     if (*Failure != velkora::OverflowFailure()) std::abort();
+    return 0;
+  }
+  if (const auto* Damaged = std::get_if<velkora::DamagedField>(&Result)) {
+    if (Damaged->Quantity.empty() || Line.find(Damaged->Text) == std::string_view::npos)
+      std::abort();
+    for (const char C : velkora::DamagedRecordMessage({0, A}, *Damaged))
+      if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) std::abort();
     return 0;
   }
   const auto& Q = std::get<velkora::NuclideQuantities>(Result);

@@ -189,6 +189,11 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
                   << ": " << Failure->Description << '\n';
       return CannotRun;
     }
+    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+      Streams.Err << Prefix << Path << ": "
+                  << DamagedRecordMessage({Answered[I]->Z, Answered[I]->A}, *Damaged) << '\n';
+      return CannotRun;
+    }
     Results[I].Quantities = std::get<NuclideQuantities>(Decoded);
     if (Options.All) Results[I].Query = NuclideName(Results[I].A, Results[I].Quantities.Symbol);
   }

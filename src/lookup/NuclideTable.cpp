@@ -12,28 +12,9 @@
 namespace velkora {
 namespace {
 
-bool IsPlainWholeNumber(std::string_view Text) {
-  return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// The record, if the line names a nuclide.
-OrFailure<std::optional<NuclideRecord>> RecordOf(std::string_view Line) {
-  const std::string_view Z = TrimBlanks(ColumnText(Line, ZColumns));
-  const std::string_view A = TrimBlanks(ColumnText(Line, AColumns));
-  const std::string_view Symbol = TrimBlanks(ColumnText(Line, SymbolColumns));
-  if (!IsPlainWholeNumber(Z) || !IsPlainWholeNumber(A) || Symbol.empty()) return std::nullopt;
-  // Converted as the window's search converts them, overflow and all.
-  const auto ZNumber = ToInt16Rounded(NumericPrefixValue(Z));
-  const auto ANumber = ToInt16Rounded(NumericPrefixValue(A));
-  for (const auto* Converted : {&ZNumber, &ANumber})
-    if (const auto* Failure = std::get_if<FailureReport>(Converted)) return *Failure;
-  NuclideRecord Record;
-  Record.Z = std::get<std::int16_t>(ZNumber);
-  Record.A = std::get<std::int16_t>(ANumber);
-  if (Record.A < 1) return std::nullopt;
-  Record.Symbol = Symbol;
-  Record.Line = Line;
-  return Record;
+FailureReport OutOfOrder(std::size_t LineNumber, std::int16_t A, std::int16_t Before) {
+  return {OutOfOrderNumber, "line " + std::to_string(LineNumber) + ": A = " + std::to_string(A) +
+                                " after A = " + std::to_string(Before) + ": records out of order"};
 }
 
 char AsciiLower(char C) {
@@ -57,12 +38,19 @@ OrFailure<std::vector<NuclideRecord>> ReadNuclideRecords(FileInput& Files,
   bool FileEnd = false;
   for (;;) {
     if (auto Failure = ReadLine(File, Line, FileEnd)) return *std::move(Failure);
-    if (FileEnd) return Records;
-    auto Record = RecordOf(Line);
-    if (auto* Failure = std::get_if<FailureReport>(&Record)) return std::move(*Failure);
-    if (auto& Named = std::get<std::optional<NuclideRecord>>(Record))
-      Records.push_back(std::move(*Named));
+    if (FileEnd) break;
+    const auto Record = RecordKeyOf(Line, MassTableKey);
+    if (const auto* Failure = std::get_if<FailureReport>(&Record)) return *Failure;
+    const auto& Named = std::get<std::optional<RecordKey>>(Record);
+    if (!Named) continue;
+    // The window's search stops at the first larger A: a table out of order would show the
+    // two front ends different nuclides.
+    if (!Records.empty() && Named->Key.A < Records.back().A)
+      return OutOfOrder(File.LineNumber(), Named->Key.A, Records.back().A);
+    Records.push_back({Named->Key.Z, Named->Key.A, std::string(Named->Symbol), std::string(Line)});
   }
+  if (Records.empty()) return FailureReport{NoNuclideRecordsNumber, "no nuclide records"};
+  return Records;
 }
 
 NuclideIndex::NuclideIndex(const std::vector<NuclideRecord>& Records) {

@@ -13,6 +13,15 @@ namespace velkora {
 // The failure number of opening a file that does not exist.
 inline constexpr std::int32_t FileMissing = 53;
 
+// The longest line a table may have, terminator not counted: no reader holds more of a line.
+inline constexpr std::size_t MaxLineLength = 64 * 1024;
+
+// A line longer than MaxLineLength; its number is one that no platform failure has.
+inline constexpr std::int32_t LineTooLongNumber = 1001;
+inline FailureReport LineTooLong(std::size_t LineNumber) {
+  return {LineTooLongNumber, "Line too long: line " + std::to_string(LineNumber)};
+}
+
 // A file open for sequential text input; it is closed when destroyed.
 class TextFile {
  public:
@@ -22,8 +31,12 @@ class TextFile {
   virtual OrFailure<bool> AtEnd() = 0;
 
   // The next line without its terminator (CR LF, CR or LF), viewed where the file holds it: the
-  // view lasts until the next read from the file. On failure Line is left as it was.
+  // view lasts until the next read from the file. On failure Line is left as it was; a line
+  // longer than MaxLineLength is the LineTooLong failure.
   virtual std::optional<FailureReport> ReadNextLine(std::string_view& Line) = 0;
+
+  // The 1-based number of the line read last; 0 before the first.
+  virtual std::size_t LineNumber() const = 0;
 };
 
 class FileInput {

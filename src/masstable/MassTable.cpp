@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "masstable/MassTable.h"
 
+#include <algorithm>
+
 #include "numeric/NumericText.h"
+#include "numeric/TableNumber.h"
 
 namespace velkora {
 namespace {
@@ -20,6 +23,16 @@ bool IsEndMarker(std::string_view Line) {
 
 OrFailure<std::int16_t> ColumnInteger(std::string_view Line, Columns Place) {
   return ToInt16Rounded(NumericPrefixValue(ColumnText(Line, Place)));
+}
+
+bool IsWholeNumber(std::string_view Text) {
+  Text = TrimBlanks(Text);
+  return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsSymbol(std::string_view Text) {
+  const auto IsLetter = [](char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); };
+  return !Text.empty() && Text.size() <= 3 && std::all_of(Text.begin(), Text.end(), IsLetter);
 }
 
 SearchOutcome Outcome(SearchKind Kind) {
@@ -61,6 +74,23 @@ std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bo
   }
 }
 
+OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place) {
+  const auto Z = ColumnInteger(Line, Place.Z);
+  if (const auto* Failure = std::get_if<FailureReport>(&Z)) return *Failure;
+  const auto A = ColumnInteger(Line, Place.A);
+  if (const auto* Failure = std::get_if<FailureReport>(&A)) return *Failure;
+  const std::string_view Symbol = TrimBlanks(ColumnText(Line, Place.Symbol));
+  if (!IsWholeNumber(ColumnText(Line, Place.Z)) || !IsWholeNumber(ColumnText(Line, Place.A)) ||
+      std::get<std::int16_t>(A) < 1 || !IsSymbol(Symbol))
+    return std::nullopt;
+  return RecordKey{{std::get<std::int16_t>(Z), std::get<std::int16_t>(A)}, Symbol};
+}
+
+std::string DamagedRecordMessage(NuclideKey Key, const DamagedField& Field) {
+  return "The record of Z = " + std::to_string(Key.Z) + ", A = " + std::to_string(Key.A) +
+         " is damaged: " + std::string(Field.Quantity) + " \"" + PrintableText(Field.Text) + "\"";
+}
+
 std::string MassTablePath(FileInput& Files) {
   std::string Path = Files.ProgramDirectory();
   if (!Path.ends_with('/')) Path += '/';
@@ -68,12 +98,7 @@ std::string MassTablePath(FileInput& Files) {
   return Path;
 }
 
-SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
-  auto Opened = Files.OpenForInput(MassTablePath(Files));
-  if (auto* Failure = std::get_if<FailureReport>(&Opened))
-    return WithFailure(SearchKind::Failed, std::move(*Failure));
-  TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
-
+SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place) {
   std::string_view Line;
   bool FileEnd = false;
   for (;;) {
@@ -81,20 +106,26 @@ SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
     if (auto Failure = ReadLine(File, Line, FileEnd))
       return WithFailure(SearchKind::Aborted, *std::move(Failure));
     if (FileEnd) return Outcome(SearchKind::NotFound);
-    const auto RecordZ = ColumnInteger(Line, ZColumns);
-    const auto RecordA = ColumnInteger(Line, AColumns);
-    for (const auto* Converted : {&RecordZ, &RecordA})
-      if (const auto* Failure = std::get_if<FailureReport>(Converted))
-        return WithFailure(SearchKind::Failed, *Failure);
-    const std::int16_t A = std::get<std::int16_t>(RecordA);
-    if (A > Key.A) return Outcome(SearchKind::NotFound);
-    if (A == Key.A && std::get<std::int16_t>(RecordZ) == Key.Z) {
+    const auto Record = RecordKeyOf(Line, Place);
+    if (const auto* Failure = std::get_if<FailureReport>(&Record))
+      return WithFailure(SearchKind::Failed, *Failure);
+    const auto& Named = std::get<std::optional<RecordKey>>(Record);
+    if (!Named) continue;
+    if (Named->Key.A > Key.A) return Outcome(SearchKind::NotFound);
+    if (Named->Key.A == Key.A && Named->Key.Z == Key.Z) {
       SearchOutcome Found = Outcome(SearchKind::Found);
       Found.Line = Line;
-      Found.RecordA = A;
+      Found.RecordA = Named->Key.A;
       return Found;
     }
   }
+}
+
+SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
+  auto Opened = Files.OpenForInput(MassTablePath(Files));
+  if (auto* Failure = std::get_if<FailureReport>(&Opened))
+    return WithFailure(SearchKind::Failed, std::move(*Failure));
+  return FindRecord(Key, *std::get<std::unique_ptr<TextFile>>(Opened), MassTableKey);
 }
 
 }  // namespace velkora

@@ -70,6 +70,34 @@ struct NuclideKey {
   std::int16_t A = 0;
 };
 
+// Where a kind of table keeps a record's key.
+struct KeyColumns {
+  Columns Z, A, Symbol;
+};
+
+inline constexpr KeyColumns MassTableKey{ZColumns, AColumns, SymbolColumns};
+
+struct RecordKey {
+  NuclideKey Key;
+  std::string_view Symbol;  // blanks at both ends removed
+};
+
+// What a line is: a nuclide record has whole numbers in its Z and A columns (blanks around
+// them allowed, A at least 1) and one to three letters in its symbol column. Every other line
+// (a heading, a column ruler, a job log) is nothing. A Z or A column that spells a number
+// beyond 16 bits is the overflow failure, whatever else the line holds.
+OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place);
+
+// A value field that holds no number where the record's layout wants one.
+struct DamagedField {
+  std::string_view Quantity;  // "mass excess", "mass excess uncertainty", ...
+  std::string Text;           // as the line holds it, blanks at both ends removed
+};
+
+// "The record of Z = 26, A = 56 is damaged: mass excess "-6O607.163"", the field's text made
+// printable.
+std::string DamagedRecordMessage(NuclideKey Key, const DamagedField& Field);
+
 enum class SearchKind {
   Found,
   NotFound,
@@ -84,15 +112,18 @@ struct SearchOutcome {
   FailureReport Failure;     // Failed, Aborted
 };
 
-// Delivers the next record line of File into Lstr, passing over comments and empty lines;
-// sets FileEnd at the end marker or the end of the file. Lstr views the line until the next
+// Scans an open table of the given key columns for Key, record by record; the table is sorted by
+// A, so the scan gives up at the first record with a larger A. Every failure is in the outcome.
+SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place);
+
+// Delivers the next line of File that is not a comment or empty into Lstr; sets FileEnd at the
+// end marker or the end of the file. Lstr views the line until the next
 // read from File. A read failure is returned with FileEnd false and Lstr on the last line read.
 std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bool& FileEnd);
 
 std::string MassTablePath(FileInput& Files);
 
-// Scans the table from its first line for Key; the table is sorted by A, so the scan gives
-// up at the first record with a larger A. Shows nothing: every failure is in the outcome.
+// Opens the mass table beside the program and finds Key in it. Shows nothing.
 SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files);
 
 }  // namespace velkora

@@ -64,18 +64,24 @@ class SystemTextFile final : public TextFile {
     return Next_ == Filled_;
   }
 
+  std::size_t LineNumber() const override { return LineNumber_; }
+
   std::optional<FailureReport> ReadNextLine(std::string_view& Line) override {
     if (auto Failure = EnsureData()) return Failure;
     std::size_t Stop = LineStop();
     if (Stop < Filled_) {  // the whole line lies in this block: the usual case, and no copy
+      if (Stop - Next_ > MaxLineLength) return LineTooLong(LineNumber_ + 1);
       Line = std::string_view(Block_.data() + Next_, Stop - Next_);
       Consume(Stop);
+      ++LineNumber_;
       return std::nullopt;
     }
     // The line goes on in the next blocks and is put together here; the previous line, which
     // Line may still view, stays as it was until all of this one is read.
     Pending_[1].clear();
     for (;;) {
+      // Held back before it is copied: a line of any length costs no more than this.
+      if (Pending_[1].size() + (Stop - Next_) > MaxLineLength) return LineTooLong(LineNumber_ + 1);
       Pending_[1].append(Block_.data() + Next_, Stop - Next_);
       Next_ = Stop;
       if (Stop < Filled_) {
@@ -88,6 +94,7 @@ class SystemTextFile final : public TextFile {
     }
     Pending_[0].swap(Pending_[1]);
     Line = Pending_[0];
+    ++LineNumber_;
     return std::nullopt;
   }
 
@@ -148,6 +155,7 @@ class SystemTextFile final : public TextFile {
   std::size_t Filled_ = 0;
   bool Ended_ = false;
   bool SkipLineFeed_ = false;
+  std::size_t LineNumber_ = 0;
   std::string Pending_[2];  // the line put together last, and the one being put together
 };
 

@@ -5,6 +5,7 @@
 
 #include "masstable/MassTable.h"
 #include "numeric/NumericText.h"
+#include "numeric/TableNumber.h"
 
 namespace velkora {
 namespace {
@@ -27,65 +28,84 @@ std::string Latin1ToUtf8(std::string_view Text) {
   return Utf8;
 }
 
-struct MarkedValue {
-  double Number;
-  QuantityStatus Status;
-};
-
-// A trailing "#" marks an estimate; the number stands before it.
-MarkedValue ReadMarked(std::string_view Field) {
-  if (Field.ends_with('#'))
-    return {NumericPrefixValue(Field.substr(0, Field.size() - 1)), QuantityStatus::Estimated};
-  return {NumericPrefixValue(Field), QuantityStatus::Experimental};
-}
-
-// An uncertainty reads like its value, "#" and all; an empty field gives none.
-std::optional<double> ReadUncertainty(std::string_view Field) {
-  if (Field.ends_with('#')) Field.remove_suffix(1);
-  if (Field.empty()) return std::nullopt;
-  return NumericPrefixValue(Field);
-}
-
 std::string_view FieldOf(std::string_view Line, Columns Place) {
   return TrimBlanks(ColumnText(Line, Place));
 }
 
+constexpr FieldNames MassExcessNames{"mass excess", "mass excess uncertainty"};
+constexpr FieldNames PerNucleonNames{"binding energy per nucleon",
+                                     "binding energy per nucleon uncertainty"};
+constexpr FieldNames BetaDecayNames{"beta-decay energy", "beta-decay energy uncertainty"};
+constexpr FieldNames AtomicMassNames{"atomic mass", "atomic mass uncertainty"};
+
+bool Finite(const MeasuredValue& Measured) {
+  return std::isfinite(Measured.Value) && std::isfinite(Measured.Uncertainty.value_or(0));
+}
+
 }  // namespace
 
-OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_t RecordA) {
+std::variant<MeasuredValue, DamagedField> ReadMeasured(std::string_view Line, MeasuredColumns Place,
+                                                       FieldNames Names, double Scale,
+                                                       bool NotCalculableAllowed) {
+  const std::string_view ValueField = FieldOf(Line, Place.Value);
+  MeasuredValue Measured;
+  if (NotCalculableAllowed && ValueField == "*") {
+    Measured.Status = QuantityStatus::NotCalculable;
+    return Measured;
+  }
+  const auto Value = ReadTableNumber(ValueField);
+  if (!Value) return DamagedField{Names.Value, std::string(ValueField)};
+  Measured.Value = Value->Value * Scale;
+  Measured.Status = Value->Estimated ? QuantityStatus::Estimated : QuantityStatus::Experimental;
+  const std::string_view UncertaintyField = FieldOf(Line, Place.Uncertainty);
+  if (UncertaintyField.empty()) return Measured;
+  const auto Uncertainty = ReadTableNumber(UncertaintyField);
+  if (!Uncertainty) return DamagedField{Names.Uncertainty, std::string(UncertaintyField)};
+  Measured.Uncertainty = Uncertainty->Value * Scale;
+  return Measured;
+}
+
+DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA) {
   const RecordLayout& Layout = LayoutOf(Line);
   NuclideQuantities Q;
   Q.Symbol = Latin1ToUtf8(FieldOf(Line, SymbolColumns));
 
-  const auto SetScaled = [&Q, Line](QuantitySlot Slot, MeasuredColumns Place, double Scale) {
-    const MarkedValue Marked = ReadMarked(FieldOf(Line, Place.Value));
-    Q.Value[Slot] = Marked.Number * Scale;
-    Q.Status[Slot] = Marked.Status;
-    if (const auto Uncertainty = ReadUncertainty(FieldOf(Line, Place.Uncertainty)))
-      Q.Uncertainty[Slot] = *Uncertainty * Scale;
+  std::optional<DamagedField> Damaged;
+  bool Overflowed = false;
+  const auto Set = [&](QuantitySlot Slot, MeasuredColumns Place, FieldNames Names, double Scale,
+                       bool NotCalculableAllowed = false) {
+    if (Damaged) return;
+    auto Read = ReadMeasured(Line, Place, Names, Scale, NotCalculableAllowed);
+    if (auto* Field = std::get_if<DamagedField>(&Read)) {
+      Damaged = std::move(*Field);
+      return;
+    }
+    const auto& Measured = std::get<MeasuredValue>(Read);
+    Overflowed = Overflowed || !Finite(Measured);
+    Q.Value[Slot] = Measured.Value;
+    Q.Status[Slot] = Measured.Status;
+    Q.Uncertainty[Slot] = Measured.Uncertainty;
   };
-  SetScaled(MassExcess, Layout.MassExcess, KeVToMeV);
-  SetScaled(BindingPerNucleon, Layout.BindingPerNucleon, KeVToMeV);
+  Set(MassExcess, Layout.MassExcess, MassExcessNames, KeVToMeV);
+  Set(BindingPerNucleon, Layout.BindingPerNucleon, PerNucleonNames, KeVToMeV);
+  Set(BetaDecay, Layout.BetaDecay, BetaDecayNames, KeVToMeV, true);
+  const std::string_view UnitsField = FieldOf(Line, Layout.AtomicMassUnits);
+  const auto Units = ReadTableNumber(UnitsField);
+  if (!Damaged && !Units) Damaged = DamagedField{AtomicMassNames.Value, std::string(UnitsField)};
+  Set(AtomicMass, Layout.AtomicMassMicro, AtomicMassNames, MicroUToU);
+  if (Damaged) return *std::move(Damaged);
+
+  const auto WholeUnits = ToInt16Rounded(Units->Value);
+  if (Overflowed || std::holds_alternative<FailureReport>(WholeUnits)) return OverflowFailure();
+  Q.Value[AtomicMass] += std::get<std::int16_t>(WholeUnits);
   Q.Value[BindingTotal] = static_cast<double>(RecordA) * Q.Value[BindingPerNucleon];
   Q.Status[BindingTotal] = Q.Status[BindingPerNucleon];
   if (const auto PerNucleon = Q.Uncertainty[BindingPerNucleon])
     Q.Uncertainty[BindingTotal] = static_cast<double>(RecordA) * *PerNucleon;
-
-  if (FieldOf(Line, Layout.BetaDecay.Value) == "*") {
-    Q.Value[BetaDecay] = 0;
-    Q.Status[BetaDecay] = QuantityStatus::NotCalculable;
-  } else {
-    SetScaled(BetaDecay, Layout.BetaDecay, KeVToMeV);
-  }
-
-  const auto Units = ToInt16Rounded(NumericPrefixValue(ColumnText(Line, Layout.AtomicMassUnits)));
-  if (const auto* Failure = std::get_if<FailureReport>(&Units)) return *Failure;
-  SetScaled(AtomicMass, Layout.AtomicMassMicro, MicroUToU);
-  Q.Value[AtomicMass] += std::get<std::int16_t>(Units);
-
-  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
-    if (!std::isfinite(Q.Value[Slot]) || !std::isfinite(Q.Uncertainty[Slot].value_or(0)))
-      return OverflowFailure();
+  if (!std::isfinite(Q.Value[BindingTotal]) ||
+      !std::isfinite(Q.Uncertainty[BindingTotal].value_or(0)) ||
+      !std::isfinite(Q.Value[AtomicMass]))
+    return OverflowFailure();
   return Q;
 }
 

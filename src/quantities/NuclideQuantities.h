@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "masstable/MassTable.h"
 #include "numeric/FailureReport.h"
 
 namespace velkora {
@@ -24,10 +26,32 @@ struct NuclideQuantities {
   std::array<std::optional<double>, QuantitySlotCount> Uncertainty{};
 };
 
-// The symbol, the five values and their uncertainties of a found record, in MeV and u. Fails with
-// an overflow when absurd field contents give an atomic mass unit part outside 16 bits or a value
-// that is not finite.
-OrFailure<NuclideQuantities> DecodeQuantities(std::string_view Line, std::int16_t RecordA);
+// A value of a table with its status and uncertainty, in the unit it is shown in.
+struct MeasuredValue {
+  double Value = 0;
+  QuantityStatus Status = QuantityStatus::Experimental;
+  std::optional<double> Uncertainty;  // none for an empty field or a value not calculable
+};
+
+// How a damaged field is named: "mass excess", "mass excess uncertainty".
+struct FieldNames {
+  std::string_view Value, Uncertainty;
+};
+
+// The value field at Place, a number (with "#" in place of its full stop for an estimate) or,
+// where NotCalculableAllowed, "*"; and its uncertainty field, a number or blank. Scale turns the
+// table's unit into the shown one. A field that breaks these rules is the damaged field.
+std::variant<MeasuredValue, DamagedField> ReadMeasured(std::string_view Line, MeasuredColumns Place,
+                                                       FieldNames Names, double Scale,
+                                                       bool NotCalculableAllowed = false);
+
+// A found record: its quantities, the field that makes it damaged, or the overflow failure that
+// absurd but well-formed contents give (an atomic mass unit part outside 16 bits, a value that is
+// not finite).
+using DecodedQuantities = std::variant<NuclideQuantities, DamagedField, FailureReport>;
+
+// The symbol, the five values and their uncertainties of a found record, in MeV and u.
+DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA);
 
 // "Not Calculable", or the value's display text.
 std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlot Slot);

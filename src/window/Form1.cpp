@@ -64,8 +64,8 @@ void Form1::FindButtonPressed() {
   if (const auto* Failure = std::get_if<FailureReport>(&A))
     return ShowError(FailureMessageText(*Failure), MessageIcon::IconNone);
 
-  const SearchOutcome Outcome =
-      FindNuclide({std::get<std::int16_t>(Z), std::get<std::int16_t>(A)}, S_.Files);
+  const NuclideKey Key{std::get<std::int16_t>(Z), std::get<std::int16_t>(A)};
+  const SearchOutcome Outcome = FindNuclide(Key, S_.Files);
   switch (Outcome.Kind) {
     case SearchKind::Failed:
       if (Outcome.Failure.Number == FileMissing)
@@ -86,6 +86,11 @@ void Form1::FindButtonPressed() {
   const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
   if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
     return ShowError(FailureMessageText(*Failure), MessageIcon::IconNone);
+  if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+    // Nothing of a damaged record, nor of the nuclide shown before, may pass for its values.
+    ClearValues();
+    return ShowError(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation);
+  }
   const auto& Q = std::get<NuclideQuantities>(Decoded);
 
   S_.Controls.SetVisible({ControlName::Label7}, false);
@@ -97,6 +102,17 @@ void Form1::FindButtonPressed() {
     S_.Controls.SetText(Box, QuantityDisplayText(Q, static_cast<QuantitySlot>(Slot)));
     S_.Controls.SetToolTip(Box, UncertaintyTip(Q, static_cast<QuantitySlot>(Slot)));
     if (Estimated) S_.Controls.SetVisible({ControlName::Label7}, true);
+  }
+}
+
+void Form1::ClearValues() {
+  S_.Controls.SetVisible({ControlName::Label7}, false);
+  S_.Controls.SetText({ControlName::Label8}, "");
+  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
+    const ControlId Box{ControlName::txtValue, Slot};
+    S_.Controls.SetTextColour(Box, Black);
+    S_.Controls.SetText(Box, "");
+    S_.Controls.SetToolTip(Box, "");
   }
 }
 

@@ -63,6 +63,7 @@ class Form1 {
 
  private:
   void ShowError(std::string_view Text, MessageIcon Icon);
+  void ClearValues();
 
   Form1Services S_;
 };

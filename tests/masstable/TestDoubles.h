@@ -38,6 +38,7 @@ class ScriptedFile final : public TextFile {
     Line = Table_.Lines[static_cast<std::size_t>(Next_++)];
     return std::nullopt;
   }
+  std::size_t LineNumber() const override { return static_cast<std::size_t>(Next_); }
 
  private:
   const ScriptedTable& Table_;

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "numeric/TableNumber.h"
+
+#include <cstdint>
+
+#include "numeric/NumericText.h"
+
+namespace velkora {
+namespace {
+
+bool IsDigit(char C) {
+  return C >= '0' && C <= '9';
+}
+
+// The length of the run of digits at At.
+std::size_t DigitsAt(std::string_view Text, std::size_t At) {
+  std::size_t End = At;
+  while (End < Text.size() && IsDigit(Text[End])) ++End;
+  return End - At;
+}
+
+// Where the full stop (or "#") stands in a well-formed number, npos if it has none; nothing
+// if the text is not a well-formed number.
+std::optional<std::size_t> PointOfWellFormed(std::string_view Text) {
+  std::size_t At = 0;
+  if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) ++At;
+  const std::size_t Whole = DigitsAt(Text, At);
+  At += Whole;
+  std::size_t Point = std::string_view::npos;
+  std::size_t Fraction = 0;
+  if (At < Text.size() && (Text[At] == '.' || Text[At] == '#')) {
+    Point = At++;
+    Fraction = DigitsAt(Text, At);
+    At += Fraction;
+  }
+  if (Whole + Fraction == 0) return std::nullopt;
+  if (At < Text.size() && (Text[At] == 'E' || Text[At] == 'e')) {
+    ++At;
+    if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) ++At;
+    const std::size_t Exponent = DigitsAt(Text, At);
+    if (Exponent == 0) return std::nullopt;
+    At += Exponent;
+  }
+  if (At != Text.size()) return std::nullopt;
+  return Point;
+}
+
+// The length of the valid UTF-8 sequence at the start of Text that encodes a character at or
+// above U+00A0 (no C1 control), or 0.
+std::size_t PrintableSequence(std::string_view Text) {
+  const auto Byte = [&Text](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
+  const unsigned char Lead = Byte(0);
+  std::size_t Length = 0;
+  std::uint32_t Code = 0;
+  if (Lead >= 0xC2 && Lead <= 0xDF) {
+    Length = 2, Code = Lead & 0x1F;
+  } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+    Length = 3, Code = Lead & 0x0F;
+  } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+    Length = 4, Code = Lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (Text.size() < Length) return 0;
+  for (std::size_t I = 1; I < Length; ++I) {
+    if ((Byte(I) & 0xC0) != 0x80) return 0;
+    Code = (Code << 6) | (Byte(I) & 0x3F);
+  }
+  const std::uint32_t Least[] = {0, 0, 0xA0, 0x800, 0x10000};
+  if (Code < Least[Length] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return 0;
+  return Length;
+}
+
+}  // namespace
+
+std::optional<TableNumber> ReadTableNumber(std::string_view Field) {
+  const std::string_view Text = TrimBlanks(Field);
+  const auto Point = PointOfWellFormed(Text);
+  if (!Point) return std::nullopt;
+  if (*Point == std::string_view::npos || Text[*Point] == '.')
+    return TableNumber{NumericPrefixValue(Text), false};
+  std::string Stopped(Text);
+  Stopped[*Point] = '.';
+  return TableNumber{NumericPrefixValue(Stopped), true};
+}
+
+std::string PrintableText(std::string_view Text) {
+  constexpr char Hex[] = "0123456789abcdef";
+  std::string Printable;
+  for (std::size_t At = 0; At < Text.size();) {
+    const auto Byte = static_cast<unsigned char>(Text[At]);
+    if (Byte >= 0x20 && Byte < 0x7F) {
+      Printable += Text[At++];
+    } else if (const std::size_t Length = PrintableSequence(Text.substr(At))) {
+      Printable += Text.substr(At, Length);
+      At += Length;
+    } else {
+      Printable += "\\x";
+      Printable += Hex[Byte >> 4];
+      Printable += Hex[Byte & 0xF];
+      ++At;
+    }
+  }
+  return Printable;
+}
+
+}  // namespace velkora
