@@ -9,6 +9,7 @@
 #include "lookup/Query.h"
 #include "lookup/Report.h"
 #include "masstable/MassTable.h"
+#include "numeric/TableNumber.h"
 
 namespace velkora {
 namespace {
@@ -24,23 +25,6 @@ std::optional<OutputFormat> FormatNamed(std::string_view Name) {
 
 std::string LongName(int Option) {
   return Option == 't' ? "--table FILE" : "--format text|csv|json";
-}
-
-// The operands, with the lines of standard input in place of "-"; blank lines are skipped.
-std::optional<std::vector<std::string>> CollectQueries(const std::vector<std::string>& Nuclides,
-                                                       std::istream& In) {
-  std::vector<std::string> Queries;
-  for (const std::string& Nuclide : Nuclides) {
-    if (Nuclide != "-") {
-      Queries.emplace_back(TrimQuery(Nuclide));
-      continue;
-    }
-    for (std::string Line; std::getline(In, Line);)
-      if (const std::string_view Query = TrimQuery(Line); !Query.empty())
-        Queries.emplace_back(Query);
-    if (In.bad()) return std::nullopt;
-  }
-  return Queries;
 }
 
 LookupResult ResultOf(std::string Query, const Answer& Found) {
@@ -63,12 +47,139 @@ Answer Listed(const NuclideRecord& Record) {
 }
 
 std::string NotFoundMessage(const LookupResult& Result) {
-  std::string Message(ProgramName);
-  if (!Result.Query.empty()) Message += ": " + Result.Query;
-  if (Result.What == Answer::Kind::NoNuclide) return Message + ": " + Result.Reason;
-  return Message + ": not in the table (Z = " + std::to_string(Result.Z) +
+  std::string Message = Result.Query.empty() ? "" : Result.Query + ": ";
+  if (Result.What == Answer::Kind::NoNuclide) return Message + Result.Reason;
+  return Message + "not in the table (Z = " + std::to_string(Result.Z) +
          ", A = " + std::to_string(Result.A) + ")";
 }
+
+enum class LineRead { Read, End, TooLong, Failed };
+
+// The next line of In, without its LF, into Line; a line longer than MaxLineLength is never
+// held whole.
+LineRead ReadQueryLine(std::istream& In, std::string& Line) {
+  Line.resize(MaxLineLength + 1);
+  In.getline(Line.data(), static_cast<std::streamsize>(Line.size()));
+  const auto Taken = static_cast<std::size_t>(In.gcount());
+  if (In.bad()) return LineRead::Failed;
+  if (In.fail() && !In.eof()) return LineRead::TooLong;
+  // Taken counts the LF when there was one; a last line may end without it.
+  Line.resize(In.eof() ? Taken : Taken - 1);
+  if (In.eof() && Line.empty()) return LineRead::End;
+  return LineRead::Read;
+}
+
+// One run: answers queries one at a time and writes each result at once.
+class Answering {
+ public:
+  Answering(const LookupOptions& Options, LookupStreams Streams, std::string Path,
+            const std::vector<NuclideRecord>& Records, bool Colour)
+      : Options_(Options),
+        Streams_(Streams),
+        Path_(std::move(Path)),
+        Records_(Records),
+        Index_(Records),
+        Writer_(Streams.Out, Options.Format, Colour) {}
+
+  int Run() {
+    Writer_.Begin();
+    const bool Completed = Options_.All ? ListAll() : AnswerOperands();
+    if (Completed || Streams_.Out) Writer_.End();
+    if (!Flushed()) return CannotRun;
+    if (!Completed) return CannotRun;
+    return AnyMissing_ ? SomeNotFound : AllFound;
+  }
+
+ private:
+  bool ListAll() {
+    for (const NuclideRecord& Record : Records_)
+      if (!Report("", Listed(Record))) return false;
+    return true;
+  }
+
+  bool AnswerOperands() {
+    for (const std::string& Nuclide : Options_.Nuclides) {
+      if (Nuclide != "-") {
+        if (!Report(std::string(TrimQuery(Nuclide)), Index_.Resolve(ParseQuery(Nuclide))))
+          return false;
+        continue;
+      }
+      if (!AnswerStandardInput()) return false;
+    }
+    return true;
+  }
+
+  // Blank lines are skipped; each answer leaves at once, so a pipe sees it before the next
+  // line arrives.
+  bool AnswerStandardInput() {
+    std::string Line;
+    for (std::size_t Number = 1;; ++Number) {
+      switch (ReadQueryLine(Streams_.In, Line)) {
+        case LineRead::End:
+          return true;
+        case LineRead::Failed:
+          Say("standard input: read error");
+          return false;
+        case LineRead::TooLong:
+          Say("standard input: line " + std::to_string(Number) + ": longer than " +
+              std::to_string(MaxLineLength) + " bytes");
+          return false;
+        case LineRead::Read:
+          break;
+      }
+      const std::string_view Query = TrimQuery(Line);
+      if (Query.empty()) continue;
+      if (!Report(std::string(Query), Index_.Resolve(ParseQuery(Query))) || !Flushed())
+        return false;
+    }
+  }
+
+  // Writes the result of one answer; false when the run cannot go on.
+  bool Report(std::string Query, const Answer& Found) {
+    LookupResult Result = ResultOf(std::move(Query), Found);
+    if (const NuclideRecord* Record = Found.Record) {
+      const auto Decoded = DecodeQuantities(Record->Line, Record->A);
+      if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
+        Say(Path_ + ": " + NuclideName(Record->A, Record->Symbol) + ": " + Failure->Description);
+        return false;
+      }
+      if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+        Say(Path_ + ": " + DamagedRecordMessage({Record->Z, Record->A}, *Damaged));
+        return false;
+      }
+      Result.Quantities = std::get<NuclideQuantities>(Decoded);
+      if (Options_.All) Result.Query = NuclideName(Result.A, Result.Quantities.Symbol);
+    } else {
+      Say(NotFoundMessage(Result));
+      AnyMissing_ = true;
+    }
+    Writer_.Write(Result);
+    if (Streams_.Out) return true;
+    Say("standard output: write error");
+    return false;
+  }
+
+  bool Flushed() {
+    if (Streams_.Out.flush()) return true;
+    if (!WriteErrorSaid_) Say("standard output: write error");
+    WriteErrorSaid_ = true;
+    return false;
+  }
+
+  void Say(const std::string& Message) {
+    WriteErrorSaid_ = WriteErrorSaid_ || Message == "standard output: write error";
+    Streams_.Err << ProgramName << ": " << PrintableText(Message) << '\n';
+  }
+
+  const LookupOptions& Options_;
+  LookupStreams Streams_;
+  std::string Path_;
+  const std::vector<NuclideRecord>& Records_;
+  NuclideIndex Index_;
+  ReportWriter Writer_;
+  bool AnyMissing_ = false;
+  bool WriteErrorSaid_ = false;
+};
 
 }  // namespace
 
@@ -148,79 +259,26 @@ Exit status: 0 when every NUCLIDE was found, 1 when any was not found or named n
 )";
 }
 
+std::string VersionText() {
+  return std::string(ProgramName) + " " + VELKORA_VERSION + "\n";
+}
+
 int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Streams, bool Colour) {
   const std::string Prefix = std::string(ProgramName) + ": ";
-  const auto Queries = CollectQueries(Options.Nuclides, Streams.In);
-  if (!Queries) {
-    Streams.Err << Prefix << "standard input: read error\n";
+  if (Options.Help || Options.Version) {
+    Streams.Out << (Options.Help ? UsageText() : VersionText()) << std::flush;
+    if (Streams.Out) return AllFound;
+    Streams.Err << Prefix << "standard output: write error\n";
     return CannotRun;
   }
   const std::string Path = Options.Table ? *Options.Table : MassTablePath(Files);
   const auto Read = ReadNuclideRecords(Files, Path);
   if (const auto* Failure = std::get_if<FailureReport>(&Read)) {
-    Streams.Err << Prefix << Path << ": " << Failure->Description << '\n';
+    Streams.Err << Prefix << PrintableText(Path + ": " + Failure->Description) << '\n';
     return CannotRun;
   }
-  const auto& Records = std::get<std::vector<NuclideRecord>>(Read);
-
-  std::vector<LookupResult> Results;
-  std::vector<const NuclideRecord*> Answered;
-  const std::size_t Count = Options.All ? Records.size() : Queries->size();
-  Results.reserve(Count);
-  Answered.reserve(Count);
-  if (Options.All) {
-    for (const NuclideRecord& Record : Records) {
-      Results.push_back(ResultOf("", Listed(Record)));
-      Answered.push_back(&Record);
-    }
-  } else {
-    const NuclideIndex Index(Records);
-    for (const std::string& Query : *Queries) {
-      const Answer Found = Index.Resolve(ParseQuery(Query));
-      Results.push_back(ResultOf(Query, Found));
-      Answered.push_back(Found.Record);
-    }
-  }
-  for (std::size_t I = 0; I < Results.size(); ++I) {
-    if (Answered[I] == nullptr) continue;
-    const auto Decoded = DecodeQuantities(Answered[I]->Line, Answered[I]->A);
-    if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
-      Streams.Err << Prefix << Path << ": " << NuclideName(Answered[I]->A, Answered[I]->Symbol)
-                  << ": " << Failure->Description << '\n';
-      return CannotRun;
-    }
-    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
-      Streams.Err << Prefix << Path << ": "
-                  << DamagedRecordMessage({Answered[I]->Z, Answered[I]->A}, *Damaged) << '\n';
-      return CannotRun;
-    }
-    Results[I].Quantities = std::get<NuclideQuantities>(Decoded);
-    if (Options.All) Results[I].Query = NuclideName(Results[I].A, Results[I].Quantities.Symbol);
-  }
-
-  switch (Options.Format) {
-    case OutputFormat::Text:
-      WriteText(Streams.Out, Results, Colour);
-      break;
-    case OutputFormat::Csv:
-      WriteCsv(Streams.Out, Results);
-      break;
-    case OutputFormat::Json:
-      WriteJson(Streams.Out, Results);
-      break;
-  }
-  Streams.Out.flush();
-  if (!Streams.Out) {
-    Streams.Err << Prefix << "standard output: write error\n";
-    return CannotRun;
-  }
-  bool AnyMissing = false;
-  for (const LookupResult& Result : Results) {
-    if (Result.What == Answer::Kind::Found) continue;
-    Streams.Err << NotFoundMessage(Result) << '\n';
-    AnyMissing = true;
-  }
-  return AnyMissing ? SomeNotFound : AllFound;
+  return Answering(Options, Streams, Path, std::get<std::vector<NuclideRecord>>(Read), Colour)
+      .Run();
 }
 
 }  // namespace velkora

@@ -8,11 +8,10 @@
 #include <variant>
 #include <vector>
 
+#include "lookup/Report.h"
 #include "masstable/FileInput.h"
 
 namespace velkora {
-
-enum class OutputFormat { Text, Csv, Json };
 
 struct LookupOptions {
   std::optional<std::string> Table;  // none: the MassTable.dat beside the program
@@ -43,7 +42,11 @@ struct LookupStreams {
   std::ostream& Err;  // every message starts with the program's name
 };
 
-// Reads the table once, answers every query and writes the results; returns the exit status.
+// Reads the table once, then answers each query as it comes (a line of standard input as soon as
+// it arrives) and writes its result; returns the exit status. Help and version are written here
+// too, so that a failure to write them is reported like any other.
 int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Streams, bool Colour);
+
+std::string VersionText();
 
 }  // namespace velkora

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "lookup/Query.h"
+#include "numeric/TableNumber.h"
 
 namespace velkora {
 namespace {
@@ -137,7 +138,7 @@ std::string CsvHeader() {
 }
 
 std::string CsvRow(const LookupResult& Result) {
-  std::string Row = CsvField(Result.Query) + (Found(Result) ? ",1" : ",0");
+  std::string Row = CsvField(PrintableText(Result.Query)) + (Found(Result) ? ",1" : ",0");
   if (Result.What == Answer::Kind::NoNuclide) {
     Row += ",,";
   } else {
@@ -176,32 +177,60 @@ std::string JsonObject(const LookupResult& Result) {
   return Object + "}";
 }
 
+bool AnyEstimated(const NuclideQuantities& Q) {
+  return std::ranges::any_of(
+      Q.Status, [](QuantityStatus Status) { return Status == QuantityStatus::Estimated; });
+}
+
+void WriteAll(std::ostream& Out, OutputFormat Format, const std::vector<LookupResult>& Results,
+              bool Colour = false) {
+  ReportWriter Writer(Out, Format, Colour);
+  Writer.Begin();
+  for (const LookupResult& Result : Results) Writer.Write(Result);
+  Writer.End();
+}
+
 }  // namespace
 
-void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour) {
-  bool First = true, AnyEstimate = false;
-  for (const LookupResult& Result : Results) {
-    if (!Found(Result)) continue;
-    if (!First) Out << '\n';
-    First = false;
-    WriteBlock(Out, Result, Colour);
-    AnyEstimate = AnyEstimate || std::ranges::any_of(Result.Quantities.Status, [](auto Status) {
-                    return Status == QuantityStatus::Estimated;
-                  });
+void ReportWriter::Begin() {
+  if (Format_ == OutputFormat::Csv) Out_ << CsvHeader() << CsvEnd;
+  if (Format_ == OutputFormat::Json) Out_ << '[';
+}
+
+void ReportWriter::Write(const LookupResult& Result) {
+  switch (Format_) {
+    case OutputFormat::Text:
+      if (!Found(Result)) return;  // the caller's report says why
+      if (Written_ > 0) Out_ << '\n';
+      WriteBlock(Out_, Result, Colour_);
+      AnyEstimate_ = AnyEstimate_ || AnyEstimated(Result.Quantities);
+      break;
+    case OutputFormat::Csv:
+      Out_ << CsvRow(Result) << CsvEnd;
+      break;
+    case OutputFormat::Json:
+      Out_ << (Written_ == 0 ? "\n  " : ",\n  ") << JsonObject(Result);
+      break;
   }
-  if (AnyEstimate) Out << "\n" << EstimateMark << " estimated (not experimental) value\n";
+  ++Written_;
+}
+
+void ReportWriter::End() {
+  if (Format_ == OutputFormat::Text && AnyEstimate_)
+    Out_ << "\n" << EstimateMark << " estimated (not experimental) value\n";
+  if (Format_ == OutputFormat::Json) Out_ << (Written_ == 0 ? "]\n" : "\n]\n");
+}
+
+void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour) {
+  WriteAll(Out, OutputFormat::Text, Results, Colour);
 }
 
 void WriteCsv(std::ostream& Out, const std::vector<LookupResult>& Results) {
-  Out << CsvHeader() << CsvEnd;
-  for (const LookupResult& Result : Results) Out << CsvRow(Result) << CsvEnd;
+  WriteAll(Out, OutputFormat::Csv, Results);
 }
 
 void WriteJson(std::ostream& Out, const std::vector<LookupResult>& Results) {
-  Out << '[';
-  for (std::size_t I = 0; I < Results.size(); ++I)
-    Out << (I == 0 ? "\n  " : ",\n  ") << JsonObject(Results[I]);
-  Out << (Results.empty() ? "]\n" : "\n]\n");
+  WriteAll(Out, OutputFormat::Json, Results);
 }
 
 std::string JsonString(std::string_view Text) {

@@ -20,6 +20,27 @@ struct LookupResult {
   std::string Reason;            // NoNuclide
 };
 
+enum class OutputFormat { Text, Csv, Json };
+
+// Writes the results of one run as they come: the CSV header or the opening of the JSON array
+// first, each result as soon as it is known, and what closes the document at the end.
+class ReportWriter {
+ public:
+  ReportWriter(std::ostream& Out, OutputFormat Format, bool Colour)
+      : Out_(Out), Format_(Format), Colour_(Colour) {}
+
+  void Begin();
+  void Write(const LookupResult& Result);
+  void End();
+
+ private:
+  std::ostream& Out_;
+  OutputFormat Format_;
+  bool Colour_;
+  std::size_t Written_ = 0;  // results written (text: blocks)
+  bool AnyEstimate_ = false;
+};
+
 // For a person: one aligned block per nuclide found, units shown, estimates marked with "#"
 // (and in red with Colour). Queries not found are left to the caller's report.
 void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour);

@@ -16,14 +16,6 @@ int main(int argc, char** argv) {
     return velkora::CannotRun;
   }
   const auto& Options = std::get<velkora::LookupOptions>(Parsed);
-  if (Options.Help) {
-    std::cout << velkora::UsageText() << std::flush;
-    return std::cout ? velkora::AllFound : velkora::CannotRun;
-  }
-  if (Options.Version) {
-    std::cout << "velkora-lookup " VELKORA_VERSION "\n" << std::flush;
-    return std::cout ? velkora::AllFound : velkora::CannotRun;
-  }
   // Red for estimates only on a terminal, and never when NO_COLOR is set to anything.
   const char* NoColour = std::getenv("NO_COLOR");
   const bool Colour = ::isatty(STDOUT_FILENO) == 1 && (NoColour == nullptr || *NoColour == '\0');
