@@ -38,9 +38,36 @@ function(velkora_install_gzip File Destination)
   install(FILES ${Compressed} DESTINATION ${Destination})
 endfunction()
 
-install(FILES ${PROJECT_SOURCE_DIR}/data/mass.mas20.txt DESTINATION ${VELKORA_DATA_DIR}
-        RENAME MassTable.dat)
-velkora_install_link(${VELKORA_PROGRAM_DIR} MassTable.dat ../../${VELKORA_DATA_DIR}/MassTable.dat)
+# The published files of the evaluation, each under the name the programs look for beside
+# themselves: "published file:name" pairs.
+set(VELKORA_SHIPPED_TABLES
+    mass.mas20.txt:MassTable.dat
+    rct1.mas20.txt:ReactionTable1.dat
+    rct2_1.mas20.txt:ReactionTable2.dat
+    nubase_4.mas20.txt:NubaseTable.dat)
+
+foreach(Pair ${VELKORA_SHIPPED_TABLES})
+  string(REPLACE ":" ";" Pair ${Pair})
+  list(GET Pair 0 Published)
+  list(GET Pair 1 Name)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/${Published} DESTINATION ${VELKORA_DATA_DIR}
+          RENAME ${Name})
+  velkora_install_link(${VELKORA_PROGRAM_DIR} ${Name} ../../${VELKORA_DATA_DIR}/${Name})
+endforeach()
+
+# A target that puts every shipped table into Directory, except where a table of that name is
+# there already: a user's table is never replaced. Checked on every build.
+function(velkora_place_tables Target Directory)
+  set(Commands)
+  foreach(Pair ${VELKORA_SHIPPED_TABLES})
+    string(REPLACE ":" ";" Pair ${Pair})
+    list(GET Pair 0 Published)
+    list(GET Pair 1 Name)
+    list(APPEND Commands COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/data/${Published}
+         -DDESTINATION=${Directory}/${Name} -P ${PROJECT_SOURCE_DIR}/cmake/PlaceTable.cmake)
+  endforeach()
+  add_custom_target(${Target} ALL ${Commands} VERBATIM)
+endfunction()
 install(FILES ${PROJECT_SOURCE_DIR}/data/${VELKORA_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${VELKORA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/hicolor DESTINATION share/icons)

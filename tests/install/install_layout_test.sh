@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs into a fresh prefix and checks the whole layout: each program in lib/velkora beside
-# the shipped table, a relative link to it in bin and its man page; the desktop entry, icons
+# the shipped tables, a relative link to it in bin and its man page; the desktop entry, icons
 # and metainfo under the one application id, each passing its own validator; the copyright
 # and the changelog, whose newest entry (like the metainfo's) is this version.
 set -euo pipefail
@@ -23,15 +23,19 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ ${#programs[@]} -gt 0 ] || fail "no program is installed"
 
+# Published file and the name it has beside the programs.
+tables=(mass.mas20.txt:MassTable.dat rct1.mas20.txt:ReactionTable1.dat
+  rct2_1.mas20.txt:ReactionTable2.dat nubase_4.mas20.txt:NubaseTable.dat)
 expected=(
-  "l lib/velkora/MassTable.dat -> ../../share/velkora/MassTable.dat"
-  "f share/velkora/MassTable.dat"
   "f share/applications/$id.desktop"
   "f share/metainfo/$id.metainfo.xml"
   "f share/icons/hicolor/scalable/apps/$id.svg"
   "f share/doc/velkora/copyright"
   "f share/doc/velkora/changelog.gz"
 )
+for table in "${tables[@]}"; do
+  expected+=("l lib/velkora/${table#*:} -> ../../share/velkora/${table#*:}" "f share/velkora/${table#*:}")
+done
 for size in "${icon_sizes[@]}"; do
   expected+=("f share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -51,9 +55,11 @@ for program in "${programs[@]}"; do
 done
 echo "ok: ${programs[*]}: linked from bin, with man pages"
 
-cmp "$prefix/lib/velkora/MassTable.dat" "$source/data/mass.mas20.txt" ||
-  fail "lib/velkora/MassTable.dat is not the shipped table"
-echo "ok: lib/velkora/MassTable.dat is the shipped table"
+for table in "${tables[@]}"; do
+  cmp "$prefix/lib/velkora/${table#*:}" "$source/data/${table%%:*}" ||
+    fail "lib/velkora/${table#*:} is not the shipped ${table%%:*}"
+done
+echo "ok: lib/velkora holds the shipped tables"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.desktop")
