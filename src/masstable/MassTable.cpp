@@ -41,9 +41,10 @@ SearchOutcome Outcome(SearchKind Kind) {
   return Result;
 }
 
-SearchOutcome WithFailure(SearchKind Kind, FailureReport Failure) {
+SearchOutcome WithFailure(SearchKind Kind, FailureReport Failure, std::size_t LineNumber = 0) {
   SearchOutcome Result = Outcome(Kind);
   Result.Failure = std::move(Failure);
+  Result.LineNumber = LineNumber;
   return Result;
 }
 
@@ -104,11 +105,11 @@ SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place
   for (;;) {
     // A read failure ends the scan: going on could examine a stale line, or report forever.
     if (auto Failure = ReadLine(File, Line, FileEnd))
-      return WithFailure(SearchKind::Aborted, *std::move(Failure));
+      return WithFailure(SearchKind::Aborted, *std::move(Failure), File.LineNumber() + 1);
     if (FileEnd) return Outcome(SearchKind::NotFound);
     const auto Record = RecordKeyOf(Line, Place);
     if (const auto* Failure = std::get_if<FailureReport>(&Record))
-      return WithFailure(SearchKind::Failed, *Failure);
+      return WithFailure(SearchKind::Failed, *Failure, File.LineNumber());
     const auto& Named = std::get<std::optional<RecordKey>>(Record);
     if (!Named) continue;
     if (Named->Key.A > Key.A) return Outcome(SearchKind::NotFound);
@@ -116,6 +117,7 @@ SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place
       SearchOutcome Found = Outcome(SearchKind::Found);
       Found.Line = Line;
       Found.RecordA = Named->Key.A;
+      Found.LineNumber = File.LineNumber();
       return Found;
     }
   }

@@ -107,9 +107,10 @@ enum class SearchKind {
 
 struct SearchOutcome {
   SearchKind Kind = SearchKind::NotFound;
-  std::string Line;          // Found: the record, without its terminator
-  std::int16_t RecordA = 0;  // Found
-  FailureReport Failure;     // Failed, Aborted
+  std::string Line;            // Found: the record, without its terminator
+  std::int16_t RecordA = 0;    // Found
+  FailureReport Failure;       // Failed, Aborted
+  std::size_t LineNumber = 0;  // the record found, or the line the failure stopped at
 };
 
 // Scans an open table of the given key columns for Key, record by record; the table is sorted by

@@ -83,6 +83,16 @@ std::string_view ControlNameText(ControlName Name) {
       return "cmdEnd";
     case Label4:
       return "Label4";
+    case lblEnergies:
+      return "lblEnergies";
+    case lblEnergy:
+      return "lblEnergy";
+    case txtEnergy:
+      return "txtEnergy";
+    case cmdCopyEnergy:
+      return "cmdCopyEnergy";
+    case lblEnergyStatus:
+      return "lblEnergyStatus";
   }
   return {};
 }

@@ -30,6 +30,13 @@ enum class ControlName {
   Label7,
   cmdEnd,
   Label4,
+  // The reaction-energy panel beside the form: its heading, one row per energy (index arrays 0
+  // to 11) and the line that tells what is missing or wrong.
+  lblEnergies,
+  lblEnergy,
+  txtEnergy,
+  cmdCopyEnergy,
+  lblEnergyStatus,
 };
 
 struct ControlId {

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "masstable/FileInput.h"
+#include "masstable/MassTable.h"
+#include "window/Form1.h"
+
+namespace velkora {
+
+inline constexpr std::string_view ReactionTable1Name = "ReactionTable1.dat";
+inline constexpr std::string_view ReactionTable2Name = "ReactionTable2.dat";
+
+inline constexpr Rgb StatusGrey{96, 96, 96};
+
+// The panel of separation and reaction energies beside the form. The tables are optional: what
+// is missing or wrong is said on the panel's own line, never in a message box.
+class EnergyPanel {
+ public:
+  EnergyPanel(FormControls& Controls, FileInput& Files) : Controls_(Controls), Files_(Files) {}
+
+  // Captions, and the heading and line as the tables' headers give them.
+  void Load(std::string_view MassEvaluation);
+
+  // Fills the rows for Key from the tables read afresh; true when a value shown is an estimate.
+  bool Show(NuclideKey Key, std::string_view MassEvaluation);
+
+  // Empties the rows, for a record of the mass table that cannot be shown.
+  void Clear();
+
+  void CopyPressed(Clipboard& Clip, std::int16_t Row);
+
+ private:
+  struct TableRead;
+  TableRead Read(std::string_view Name, NuclideKey Key);
+  void ShowHeading(const TableRead& One, const TableRead& Two, std::string_view MassEvaluation);
+
+  FormControls& Controls_;
+  FileInput& Files_;
+};
+
+}  // namespace velkora
