@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,9 +132,17 @@ int DesignedHeight(ControlId Id) {
 
 QString ObjectName(ControlId Id) {
   const bool IsArray = Id.Name == ControlName::Label3 || Id.Name == ControlName::txtValue ||
-                       Id.Name == ControlName::cmdCopy;
+                       Id.Name == ControlName::cmdCopy || Id.Name == ControlName::lblEnergy ||
+                       Id.Name == ControlName::txtEnergy || Id.Name == ControlName::cmdCopyEnergy;
   QString Name = QString::fromLatin1(ControlNameText(Id.Name));
   return IsArray ? QStringLiteral("%1(%2)").arg(Name).arg(Id.Index) : Name;
+}
+
+// The look of a designed control of the given name and row, for the panel's controls.
+const ControlLayout& Designed(ControlName Name) {
+  for (const ControlLayout& Layout : Form1Controls())
+    if (Layout.Id.Name == Name) return Layout;
+  return Form1Controls().front();
 }
 
 }  // namespace
@@ -145,16 +155,30 @@ QString DisplayText(std::string_view Text) {
 QtForm1Window::QtForm1Window() {
   setWindowTitle(DisplayText(Form1Window.Caption));
   setWindowIcon(ProgramIcon());
-  setFixedSize(Form1Window.ClientWidth / TwipsPerPixel, Form1Window.ClientHeight / TwipsPerPixel);
   QPalette Palette = palette();
   Palette.setColor(QPalette::Window, ToQColor(Form1Window.Background));
   setPalette(Palette);
   setAutoFillBackground(true);
 
+  // The designed form keeps its size and every control's place; the panels stand beside it.
+  auto* Form = new QWidget(this);
+  Form->setObjectName(QStringLiteral("Form1"));
+  Form->setFixedSize(Form1Window.ClientWidth / TwipsPerPixel,
+                     Form1Window.ClientHeight / TwipsPerPixel);
   const QStringList Families = GothicFamilies();
+  MakeForm(Form, Families);
+  auto* Columns = new QHBoxLayout(this);
+  Columns->setContentsMargins(0, 0, 0, 0);
+  Columns->setSpacing(0);
+  Columns->addWidget(Form, 0, Qt::AlignTop);
+  Columns->addWidget(MakeEnergyPanel(Families), 0, Qt::AlignTop);
+  Columns->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void QtForm1Window::MakeForm(QWidget* Form, const QStringList& Families) {
   std::vector<std::pair<int, QWidget*>> TabOrder;
   for (const ControlLayout& Layout : Form1Controls()) {
-    QWidget* Widget = MakeControl(Layout, Families, this);
+    QWidget* Widget = MakeControl(Layout, Families, Form);
     Widget->setObjectName(ObjectName(Layout.Id));
     Controls_.emplace_back(Layout.Id, Widget);
     if (Layout.Kind == ControlKind::TextBox || Layout.Kind == ControlKind::Button)
@@ -163,6 +187,49 @@ QtForm1Window::QtForm1Window() {
   std::sort(TabOrder.begin(), TabOrder.end());
   for (std::size_t I = 1; I < TabOrder.size(); ++I)
     setTabOrder(TabOrder[I - 1].second, TabOrder[I].second);
+}
+
+// A heading, a row per energy with a caption, a value box and a copy button drawn like the
+// form's, and a line for what is missing.
+QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
+  auto* Panel = new QWidget(this);
+  Panel->setObjectName(QStringLiteral("EnergyPanel"));
+  auto* Grid = new QGridLayout(Panel);
+  Grid->setContentsMargins(4, 8, 10, 8);
+  Grid->setHorizontalSpacing(6);
+  Grid->setVerticalSpacing(2);
+  const auto Register = [this](ControlId Id, QWidget* Widget) {
+    Widget->setObjectName(ObjectName(Id));
+    Controls_.emplace_back(Id, Widget);
+    return Widget;
+  };
+  const ControlLayout& Caption = Designed(ControlName::Label3);
+  const ControlLayout& Value = Designed(ControlName::txtValue);
+  const ControlLayout& Copy = Designed(ControlName::cmdCopy);
+
+  auto* Heading = new QLabel(Panel);
+  Heading->setFont(ControlFont(Caption.Font, Families));
+  Grid->addWidget(Register({ControlName::lblEnergies}, Heading), 0, 0, 1, 3);
+  for (int Row = 0; Row < EnergyRows; ++Row) {
+    auto* Label = new QLabel(Panel);
+    Label->setFont(ControlFont(Caption.Font, Families));
+    Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* Box = new QLineEdit(Panel);
+    Box->setReadOnly(true);
+    Box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Box->setFont(ControlFont(Value.Font, Families));
+    Box->setFixedSize(Value.Width / TwipsPerPixel, Value.Height / TwipsPerPixel);
+    auto* Button = new QPushButton(DisplayText(Copy.Text), Panel);
+    Button->setStyleSheet(ButtonStyle(*Copy.Background));
+    Button->setFixedSize(Copy.Width / TwipsPerPixel, Copy.Height / TwipsPerPixel);
+    Grid->addWidget(Register({ControlName::lblEnergy, Row}, Label), Row + 1, 0);
+    Grid->addWidget(Register({ControlName::txtEnergy, Row}, Box), Row + 1, 1);
+    Grid->addWidget(Register({ControlName::cmdCopyEnergy, Row}, Button), Row + 1, 2);
+  }
+  auto* Status = new QLabel(Panel);
+  Status->setWordWrap(true);
+  Grid->addWidget(Register({ControlName::lblEnergyStatus}, Status), EnergyRows + 1, 0, 1, 3);
+  return Panel;
 }
 
 void QtForm1Window::Connect(Form1& Handlers) {
@@ -174,6 +241,9 @@ void QtForm1Window::Connect(Form1& Handlers) {
   OnClick({ControlName::cmdEnd}, [&Handlers] { Handlers.EndButtonPressed(); });
   for (std::int16_t Row = 0; Row < 5; ++Row)
     OnClick({ControlName::cmdCopy, Row}, [&Handlers, Row] { Handlers.CopyButtonPressed(Row); });
+  for (std::int16_t Row = 0; Row < EnergyRows; ++Row)
+    OnClick({ControlName::cmdCopyEnergy, Row},
+            [&Handlers, Row] { Handlers.CopyEnergyPressed(Row); });
   // Find is the default button: Enter in either key box runs it.
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA})
     QObject::connect(static_cast<QLineEdit*>(Control({Box})), &QLineEdit::returnPressed, this,
@@ -194,9 +264,9 @@ void QtForm1Window::SetText(ControlId Id, std::string_view Text) {
   QWidget* Widget = Control(Id);
   if (auto* Label = qobject_cast<QLabel*>(Widget)) {
     Label->setText(DisplayText(Text));
-    // A see-through label may reach below its designed height rather than clip its text:
-    // the caption's unit line needs a few pixels more in the fonts Linux has.
-    if (!Label->autoFillBackground()) {
+    // A see-through label of the form may reach below its designed height rather than clip
+    // its text: the caption's unit line needs a few pixels more in the fonts Linux has.
+    if (!Label->autoFillBackground() && DesignedHeight(Id) > 0) {
       const int Lines = static_cast<int>(Label->text().count(QLatin1Char('\n'))) + 1;
       const int Needed = Lines * Label->fontMetrics().lineSpacing();
       Label->resize(Label->width(), std::max(DesignedHeight(Id), Needed));
@@ -219,7 +289,8 @@ void QtForm1Window::SetToolTip(ControlId Id, std::string_view Text) {
 void QtForm1Window::SetTextColour(ControlId Box, Rgb Colour) {
   QWidget* Widget = Control(Box);
   QPalette Palette = Widget->palette();
-  Palette.setColor(QPalette::Text, ToQColor(Colour));
+  Palette.setColor(qobject_cast<QLabel*>(Widget) != nullptr ? QPalette::WindowText : QPalette::Text,
+                   ToQColor(Colour));
   Widget->setPalette(Palette);
 }
 

@@ -12,7 +12,8 @@ namespace velkora {
 // UTF-8 text as Qt shows it: a CR LF is a line break.
 QString DisplayText(std::string_view Text);
 
-// Form1 as real widgets, built from its layout; delivers clicks to the handlers.
+// Form1 as real widgets, built from its layout, with the panels beside it built from Qt's
+// layouts; delivers clicks to the handlers.
 class QtForm1Window final : public QWidget, public FormControls {
  public:
   QtForm1Window();
@@ -32,6 +33,9 @@ class QtForm1Window final : public QWidget, public FormControls {
   bool event(QEvent* Event) override;
 
  private:
+  void MakeForm(QWidget* Form, const QStringList& Families);
+  QWidget* MakeEnergyPanel(const QStringList& Families);
+
   std::vector<std::pair<ControlId, QWidget*>> Controls_;
   Form1* Handlers_ = nullptr;
   bool Activated_ = false;

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
-#include "window/Form1.h"
+#include "window/FormControls.h"
 
 namespace velkora {
 
@@ -15,6 +16,9 @@ inline constexpr std::string_view ReactionTable1Name = "ReactionTable1.dat";
 inline constexpr std::string_view ReactionTable2Name = "ReactionTable2.dat";
 
 inline constexpr Rgb StatusGrey{96, 96, 96};
+
+// One row per separation or reaction energy.
+inline constexpr int EnergyRows = 12;
 
 // The panel of separation and reaction energies beside the form. The tables are optional: what
 // is missing or wrong is said on the panel's own line, never in a message box.
@@ -35,8 +39,9 @@ class EnergyPanel {
 
  private:
   struct TableRead;
-  TableRead Read(std::string_view Name, NuclideKey Key);
+  TableRead Read(std::string_view Name, std::optional<NuclideKey> Key);
   void ShowHeading(const TableRead& One, const TableRead& Two, std::string_view MassEvaluation);
+  void ShowStatus(const TableRead& One, const TableRead& Two);
 
   FormControls& Controls_;
   FileInput& Files_;

@@ -45,6 +45,8 @@ void Form1::WindowLoading() {
   S_.Controls.SetText({ControlName::Label8}, "");
   S_.Controls.SetInputMode({ControlName::txtZ}, InputMethodOff);
   S_.Controls.SetInputMode({ControlName::txtA}, InputMethodOff);
+  // No record has A = 0: the scan ends at the first record, having read the header.
+  Energies_.Load(FindNuclide({0, 0}, S_.Files).Evaluation);
 }
 
 void Form1::WindowActivated() {
@@ -89,20 +91,25 @@ void Form1::FindButtonPressed() {
   if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
     // Nothing of a damaged record, nor of the nuclide shown before, may pass for its values.
     ClearValues();
+    Energies_.Clear();
     return ShowError(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation);
   }
   const auto& Q = std::get<NuclideQuantities>(Decoded);
 
   S_.Controls.SetVisible({ControlName::Label7}, false);
   S_.Controls.SetText({ControlName::Label8}, Q.Symbol);
+  bool AnyEstimate = false;
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     const ControlId Box{ControlName::txtValue, Slot};
     const bool Estimated = Q.Status[Slot] == QuantityStatus::Estimated;
     S_.Controls.SetTextColour(Box, Estimated ? Red : Black);
     S_.Controls.SetText(Box, QuantityDisplayText(Q, static_cast<QuantitySlot>(Slot)));
     S_.Controls.SetToolTip(Box, UncertaintyTip(Q, static_cast<QuantitySlot>(Slot)));
-    if (Estimated) S_.Controls.SetVisible({ControlName::Label7}, true);
+    AnyEstimate = AnyEstimate || Estimated;
   }
+  // The note speaks for every value on screen, the panel's too.
+  if (Energies_.Show(Key, Outcome.Evaluation)) AnyEstimate = true;
+  if (AnyEstimate) S_.Controls.SetVisible({ControlName::Label7}, true);
 }
 
 void Form1::ClearValues() {
@@ -119,6 +126,10 @@ void Form1::ClearValues() {
 void Form1::CopyButtonPressed(std::int16_t ButtonIndex) {
   S_.Clip.ClearClipboard();
   S_.Clip.SetClipboardText(TrimBlanks(S_.Controls.Text({ControlName::txtValue, ButtonIndex})));
+}
+
+void Form1::CopyEnergyPressed(std::int16_t Row) {
+  Energies_.CopyPressed(S_.Clip, Row);
 }
 
 void Form1::EndButtonPressed() {

@@ -6,41 +6,11 @@
 #include <string_view>
 
 #include "masstable/FileInput.h"
-#include "window/Form1Layout.h"
+#include "window/EnergyPanel.h"
+#include "window/FormControls.h"
 #include "window/MessageBox.h"
 
 namespace velkora {
-
-// What the handlers ask of the window's controls. Texts are UTF-8; a CR LF is a line break.
-class FormControls {
- public:
-  virtual ~FormControls() = default;
-  virtual std::string Text(ControlId Box) const = 0;
-  virtual void SetText(ControlId Control, std::string_view Text) = 0;
-  virtual void SetVisible(ControlId Control, bool Visible) = 0;
-  virtual void SetTextColour(ControlId Box, Rgb Colour) = 0;
-  // An empty text removes the tooltip.
-  virtual void SetToolTip(ControlId Control, std::string_view Text) = 0;
-  virtual void SetFocus(ControlId Control) = 0;
-  // 3 (InputMethodOff): no input method, digits expected.
-  virtual void SetInputMode(ControlId Box, int Mode) = 0;
-};
-
-inline constexpr int InputMethodOff = 3;
-
-class Clipboard {
- public:
-  virtual ~Clipboard() = default;
-  virtual void ClearClipboard() = 0;
-  virtual void SetClipboardText(std::string_view Text) = 0;
-};
-
-class ProgramEnd {
- public:
-  virtual ~ProgramEnd() = default;
-  // Ends the program at once: no handler runs after it.
-  virtual void EndProgram() = 0;
-};
 
 struct Form1Services {
   FormControls& Controls;
@@ -53,12 +23,14 @@ struct Form1Services {
 // The main window's handlers.
 class Form1 {
  public:
-  explicit Form1(Form1Services Services) : S_(Services) {}
+  explicit Form1(Form1Services Services)
+      : S_(Services), Energies_(Services.Controls, Services.Files) {}
 
   void WindowLoading();
   void WindowActivated();
   void FindButtonPressed();
   void CopyButtonPressed(std::int16_t ButtonIndex);
+  void CopyEnergyPressed(std::int16_t Row);
   void EndButtonPressed();
 
  private:
@@ -66,6 +38,7 @@ class Form1 {
   void ClearValues();
 
   Form1Services S_;
+  EnergyPanel Energies_;
 };
 
 }  // namespace velkora
