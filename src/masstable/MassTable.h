@@ -111,10 +111,18 @@ struct SearchOutcome {
   std::int16_t RecordA = 0;    // Found
   FailureReport Failure;       // Failed, Aborted
   std::size_t LineNumber = 0;  // the record found, or the line the failure stopped at
+  // The evaluation the table's header names ("AME2020"), empty if none; in every outcome but a
+  // table that could not be opened.
+  std::string Evaluation;
 };
+
+// The first evaluation the line names: "Ame" or "AME" and a four-digit year, standing as a word
+// ("The Ame2020 atomic mass evaluation", "used in AME2016;"), in capitals: "AME2020".
+std::optional<std::string> EvaluationNamed(std::string_view Line);
 
 // Scans an open table of the given key columns for Key, record by record; the table is sorted by
 // A, so the scan gives up at the first record with a larger A. Every failure is in the outcome.
+// The lines before the first record, comments included, are searched for the evaluation's name.
 SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place);
 
 // Delivers the next line of File that is not a comment or empty into Lstr; sets FileEnd at the

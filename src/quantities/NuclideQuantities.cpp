@@ -10,7 +10,6 @@
 namespace velkora {
 namespace {
 
-constexpr double KeVToMeV = 0.001;
 constexpr double MicroUToU = 0.000001;
 
 // The table is ISO-8859-1: every byte is the code point of the same number.
@@ -38,11 +37,11 @@ constexpr FieldNames PerNucleonNames{"binding energy per nucleon",
 constexpr FieldNames BetaDecayNames{"beta-decay energy", "beta-decay energy uncertainty"};
 constexpr FieldNames AtomicMassNames{"atomic mass", "atomic mass uncertainty"};
 
-bool Finite(const MeasuredValue& Measured) {
+}  // namespace
+
+bool IsFinite(const MeasuredValue& Measured) {
   return std::isfinite(Measured.Value) && std::isfinite(Measured.Uncertainty.value_or(0));
 }
-
-}  // namespace
 
 std::variant<MeasuredValue, DamagedField> ReadMeasured(std::string_view Line, MeasuredColumns Place,
                                                        FieldNames Names, double Scale,
@@ -81,7 +80,7 @@ DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA) 
       return;
     }
     const auto& Measured = std::get<MeasuredValue>(Read);
-    Overflowed = Overflowed || !Finite(Measured);
+    Overflowed = Overflowed || !IsFinite(Measured);
     Q.Value[Slot] = Measured.Value;
     Q.Status[Slot] = Measured.Status;
     Q.Uncertainty[Slot] = Measured.Uncertainty;

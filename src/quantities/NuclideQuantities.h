@@ -33,6 +33,12 @@ struct MeasuredValue {
   std::optional<double> Uncertainty;  // none for an empty field or a value not calculable
 };
 
+// The tables give energies in keV; they are shown in MeV.
+inline constexpr double KeVToMeV = 0.001;
+
+// Whether the value and its uncertainty, if any, are finite.
+bool IsFinite(const MeasuredValue& Measured);
+
 // How a damaged field is named: "mass excess", "mass excess uncertainty".
 struct FieldNames {
   std::string_view Value, Uncertainty;
