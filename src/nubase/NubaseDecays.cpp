@@ -50,10 +50,10 @@ bool IsUnknown(std::string_view Rest) {
   return TrimBlanks(Rest) == UnknownMark;
 }
 
-std::optional<double> FiniteNumber(std::string_view Text) {
-  const auto Number = ReadTableNumber(Text);
-  if (!Number || !std::isfinite(Number->Value)) return std::nullopt;
-  return Number->Value;
+std::optional<TableNumber> FiniteNumber(std::string_view Text) {
+  auto Number = ReadTableNumber(Text);
+  if (Number && !std::isfinite(Number->Value)) Number.reset();
+  return Number;
 }
 
 // "0.0037 6", "10.4 1.9", "100#": the number after the relation and its uncertainty, if any.
@@ -61,8 +61,8 @@ std::optional<NubaseIntensity> ReadIntensity(std::string_view Text) {
   const std::size_t NumberEnd = std::min(Text.find(' '), Text.size());
   NubaseIntensity Intensity;
   Intensity.Text = Text.substr(0, NumberEnd);
-  const auto Number = ReadTableNumber(Intensity.Text);
-  if (!Number || !std::isfinite(Number->Value)) return std::nullopt;
+  const auto Number = FiniteNumber(Intensity.Text);
+  if (!Number) return std::nullopt;
   Intensity.Value = Number->Value;
   Intensity.Estimated = Number->Estimated;
   const std::string_view Uncertainty = TrimBlanks(Text.substr(NumberEnd));
@@ -74,8 +74,9 @@ std::optional<NubaseIntensity> ReadIntensity(std::string_view Text) {
   } else {
     return std::nullopt;
   }
-  Intensity.Uncertainty = FiniteNumber(Intensity.UncertaintyText);
-  if (!Intensity.Uncertainty) return std::nullopt;
+  const auto Placed = FiniteNumber(Intensity.UncertaintyText);
+  if (!Placed) return std::nullopt;
+  Intensity.Uncertainty = Placed->Value;
   return Intensity;
 }
 

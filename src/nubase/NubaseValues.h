@@ -20,8 +20,8 @@ enum class NubaseRelation : char {
   Unknown = '?',  // a decay mode seen, its intensity not measured
 };
 
-// The relation that the character c stands for before a number ("<", ">", "~", "="); none for any
-// other character.
+// The relation that C stands for before a number ("<", ">", "~", "="); none for any other
+// character.
 std::optional<NubaseRelation> RelationOf(char C);
 
 // A length of time as printed: a number, possibly a limit, in one of NUBASE's units.
