@@ -20,7 +20,7 @@ std::size_t DigitsAt(std::string_view Text, std::size_t At) {
 }
 
 // Where the full stop (or "#") stands in a well-formed number, npos if it has none; nothing
-// if the text is not a well-formed number.
+// if the text is not a well-formed number. A trailing "#" is not part of it.
 std::optional<std::size_t> PointOfWellFormed(std::string_view Text) {
   std::size_t At = 0;
   if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) ++At;
@@ -74,11 +74,15 @@ std::size_t PrintableSequence(std::string_view Text) {
 }  // namespace
 
 std::optional<TableNumber> ReadTableNumber(std::string_view Field) {
-  const std::string_view Text = TrimBlanks(Field);
+  std::string_view Text = TrimBlanks(Field);
+  // NUBASE marks an estimate after the digits ("8.3#", "3.310e-5#") where the mass tables put
+  // "#" in place of the full stop; one mark only.
+  const bool Marked = Text.ends_with('#') && Text.find('#') == Text.size() - 1;
+  if (Marked) Text.remove_suffix(1);
   const auto Point = PointOfWellFormed(Text);
   if (!Point) return std::nullopt;
   if (*Point == std::string_view::npos || Text[*Point] == '.')
-    return TableNumber{NumericPrefixValue(Text), false};
+    return TableNumber{NumericPrefixValue(Text), Marked};
   std::string Stopped(Text);
   Stopped[*Point] = '.';
   return TableNumber{NumericPrefixValue(Stopped), true};

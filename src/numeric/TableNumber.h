@@ -14,7 +14,8 @@ struct TableNumber {
 };
 
 // The field, blanks at both ends allowed, read as [+|-]digits[.digits][(E|e)[+|-]digits], at
-// least one digit before or after the full stop, or with "#" in place of the full stop. Anything
+// least one digit before or after the full stop, and estimated with "#" either in place of the
+// full stop ("-24580#", "12#5") or after the number ("8.3#", "3.310e-5#"), never both. Anything
 // else, an empty field included, is no number. The value is NumericPrefixValue's.
 std::optional<TableNumber> ReadTableNumber(std::string_view Field);
 

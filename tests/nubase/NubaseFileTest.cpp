@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+// Finding a nuclide's states and reading every record, through the file reading the mass tables
+// use: real files from disk and scripted ones that fail where told.
+#include "nubase/NubaseFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "masstable/TestDoubles.h"
+#include "platform/SystemFileInput.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::ScriptedFile;
+using testing_support::ScriptedTable;
+using testing_support::TemporaryDirectory;
+
+const std::string FixturePath = VELKORA_NUBASE_FIXTURES "/states.txt";
+
+std::string FixtureText() {
+  std::ifstream In(FixturePath, std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+std::vector<std::string> FixtureLines() {
+  std::istringstream In(FixtureText());
+  std::vector<std::string> Lines;
+  for (std::string Line; std::getline(In, Line);) Lines.push_back(Line);
+  return Lines;
+}
+
+// The fixture line of the state with that name column and letter.
+std::string FixtureRecord(std::string_view Name, char Letter = ' ') {
+  for (const std::string& Line : FixtureLines())
+    if (IsNubaseRecord(Line) &&
+        Line.substr(11, 6) == std::string(Name) + std::string(5 - Name.size(), ' ') + Letter)
+      return Line;
+  ADD_FAILURE() << Name << Letter << " is not in the fixture";
+  return {};
+}
+
+template <typename Read>
+NubaseOutcome FromDisk(const std::string& Path, Read ReadFile) {
+  SystemFileInput Files;
+  auto Opened = Files.OpenForInput(Path);
+  if (auto* Failure = std::get_if<FailureReport>(&Opened)) {
+    ADD_FAILURE() << Path << ": " << Failure->Description;
+    return {};
+  }
+  return ReadFile(*std::get<std::unique_ptr<TextFile>>(Opened));
+}
+
+NubaseOutcome FindOnDisk(const std::string& Path, NuclideKey Key) {
+  return FromDisk(Path, [Key](TextFile& File) { return FindNubaseStates(Key, File); });
+}
+
+std::vector<std::string> Names(const NubaseOutcome& Outcome) {
+  std::vector<std::string> Result;
+  for (const NubaseState& State : Outcome.States) Result.push_back(NubaseDisplayName(State));
+  return Result;
+}
+
+struct FindCase {
+  const char* Name;
+  NuclideKey Key;
+  NubaseReadKind Kind;
+  std::vector<std::string> States;
+  friend void PrintTo(const FindCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class FindInFixture : public testing::TestWithParam<FindCase> {};
+
+TEST_P(FindInFixture, GivesEveryStateInFileOrder) {
+  const FindCase& Case = GetParam();
+  const NubaseOutcome Outcome = FindOnDisk(FixturePath, Case.Key);
+  EXPECT_EQ(Outcome.Kind, Case.Kind);
+  EXPECT_EQ(Names(Outcome), Case.States);
+  EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindInFixture,
+    testing::Values(
+        FindCase{"Neutron", {0, 1}, NubaseReadKind::Found, {"1n"}},
+        FindCase{"FirstOfTwoNuclidesOfOneA", {1, 3}, NubaseReadKind::Found, {"3H"}},
+        FindCase{"SecondOfTwoNuclidesOfOneA", {3, 3}, NubaseReadKind::Found, {"3Li"}},
+        FindCase{"GroundStateAndFiveOthers", {41, 90}, NubaseReadKind::Found, {"90Nb", "90mNb", "90nNb", "90pNb", "90qNb", "90rNb"}},
+        FindCase{"StatesThatDoNotExist", {74, 174}, NubaseReadKind::Found, {"174W", "174mW", "174nW", "174pW", "174qW"}},
+        FindCase{"OnlyAnAnalogueState", {5, 11}, NubaseReadKind::Found, {"11iB"}},
+        FindCase{"OnlyAnIsomer", {45, 91}, NubaseReadKind::Found, {"91mRh"}},
+        FindCase{"LastRecord", {93, 235}, NubaseReadKind::Found, {"235Np"}},
+        FindCase{"AbsentBetweenRecords", {2, 3}, NubaseReadKind::NotFound, {}},
+        FindCase{"BeyondTheLastA", {100, 300}, NubaseReadKind::NotFound, {}},
+        FindCase{"NoSuchZ", {0, 0}, NubaseReadKind::NotFound, {}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST(ReadNubaseRecordsTest, ReadsEveryRecordInFileOrder) {
+  const NubaseOutcome Outcome = FromDisk(FixturePath, ReadNubaseRecords);
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
+  std::vector<std::string> Expected;
+  for (const std::string& Line : FixtureLines())
+    if (IsNubaseRecord(Line))
+      Expected.push_back(NubaseDisplayName(std::get<NubaseState>(DecodeNubaseRecord(Line))));
+  EXPECT_EQ(Names(Outcome), Expected);
+  EXPECT_EQ(Expected.size(), 47u);
+}
+
+TEST(ReadNubaseRecordsTest, LineEndsMakeNoDifference) {
+  std::string CrLf;
+  for (const std::string& Line : FixtureLines()) CrLf += Line + "\r\n";
+  const TemporaryDirectory Directory;
+  const std::string Path = Directory.Path() + "/nubase-crlf.txt";
+  std::ofstream(Path, std::ios::binary) << CrLf;
+  const NubaseOutcome Outcome = FindOnDisk(Path, {41, 90});
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  ASSERT_EQ(Outcome.States.size(), 6u);
+  EXPECT_EQ(Outcome.States[4].DecayText, "IT=100[gs=0,m=100]");
+  EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
+}
+
+NubaseOutcome FindScripted(const ScriptedTable& Table, NuclideKey Key) {
+  int OpenFiles = 0;
+  ScriptedFile File(Table, OpenFiles);
+  return FindNubaseStates(Key, File);
+}
+
+NubaseOutcome ReadScripted(const ScriptedTable& Table) {
+  int OpenFiles = 0;
+  ScriptedFile File(Table, OpenFiles);
+  return ReadNubaseRecords(File);
+}
+
+TEST(FindNubaseStatesTest, StopsAtTheFirstLargerMassNumber) {
+  ScriptedTable Table;
+  Table.Lines = {FixtureRecord("3H"), FixtureRecord("3Li"), FixtureRecord("8Be", 'j'), "unread"};
+  Table.FailingRead = 3;  // reading on would fail
+  const NubaseOutcome Outcome = FindScripted(Table, {2, 3});
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::NotFound);
+  EXPECT_EQ(FindScripted(Table, {3, 3}).Kind, NubaseReadKind::Found);
+}
+
+TEST(FindNubaseStatesTest, AReadFailureAbortsTheScan) {
+  ScriptedTable Table;
+  Table.Lines = {"# Nubase2020", FixtureRecord("1n"), FixtureRecord("3H")};
+  Table.FailingRead = 2;
+  NubaseOutcome Outcome = FindScripted(Table, {1, 3});
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.Failure, Table.Failure);
+  EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
+
+  Table.FailingRead = -1;
+  Table.FailingEndTest = 1;
+  Outcome = ReadScripted(Table);
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.Failure, Table.Failure);
+}
+
+TEST(FindNubaseStatesTest, ALineTooLongAbortsTheScan) {
+  const TemporaryDirectory Directory;
+  const std::string Path = Directory.Path() + "/long.txt";
+  std::ofstream(Path, std::ios::binary) << FixtureRecord("1n") << '\n'
+                                        << "# " << std::string(MaxLineLength, '-') << '\n'
+                                        << FixtureRecord("3H") << '\n';
+  const NubaseOutcome Outcome = FindOnDisk(Path, {1, 3});
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.Failure, LineTooLong(2));
+}
+
+TEST(FindNubaseStatesTest, ADamagedRecordOfTheNuclideIsReported) {
+  ScriptedTable Table;
+  std::string Damaged = FixtureRecord("99Tc", 'm');
+  Damaged.replace(69, 9, "  6.OO66 ");
+  Table.Lines = {FixtureRecord("99Tc"), Damaged, FixtureRecord("111Xe")};
+  const NubaseOutcome Outcome = FindScripted(Table, {43, 99});
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Damaged);
+  ASSERT_TRUE(Outcome.Damaged);
+  EXPECT_EQ(Outcome.Damaged->LineNumber, 2u);
+  EXPECT_EQ(DamagedRecordMessage(Outcome.Damaged->Key, Outcome.Damaged->Field),
+            "The record of Z = 43, A = 99 is damaged: half-life \"6.OO66\"");
+  EXPECT_EQ(Names(Outcome), std::vector<std::string>{"99Tc"});
+
+  // Another nuclide's damage is not looked at; reading every record meets it.
+  EXPECT_EQ(FindScripted(Table, {54, 111}).Kind, NubaseReadKind::Found);
+  EXPECT_EQ(ReadScripted(Table).Kind, NubaseReadKind::Damaged);
+}
+
+struct NoRecordsCase {
+  const char* Name;
+  std::vector<std::string> Lines;
+  friend void PrintTo(const NoRecordsCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class NoRecordsTest : public testing::TestWithParam<NoRecordsCase> {};
+
+TEST_P(NoRecordsTest, IsAFailureNotAnAbsence) {
+  ScriptedTable Table;
+  Table.Lines = GetParam().Lines;
+  for (const NubaseOutcome& Outcome : {FindScripted(Table, {1, 3}), ReadScripted(Table)}) {
+    EXPECT_EQ(Outcome.Kind, NubaseReadKind::Failed);
+    EXPECT_EQ(Outcome.Failure, NoNubaseRecords());
+    EXPECT_TRUE(Outcome.States.empty());
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoRecordsTest,
+    testing::Values(
+        NoRecordsCase{"Empty", {}},
+        NoRecordsCase{"OnlyTheHeader", {"# Nubase2020 citation", "#     column   quantity"}},
+        // The 2020 mass table's first record: not NUBASE's columns.
+        NoRecordsCase{"MassTable", {"0  1    1    0    1  n         8071.31806     0.00044      0.0         0.0      B-    782.3470     0.0004    1 008664.91590     0.00049"}},
+        NoRecordsCase{"ShortLines", {"001", "001 000", ""}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+struct EvaluationCase {
+  const char* Name;
+  const char* Line;
+  std::optional<std::string> Evaluation;
+  friend void PrintTo(const EvaluationCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class EvaluationNameTest : public testing::TestWithParam<EvaluationCase> {};
+
+TEST_P(EvaluationNameTest, FindsTheNameWithItsYear) {
+  EXPECT_EQ(NubaseEvaluationIn(GetParam().Line), GetParam().Evaluation);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvaluationNameTest,
+    testing::Values(
+        EvaluationCase{"Published", "# Nubase2020 citation: F.G. Kondev, M. Wang", "Nubase2020"},
+        EvaluationCase{"UpperCase", "#  NUBASE2016 evaluation", "NUBASE2016"},
+        EvaluationCase{"FirstWithAYear", "# Nubase, the NUBASE2012 table", "NUBASE2012"},
+        EvaluationCase{"TwoNamed", "# Nubase2020 after Nubase2016", "Nubase2020"},
+        EvaluationCase{"BlankBeforeYear", "# Nubase 2020", std::nullopt},
+        EvaluationCase{"FiveDigits", "# Nubase20201", std::nullopt},
+        EvaluationCase{"ShortYear", "# Nubase20", std::nullopt},
+        EvaluationCase{"LowerCase", "# nubase2020", std::nullopt},
+        EvaluationCase{"None", "#     column   quantity", std::nullopt}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST(ReadNubaseEvaluationTest, OnlyTheHeaderBeforeTheFirstRecordNamesIt) {
+  ScriptedTable Table;
+  Table.Lines = {"# a table", "# from NUBASE2016", FixtureRecord("1n")};
+  int OpenFiles = 0;
+  ScriptedFile File(Table, OpenFiles);
+  EXPECT_EQ(ReadNubaseEvaluation(File), OrFailure<std::string>("NUBASE2016"));
+
+  Table.Lines = {"# a table", FixtureRecord("1n"), "# Nubase2020"};
+  ScriptedFile Later(Table, OpenFiles);
+  EXPECT_EQ(ReadNubaseEvaluation(Later), OrFailure<std::string>(""));
+  ScriptedFile Whole(Table, OpenFiles);
+  EXPECT_EQ(ReadNubaseRecords(Whole).Evaluation, "");
+
+  Table.FailingRead = 0;
+  ScriptedFile Failing(Table, OpenFiles);
+  EXPECT_EQ(ReadNubaseEvaluation(Failing), OrFailure<std::string>(Table.Failure));
+}
+
+}  // namespace
+}  // namespace velkora
