@@ -203,16 +203,18 @@ QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
     Controls_.emplace_back(Id, Widget);
     return Widget;
   };
-  const ControlLayout& Caption = Designed(ControlName::Label3);
   const ControlLayout& Value = Designed(ControlName::txtValue);
   const ControlLayout& Copy = Designed(ControlName::cmdCopy);
 
+  // Captions in the default face: the Gothic faces set Greek letters at full width.
+  QFont CaptionFont;
+  CaptionFont.setWeight(QFont::Bold);
   auto* Heading = new QLabel(Panel);
-  Heading->setFont(ControlFont(Caption.Font, Families));
+  Heading->setFont(CaptionFont);
   Grid->addWidget(Register({ControlName::lblEnergies}, Heading), 0, 0, 1, 3);
   for (int Row = 0; Row < EnergyRows; ++Row) {
     auto* Label = new QLabel(Panel);
-    Label->setFont(ControlFont(Caption.Font, Families));
+    Label->setFont(CaptionFont);
     Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* Box = new QLineEdit(Panel);
     Box->setReadOnly(true);
