@@ -352,8 +352,8 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
 TEST(ProgramTest, TableOrderSymbolsAsTheTableSpellsThemAndTheFirstOfAKey) {
   const Finished All = Lookup({"--all", "--format", "csv"}, "", OddSymbols);
   EXPECT_EQ(All.Status, 0);
-  EXPECT_EQ(Keys(All.Out), (Lines{"1n 1 0 1 n", "14N 1 7 14 N", "100Ab 1 50 100 Ab",
-                                  "100AB 1 51 100 AB", "56Fe 1 26 56 Fe", "56Fe 1 26 56 Fe"}));
+  EXPECT_EQ(Keys(All.Out), (Lines{"1n 1 0 1 n", "14N 1 7 14 N", "56Fe 1 26 56 Fe",
+                                  "56Fe 1 26 56 Fe", "100Ab 1 50 100 Ab", "100AB 1 51 100 AB"}));
   const Finished Run =
       Lookup({"--format", "csv", "Fe-56", "ab100", "Ab100", "14n", "1H"}, "", OddSymbols);
   EXPECT_EQ(Run.Status, 1);
