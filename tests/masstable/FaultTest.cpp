@@ -78,7 +78,7 @@ TEST_F(TableOnDisk, NulAndEightBitBytesOutsideTheKeyAreKept) {
 
 TEST_F(TableOnDisk, ASymbolOfNulOrEightBitBytesIsNoRecord) {
   for (const std::string& Symbol : {std::string("O\0", 2), std::string("\xC4\xFF"),
-                                   std::string("O\xE9"), std::string("\0", 1)}) {
+                                    std::string("O\xE9"), std::string("\0", 1)}) {
     Write(RecordLine("1", "1", "H") + "\n" + RecordLine("8", "16", Symbol) + "\n");
     EXPECT_EQ(Find(8, 16).Kind, SearchKind::NotFound) << PrintableText(Symbol);
     EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found) << PrintableText(Symbol);

@@ -188,7 +188,7 @@ TEST(DecodeQuantitiesTest, AtomicMassFromItsColumns) {
       Decoded(RecordLine("26", "56", "Fe", "1", "1", "1", "55", "934935#617"), 56);
   EXPECT_EQ(Estimate.Value[AtomicMass], 934935.617 * 0.000001 + 55);
   EXPECT_EQ(Estimate.Status[AtomicMass], Estimated);
-  // A record cut inside its atomic mass lacks a part of it: damaged, never a smaller mass.
+  // A record cut inside its atomic mass is damaged, never read as a smaller mass.
   for (const std::size_t Length : {100, 98, 96}) {
     const auto Damaged = DamagedFieldOf(Line.substr(0, Length), 56);
     ASSERT_TRUE(Damaged.has_value()) << Length;

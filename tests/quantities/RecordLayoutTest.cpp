@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST(Layout2020DamagedTest, ARecordCutBeforeItsAtomicMassIsDamaged) {
-  // H-4 ends after its beta-decay uncertainty: no part of its atomic mass may read as 0.
+  // H-4 ends after its beta-decay uncertainty: its missing atomic mass may never read as 0.
   const auto Result = Decoded("ame2020", 1, 4);
   ASSERT_TRUE(Result.has_value());
   ASSERT_TRUE(std::holds_alternative<DamagedField>(*Result));
