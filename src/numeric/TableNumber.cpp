@@ -81,11 +81,18 @@ std::optional<TableNumber> ReadTableNumber(std::string_view Field) {
   if (Marked) Text.remove_suffix(1);
   const auto Point = PointOfWellFormed(Text);
   if (!Point) return std::nullopt;
-  if (*Point == std::string_view::npos || Text[*Point] == '.')
-    return TableNumber{NumericPrefixValue(Text), Marked};
-  std::string Stopped(Text);
-  Stopped[*Point] = '.';
-  return TableNumber{NumericPrefixValue(Stopped), true};
+  if (*Point == std::string_view::npos) return TableNumber{NumericPrefixValue(Text), Marked};
+  const bool Estimated = Marked || Text[*Point] == '#';
+  const bool DigitAfter = *Point + 1 < Text.size() && IsDigit(Text[*Point + 1]);
+  if (Text[*Point] == '.' && DigitAfter) return TableNumber{NumericPrefixValue(Text), Estimated};
+  // NumericPrefixValue ends a number at a full stop with no digit after it, so "1.E5" would be
+  // 1: such a stop is dropped instead.
+  std::string Plain(Text);
+  if (DigitAfter)
+    Plain[*Point] = '.';
+  else
+    Plain.erase(*Point, 1);
+  return TableNumber{NumericPrefixValue(Plain), Estimated};
 }
 
 std::string PrintableText(std::string_view Text) {

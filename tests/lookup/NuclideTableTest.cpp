@@ -42,12 +42,13 @@ TEST(NuclideTableTest, ReadsTheRecordsThatNameANuclideUpToTheEndMarker) {
       RecordLine("1", "2E0", "H"),  // A not a plain whole number
       RecordLine("-1", "2", "H"),   // nor a signed one
       RecordLine("1", "2", "H"),
-      RecordLine("0", "1", "n"),  // a key given twice stays twice in table order
+      RecordLine("1", "2", "H"),  // a key given twice stays twice in table order
+      "....+....1....+....2....+....3",
       RecordLine("118", "295", "Og"),
       "/END/",
-      RecordLine("26", "56", "Fe"),
+      RecordLine("26", "56", "Fe"),  // after the end: neither read nor out of order
   };
-  EXPECT_EQ(Read(Files), (Keys{"0 1 n", "1 1 H", "1 2 H", "0 1 n", "118 295 Og"}));
+  EXPECT_EQ(Read(Files), (Keys{"0 1 n", "1 1 H", "1 2 H", "1 2 H", "118 295 Og"}));
   EXPECT_EQ(Files.OpenFiles, 0);
   EXPECT_EQ(Files.OpenedPaths, Keys{"/tables/MassTable.dat"});
 }
@@ -74,6 +75,50 @@ TEST(NuclideTableTest, AnyFailureEndsTheReadingWithItsReport) {
   EXPECT_EQ(Read(Files), Keys{"failed 6 Overflow"});
   Files.Table.Lines = {RecordLine("1", "40000", "H")};
   EXPECT_EQ(Read(Files), Keys{"failed 6 Overflow"});
+}
+
+struct UnreadableCase {
+  const char* Name;
+  Keys Lines;
+  std::string Failure;
+  friend void PrintTo(const UnreadableCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class UnreadableTable : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableTable, FailsWithItsReason) {
+  ScriptedFileInput Files;
+  Files.Table.Lines = GetParam().Lines;
+  EXPECT_EQ(Read(Files), Keys{GetParam().Failure});
+  EXPECT_EQ(Files.OpenFiles, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableTable,
+    testing::Values(
+        UnreadableCase{"ADescends",
+                       {"* header", RecordLine("1", "1", "H"), RecordLine("2", "4", "He"), "", RecordLine("3", "3", "Li")},
+                       "failed 1002 line 5: A = 3 after A = 4: records out of order"},
+        UnreadableCase{"DescendsAtTheEnd",
+                       {RecordLine("26", "56", "Fe"), RecordLine("1", "1", "H")},
+                       "failed 1002 line 2: A = 1 after A = 56: records out of order"},
+        UnreadableCase{"NoLines", {}, "failed 1003 no nuclide records"},
+        UnreadableCase{"OnlyHeadings",
+                       {"1    a0dsskgw          A T O M I C   M A S S", "* comment", "", "   ",
+                        "....+....1....+....2....+....3", RecordLine("", "", "Fe"), RecordLine("1", "0", "H")},
+                       "failed 1003 no nuclide records"},
+        UnreadableCase{"RecordsOnlyAfterTheEnd",
+                       {"* header", "/end/", RecordLine("1", "1", "H")},
+                       "failed 1003 no nuclide records"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST(NuclideTableTest, EqualMassNumbersMayComeInAnyOrderOfZ) {
+  ScriptedFileInput Files;
+  Files.Table.Lines = {RecordLine("3", "6", "Li"), RecordLine("2", "6", "He"),
+                       RecordLine("4", "6", "Be")};
+  EXPECT_EQ(Read(Files), (Keys{"3 6 Li", "2 6 He", "4 6 Be"}));
 }
 
 std::vector<NuclideRecord> Records(const Keys& Lines) {

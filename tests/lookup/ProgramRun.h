@@ -2,10 +2,13 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -121,5 +124,104 @@ inline Finished RunInTerminal(const Invocation& Run) {
   Result.Status = detail::ExitStatus(Child);
   return Result;
 }
+
+// A program run with pipes as its standard input and output, to talk to it one line at a time;
+// its standard error goes to a file. A program still running at the end is killed.
+class PipedProgram {
+ public:
+  explicit PipedProgram(const Invocation& Run) : Err_(Streams_.Path() + "/err") {
+    detail::ExecArguments Exec(Run);
+    int In[2] = {-1, -1}, Out[2] = {-1, -1};
+    if (::pipe2(In, O_CLOEXEC) != 0 || ::pipe2(Out, O_CLOEXEC) != 0) return;
+    Child_ = ::fork();
+    if (Child_ == 0) {  // only calls that are safe after fork, up to the exec
+      const int Error = ::open(Err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      if (::dup2(In[0], 0) < 0 || ::dup2(Out[1], 1) < 0 || Error < 0 || ::dup2(Error, 2) < 0)
+        ::_exit(127);
+      ::signal(SIGPIPE, SIG_DFL);
+      ::execve(Exec.Argv[0], Exec.Argv.data(), Exec.Envp.data());
+      ::_exit(127);
+    }
+    ::close(In[0]);
+    ::close(Out[1]);
+    Input_ = In[1];
+    Output_ = Out[0];
+  }
+  PipedProgram(const PipedProgram&) = delete;
+  PipedProgram& operator=(const PipedProgram&) = delete;
+  ~PipedProgram() {
+    CloseInput();
+    if (Output_ >= 0) ::close(Output_);
+    if (Child_ > 0) {
+      ::kill(Child_, SIGKILL);
+      detail::ExitStatus(Child_);
+    }
+  }
+
+  // False when the program no longer reads.
+  bool Write(std::string_view Text) {
+    const auto Previous = ::signal(SIGPIPE, SIG_IGN);
+    bool Written = true;
+    while (Written && !Text.empty()) {
+      const ssize_t Count = ::write(Input_, Text.data(), Text.size());
+      Written = Count > 0 || (Count < 0 && errno == EINTR);
+      if (Count > 0) Text.remove_prefix(static_cast<std::size_t>(Count));
+    }
+    ::signal(SIGPIPE, Previous);
+    return Written;
+  }
+
+  // Everything the program has written since the last call, once it holds Until; what came
+  // by then if the time runs out or the output ends first.
+  std::string ReadUntil(std::string_view Until, std::chrono::milliseconds Time) {
+    bool Ended = false;
+    return Read(Until, Time, Ended);
+  }
+
+  void CloseInput() {
+    if (Input_ >= 0) ::close(Input_);
+    Input_ = -1;
+  }
+
+  // The rest of the output and the exit status once the program ends by itself within ten
+  // seconds (else it is killed, and the status is -1), and what it wrote to standard error.
+  Finished Wait() {
+    Finished Result;
+    bool Ended = false;
+    Result.Out = Read({}, std::chrono::seconds(10), Ended);
+    if (!Ended) ::kill(Child_, SIGKILL);
+    const int Status = detail::ExitStatus(Child_);
+    Child_ = -1;
+    Result.Status = Ended ? Status : -1;
+    Result.Err = detail::FileText(Err_);
+    return Result;
+  }
+
+ private:
+  // Reads until the output holds Until (an empty Until: until it ends), it ends (Ended), or
+  // the time runs out.
+  std::string Read(std::string_view Until, std::chrono::milliseconds Time, bool& Ended) {
+    const auto Deadline = std::chrono::steady_clock::now() + Time;
+    std::string Text;
+    while (Until.empty() || Text.find(Until) == std::string::npos) {
+      const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          Deadline - std::chrono::steady_clock::now());
+      pollfd Ready{Output_, POLLIN, 0};
+      if (Left.count() <= 0 || ::poll(&Ready, 1, static_cast<int>(Left.count())) <= 0) break;
+      char Block[4096];
+      const ssize_t Count = ::read(Output_, Block, sizeof Block);
+      Ended = Count == 0;
+      if (Count <= 0) break;
+      Text.append(Block, static_cast<std::size_t>(Count));
+    }
+    return Text;
+  }
+
+  TemporaryDirectory Streams_;
+  std::string Err_;
+  pid_t Child_ = -1;
+  int Input_ = -1;
+  int Output_ = -1;
+};
 
 }  // namespace velkora::testing_support

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,6 +16,7 @@ namespace {
 
 using testing_support::Finished;
 using testing_support::Invocation;
+using testing_support::PipedProgram;
 using testing_support::RunInTerminal;
 using testing_support::RunProgram;
 using testing_support::TemporaryDirectory;
@@ -22,6 +24,7 @@ using Lines = std::vector<std::string>;
 
 const std::string Shipped = VELKORA_SHIPPED_TABLE;
 const std::string OddSymbols = VELKORA_LOOKUP_FIXTURES "/odd-symbols/MassTable.dat";
+using namespace std::chrono_literals;
 
 // The command on Table (the shipped one unless told), without NO_COLOR.
 Finished Lookup(std::vector<std::string> Arguments, std::string Input = "",
@@ -295,6 +298,10 @@ TEST(ProgramTest, TableThatCannotBeReadIsNamedWithTheReason) {
   const std::string Locked = Directory.Path() + "/locked.dat";
   std::filesystem::copy_file(OddSymbols, Locked);
   ::chmod(Locked.c_str(), 0);
+  const std::string LongLine = Directory.Path() + "/long-line.dat";
+  std::ofstream(LongLine, std::ios::binary) << "* heading\n"
+                                            << std::string(64 * 1024, ' ') << "\n"
+                                            << std::string(64 * 1024 + 1, ' ');
   // A copy of the program that the unprivileged user can reach wherever the build lies.
   const std::string Program = Directory.Path() + "/velkora-lookup";
   std::filesystem::copy_file(VELKORA_LOOKUP, Program);
@@ -310,6 +317,10 @@ TEST(ProgramTest, TableThatCannotBeReadIsNamedWithTheReason) {
       {Directory.Path(), "Path/File access error"},
       {Locked, "Permission denied", true},
       {VELKORA_MASSTABLE_FIXTURES "/overflow/MassTable.dat", "Overflow"},
+      {VELKORA_LOOKUP_FIXTURES "/unsorted/MassTable.dat",
+       "line 16: A = 7 after A = 56: records out of order"},
+      {VELKORA_LOOKUP_FIXTURES "/headings-only/MassTable.dat", "no nuclide records"},
+      {LongLine, "Line too long: line 3"},
   };
   for (const Case& C : Cases) {
     const Finished Run = RunProgram({C.Unprivileged ? Program : std::string(VELKORA_LOOKUP),
@@ -352,8 +363,8 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
 TEST(ProgramTest, TableOrderSymbolsAsTheTableSpellsThemAndTheFirstOfAKey) {
   const Finished All = Lookup({"--all", "--format", "csv"}, "", OddSymbols);
   EXPECT_EQ(All.Status, 0);
-  EXPECT_EQ(Keys(All.Out), (Lines{"1n 1 0 1 n", "14N 1 7 14 N", "100Ab 1 50 100 Ab",
-                                  "100AB 1 51 100 AB", "56Fe 1 26 56 Fe", "56Fe 1 26 56 Fe"}));
+  EXPECT_EQ(Keys(All.Out), (Lines{"1n 1 0 1 n", "14N 1 7 14 N", "56Fe 1 26 56 Fe",
+                                  "56Fe 1 26 56 Fe", "100Ab 1 50 100 Ab", "100AB 1 51 100 AB"}));
   const Finished Run =
       Lookup({"--format", "csv", "Fe-56", "ab100", "Ab100", "14n", "1H"}, "", OddSymbols);
   EXPECT_EQ(Run.Status, 1);
@@ -394,6 +405,167 @@ TEST(ProgramTest, EstimatesAreRedOnlyOnATerminalWithoutNoColor) {
     if (!C.Red) {
       EXPECT_EQ(Run.Out.find('\x1b'), std::string::npos) << Context;
     }
+  }
+}
+
+const std::string DamagedTables = VELKORA_DAMAGED_TABLES;
+
+struct DamagedCase {
+  const char* Name;  // the folder under tests/data/damaged
+  const char* Query;
+  int Status;
+  std::string Err;  // after "velkora-lookup: "; FILE stands for the table's path
+  friend void PrintTo(const DamagedCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class DamagedTable : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedTable, NamesTheDamagedFieldAndShowsNoNumberOfIt) {
+  const DamagedCase& Case = GetParam();
+  const std::string Table = DamagedTables + "/" + Case.Name + "/MassTable.dat";
+  const Finished Run = Lookup({"--format", "csv", Case.Query}, "", Table);
+  EXPECT_EQ(Run.Status, Case.Status);
+  EXPECT_EQ(Run.Err,
+            "velkora-lookup: " + std::regex_replace(Case.Err, std::regex("FILE"), Table) + "\n");
+  const Lines Rows = CrLfLines(Run.Out);
+  ASSERT_FALSE(Rows.empty());
+  for (std::size_t Row = 1; Row < Rows.size(); ++Row)
+    EXPECT_EQ(CsvFields(Rows[Row])[1], "0") << Rows[Row];  // nothing found is shown as found
+  // The rest of the table reads: the records that are whole are still found.
+  const Finished Whole = Lookup({"27,56", "118,294"}, "", Table);
+  EXPECT_EQ(Whole.Status, 0) << Whole.Err;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedTable,
+    testing::Values(
+        DamagedCase{"letter-in-value", "Fe-56", 2,
+                    R"(FILE: The record of Z = 26, A = 56 is damaged: mass excess "-6O607.163")"},
+        DamagedCase{"nul-in-field", "26,56", 2,
+                    R"(FILE: The record of Z = 26, A = 56 is damaged: binding energy per nucleon "8790\x003563")"},
+        DamagedCase{"cut-short", "Og-295", 2,
+                    R"(FILE: The record of Z = 118, A = 295 is damaged: beta-decay energy "")"},
+        DamagedCase{"cut-in-key", "Og-295", 1, "Og-295: not in the table (Z = 118, A = 295)"}),
+    [](const auto& Info) {
+      std::string Name = Info.param.Name;
+      std::erase(Name, '-');
+      return Name;
+    });
+// clang-format on
+
+TEST(ProgramTest, ListingEveryNuclideStopsAtADamagedRecord) {
+  const std::string Table = DamagedTables + "/letter-in-value/MassTable.dat";
+  const Finished Run = Lookup({"--all", "--format", "csv"}, "", Table);
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Err, "velkora-lookup: " + Table +
+                         ": The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\"\n");
+  EXPECT_EQ(Keys(Run.Out), Lines{"56Mn 1 25 56 Mn"});
+}
+
+TEST(ProgramTest, KeysOfNoNuclideFindNothingInTheShippedTable) {
+  const Finished Run = Lookup({"--format", "csv", "0,0", "1,0", "0,1"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Err,
+            "velkora-lookup: 0,0: not in the table (Z = 0, A = 0)\n"
+            "velkora-lookup: 1,0: not in the table (Z = 1, A = 0)\n");
+  EXPECT_EQ(Keys(Run.Out), (Lines{"0,0 0 0 0 ", "1,0 0 1 0 ", "0,1 1 0 1 n"}));
+}
+
+TEST(ProgramTest, QueryLinesUpToTheLimitAreReadAndALongerOneEndsTheRun) {
+  const std::string Longest(64 * 1024, 'x');
+  const Finished Read = Lookup({"--format", "csv", "-"}, "4He\n" + Longest + "\n1n");
+  EXPECT_EQ(Read.Status, 1);
+  EXPECT_EQ(Read.Err, "velkora-lookup: " + Longest + ": no mass number\n");
+  EXPECT_EQ(Keys(Read.Out), (Lines{"4He 1 2 4 He", Longest + " 0   ", "1n 1 0 1 n"}));
+
+  const Finished Run = Lookup({"--format", "csv", "4He", "-"}, "56Fe\n\n" + Longest + "x\n1n\n");
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Err, "velkora-lookup: standard input: line 3: longer than 65536 bytes\n");
+  EXPECT_EQ(Keys(Run.Out), (Lines{"4He 1 2 4 He", "56Fe 1 26 56 Fe"}));
+}
+
+TEST(ProgramTest, AnswersEachLineOfAPipeBeforeTheNextArrives) {
+  PipedProgram Run({VELKORA_LOOKUP, {"--table", Shipped, "--format", "csv", "-"}, "", {}});
+  ASSERT_TRUE(Run.Write("56Fe\n"));
+  const std::string Iron = Run.ReadUntil("0.000000287,0\r\n", 5s);
+  const Lines First = CrLfLines(Iron);
+  ASSERT_EQ(First.size(), 2u) << Iron;
+  EXPECT_TRUE(First[1].starts_with("56Fe,1,26,56,Fe,-60.607163,")) << First[1];
+
+  ASSERT_TRUE(Run.Write("Xx1\n4He\n"));
+  const std::string Next = Run.ReadUntil("4He,1,", 5s);
+  EXPECT_TRUE(Next.starts_with("Xx1,0,")) << Next;
+  EXPECT_NE(Next.find("\r\n4He,1,2,4,He,"), std::string::npos) << Next;
+
+  Run.CloseInput();
+  const Finished End = Run.Wait();
+  EXPECT_EQ(End.Status, 1);
+  EXPECT_EQ(End.Err, "velkora-lookup: Xx1: unknown element symbol \"Xx\"\n");
+}
+
+TEST(ProgramTest, JsonOfQueriesFromAPipeIsOneArray) {
+  PipedProgram Run({VELKORA_LOOKUP, {"--table", Shipped, "--format", "json", "-"}, "", {}});
+  std::string Json;
+  for (const char* Query : {"56Fe\n", "Fe-300\n", "\x1b[31mX\n"}) {
+    ASSERT_TRUE(Run.Write(Query));
+    const std::string Answer = Run.ReadUntil("}", 5s);
+    ASSERT_NE(Answer.find('}'), std::string::npos) << Json << Answer;
+    Json += Answer;
+  }
+  Run.CloseInput();
+  const Finished End = Run.Wait();
+  Json += End.Out;
+  EXPECT_EQ(End.Status, 1);
+  const Finished Parsed = Jq("[.[] | [.query, .found]]", Json);
+  EXPECT_EQ(Parsed.Status, 0) << Parsed.Err << Json;
+  EXPECT_EQ(Parsed.Out, "[[\"56Fe\",true],[\"Fe-300\",false],[\"\\u001b[31mX\",false]]\n");
+}
+
+TEST(ProgramTest, ControlBytesAndInvalidUtf8OfAQueryAreWrittenEscaped) {
+  const std::string Colour = "\x1b[31mX", Latin1 =
+                                              "\xff"
+                                              "Fe56";
+  const Finished Text = Lookup({Colour, Latin1});
+  EXPECT_EQ(Text.Status, 1);
+  EXPECT_EQ(Text.Err,
+            "velkora-lookup: \\x1b[31mX: not a nuclide name\n"
+            "velkora-lookup: \\xffFe56: not a nuclide name\n");
+  EXPECT_EQ(Text.Out, "");  // text output names only what it found
+
+  const Finished Csv = Lookup({"--format", "csv", Colour, Latin1});
+  EXPECT_EQ(Csv.Err, Text.Err);
+  const Lines Rows = CrLfLines(Csv.Out);
+  ASSERT_EQ(Rows.size(), 3u);
+  EXPECT_EQ(CsvFields(Rows[1])[0], "\\x1b[31mX");
+  EXPECT_EQ(CsvFields(Rows[2])[0], "\\xffFe56");
+  for (const Finished& Run : {Text, Csv}) {
+    EXPECT_EQ(Run.Err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(Run.Out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(Run.Err.find('\xff'), std::string::npos);
+  }
+
+  // JSON escapes as JSON does: the control character as \u001b, the stray byte as U+FFFD.
+  const Finished Json = Lookup({"--format", "json", Colour, Latin1});
+  const Finished Queries = Jq("[.[].query]", Json.Out);
+  EXPECT_EQ(Queries.Status, 0) << Queries.Err;
+  EXPECT_EQ(Queries.Out,
+            "[\"\\u001b[31mX\",\"\xEF\xBF\xBD"
+            "Fe56\"]\n");
+
+  const Finished Path = Lookup({"56Fe"}, "", "\x1b]0;title\x07.dat");
+  EXPECT_EQ(Path.Status, 2);
+  EXPECT_EQ(Path.Err, "velkora-lookup: \\x1b]0;title\\x07.dat: File not found\n");
+}
+
+TEST(ProgramTest, AFailedWriteOfHelpVersionOrAnswersIsReported) {
+  for (const Lines& Arguments :
+       {Lines{"--help"}, Lines{"--version"}, Lines{"--table", Shipped, "56Fe"}}) {
+    Lines ShellWords{"-c", "exec \"$@\" >/dev/full", "sh", VELKORA_LOOKUP};
+    ShellWords.insert(ShellWords.end(), Arguments.begin(), Arguments.end());
+    const Finished Run = RunProgram({"/bin/sh", ShellWords, "", {}});
+    EXPECT_EQ(Run.Status, 2) << Arguments[0];
+    EXPECT_EQ(Run.Err, "velkora-lookup: standard output: write error\n") << Arguments[0];
   }
 }
 

@@ -74,7 +74,8 @@ struct Shown {
   }
 };
 
-Shown FindInWindow(const std::string& Directory, int Z, int A) {
+// What the window shows after a Find of Z and A on the table in Directory, and its messages.
+Shown FindInWindow(const std::string& Directory, int Z, int A, std::vector<std::string>& Messages) {
   WindowState Window;
   SystemFileInput Files(Directory);
   Form1 Form({Window, Window, Window, Window, Files});
@@ -82,7 +83,7 @@ Shown FindInWindow(const std::string& Directory, int Z, int A) {
   Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Z);
   Window.Texts[{ControlName::txtA, 0}] = std::to_string(A);
   Form.FindButtonPressed();
-  EXPECT_EQ(Window.Messages, std::vector<std::string>{}) << Z << ',' << A;
+  Messages = Window.Messages;
   Shown Result{Window.Texts[{ControlName::Label8, 0}], {}, {}};
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     Result.Texts[Slot] = Window.Texts[{ControlName::txtValue, Slot}];
@@ -90,6 +91,13 @@ Shown FindInWindow(const std::string& Directory, int Z, int A) {
     Result.ToolTips[Slot] = Window.ToolTips[{ControlName::txtValue, Slot}];
   }
   Result.Note = Window.Visible[{ControlName::Label7, 0}];
+  return Result;
+}
+
+Shown FindInWindow(const std::string& Directory, int Z, int A) {
+  std::vector<std::string> Messages;
+  const Shown Result = FindInWindow(Directory, Z, A, Messages);
+  EXPECT_EQ(Messages, std::vector<std::string>{}) << Z << ',' << A;
   return Result;
 }
 
@@ -170,6 +178,83 @@ TEST(WindowAgreementTest, CommandShowsTheWindowsTextsForTheSameNuclides) {
   }
   EXPECT_GT(Estimates, 0);
   EXPECT_GT(NotCalculable, 0);
+}
+
+const std::string Fixtures = VELKORA_LOOKUP_FIXTURES;
+const std::string NotFoundMessage = "** Not Found **: Such nucleus is NOT Found !!";
+
+// The command's CSV row for Z and A on Table, its query field replaced by "q"; empty when the
+// command does not find it.
+std::string CommandRow(const std::string& Table, int Z, int A) {
+  const std::string Query = std::to_string(Z) + "," + std::to_string(A);
+  const Finished Run =
+      RunProgram({VELKORA_LOOKUP, {"--table", Table, "--format", "csv", Query}, "", {}});
+  const std::vector<std::string> Rows = Split(Run.Out, "\r\n");
+  if (Run.Status != 0 || Rows.size() != 3) return "";
+  return "q" + Rows[1].substr(Query.size() + 2);
+}
+
+struct WindowCase {
+  int Z, A;
+  bool Found;  // by the window's scan of the table
+};
+
+TEST(WindowAgreementTest, OnATableOutOfOrderTheWindowShowsNoRecordTheCommandWouldNot) {
+  const std::string Directory = Fixtures + "/unsorted";
+  const std::string Table = Directory + "/MassTable.dat";
+  // The command reads the whole table first and refuses it.
+  const Finished Refused = RunProgram({VELKORA_LOOKUP, {"--table", Table, "56Fe"}, "", {}});
+  EXPECT_EQ(Refused.Status, 2);
+  EXPECT_EQ(Refused.Err,
+            "velkora-lookup: " + Table + ": line 16: A = 7 after A = 56: records out of order\n");
+  EXPECT_EQ(Refused.Out, "");
+
+  // The window's scan stops at the first larger A: Li-7 and O-16 stand after one. What it
+  // does find is the record the command shows for that key in the published table, which
+  // holds the same lines in order.
+  const WindowCase Cases[] = {{0, 1, true},  {1, 1, true},   {2, 4, true},   {26, 56, true},
+                              {3, 7, false}, {26, 57, true}, {8, 16, false}, {82, 208, true}};
+  for (const WindowCase& Case : Cases) {
+    std::vector<std::string> Messages;
+    const Shown Window = FindInWindow(Directory, Case.Z, Case.A, Messages);
+    const std::string Key = std::to_string(Case.Z) + "," + std::to_string(Case.A);
+    if (!Case.Found) {
+      EXPECT_EQ(Messages, std::vector<std::string>{NotFoundMessage}) << Key;
+      EXPECT_EQ(Window.Symbol, "") << Key;
+      continue;
+    }
+    EXPECT_EQ(Messages, std::vector<std::string>{}) << Key;
+    const Finished Text = RunProgram(
+        {VELKORA_LOOKUP, {"--table", VELKORA_SHIPPED_TABLE, Key}, "", {{"NO_COLOR", "1"}}});
+    const std::string Row = CommandRow(VELKORA_SHIPPED_TABLE, Case.Z, Case.A);
+    ASSERT_NE(Row, "") << Key;
+    EXPECT_EQ(FromCommand(Row, Text.Out), Window) << Key;
+  }
+}
+
+TEST(WindowAgreementTest, AKeyWrittenWithAFractionIsNoRecordForEither) {
+  const std::string Directory = Fixtures + "/fractional-key";
+  const std::string Table = Directory + "/MassTable.dat";
+  // Fe-56 has Z "26.0", Ni-58 has A "58.0": neither finds them, and both go on past them.
+  for (const auto& [Z, A] : {std::pair{26, 56}, std::pair{28, 58}}) {
+    const std::string Key = std::to_string(Z) + "," + std::to_string(A);
+    const Finished Run = RunProgram({VELKORA_LOOKUP, {"--table", Table, Key}, "", {}});
+    EXPECT_EQ(Run.Status, 1) << Key;
+    EXPECT_EQ(Run.Err, "velkora-lookup: " + Key + ": not in the table (Z = " + std::to_string(Z) +
+                           ", A = " + std::to_string(A) + ")\n");
+    std::vector<std::string> Messages;
+    const Shown Window = FindInWindow(Directory, Z, A, Messages);
+    EXPECT_EQ(Messages, std::vector<std::string>{NotFoundMessage}) << Key;
+    EXPECT_EQ(Window.Symbol, "") << Key;
+  }
+  for (const auto& [Z, A] : {std::pair{26, 57}, std::pair{28, 60}}) {
+    const std::string Key = std::to_string(Z) + "," + std::to_string(A);
+    const Finished Text =
+        RunProgram({VELKORA_LOOKUP, {"--table", Table, Key}, "", {{"NO_COLOR", "1"}}});
+    const std::string Row = CommandRow(Table, Z, A);
+    ASSERT_NE(Row, "") << Key;
+    EXPECT_EQ(FromCommand(Row, Text.Out), FindInWindow(Directory, Z, A)) << Key;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "masstable/MassTable.h"
 #include "masstable/TestDoubles.h"
+#include "numeric/TableNumber.h"
 #include "platform/SystemFileInput.h"
 
 namespace velkora {
@@ -36,22 +37,52 @@ TEST_F(TableOnDisk, TableDisappearingBetweenTwoFinds) {
   EXPECT_EQ(Outcome.Failure.Number, FileMissing);
 }
 
-TEST_F(TableOnDisk, LinesOfTenMegabytes) {
+TEST_F(TableOnDisk, ALineOfTenMegabytesFailsTheReadWithItsNumber) {
   const std::string Long(10 * 1024 * 1024, 'x');
-  const std::string Record = RecordLine("26", "56", "Fe") + Long;
-  Write("*" + Long + "\r\n" + RecordLine("1", "1", "H") + Long + "\r\n" + Record + "\r\n");
+  Write("* header\r\n" + RecordLine("1", "1", "H") + "\r\n" + RecordLine("26", "56", "Fe") + Long +
+        "\r\n" + RecordLine("92", "238", "U") + "\r\n");
+  EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found);
+  for (const NuclideKey Beyond : {NuclideKey{26, 56}, NuclideKey{92, 238}}) {
+    const SearchOutcome Outcome = Find(Beyond.Z, Beyond.A);
+    EXPECT_EQ(Outcome.Kind, SearchKind::Aborted);
+    EXPECT_EQ(Outcome.Failure, LineTooLong(3));
+    EXPECT_EQ(Outcome.Failure.Description, "Line too long: line 3");
+  }
+}
+
+TEST_F(TableOnDisk, LinesUpToTheLimitReadAndOneByteMoreFails) {
+  std::string Record = RecordLine("26", "56", "Fe");
+  Record.resize(MaxLineLength, ' ');
+  std::string Comment = "*";
+  Comment.resize(MaxLineLength, 'x');
+  Write(Comment + "\r\n" + Record + "\r\n");
   const SearchOutcome Outcome = Find(26, 56);
   ASSERT_EQ(Outcome.Kind, SearchKind::Found);
   EXPECT_EQ(Outcome.Line, Record);
+
+  Write(Comment + "x\r\n" + Record + "\r\n");
+  EXPECT_EQ(Find(26, 56).Failure, LineTooLong(1));
+  Write(Comment + "\n" + Record + " ");  // the last line has no terminator
+  EXPECT_EQ(Find(26, 56).Failure, LineTooLong(2));
 }
 
-TEST_F(TableOnDisk, NulAndEightBitBytes) {
-  std::string Odd = RecordLine("8", "16", std::string("O\0\xE9", 3));
+TEST_F(TableOnDisk, NulAndEightBitBytesOutsideTheKeyAreKept) {
+  std::string Odd = RecordLine("8", "16", "O");
   Odd[0] = '\0';
-  Write(std::string("*\xFF\0 comment\n", 12) + RecordLine("1", "1", "\xC4\xFF") + "\n" + Odd +
+  Odd[25] = '\xE9';
+  Write(std::string("*\xFF\0 comment\n", 12) + RecordLine("1", "1", "H") + "\xC4\xFF\n" + Odd +
         "\n");
   EXPECT_EQ(Find(8, 16).Line, Odd);
   EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found);
+}
+
+TEST_F(TableOnDisk, ASymbolOfNulOrEightBitBytesIsNoRecord) {
+  for (const std::string& Symbol : {std::string("O\0", 2), std::string("\xC4\xFF"),
+                                    std::string("O\xE9"), std::string("\0", 1)}) {
+    Write(RecordLine("1", "1", "H") + "\n" + RecordLine("8", "16", Symbol) + "\n");
+    EXPECT_EQ(Find(8, 16).Kind, SearchKind::NotFound) << PrintableText(Symbol);
+    EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found) << PrintableText(Symbol);
+  }
 }
 
 TEST_F(TableOnDisk, HugeNumbersInTheKeyColumns) {

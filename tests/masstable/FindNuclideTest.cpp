@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"SameAInAnyOrder", "ordered", 3, 6, Found, "0  0    3    3    6 Li"},
         SearchCase{"FirstOfTwoEqualKeys", "ordered", 2, 6, Found, "0  2    4    2    6 He"},
         SearchCase{"AfterCommentBetweenRecords", "ordered", 6, 12, Found, "0  0    6    6   12 C"},
-        SearchCase{"KeyZeroFindsTheFirstBlankColumnRecord", "ordered", 0, 0, Found, " *"},
+        SearchCase{"KeyZeroFindsNoBlankColumnLine", "ordered", 0, 0, NotFound, ""},
         SearchCase{"ABetweenTwoRecords", "ordered", 5, 10, NotFound, ""},
         SearchCase{"ZMissingAmongItsA", "ordered", 5, 6, NotFound, ""},
         SearchCase{"RecordAfterTheEndMarker", "ordered", 7, 14, NotFound, ""},
@@ -153,8 +153,7 @@ TEST(FindNuclideTest, ReadFailureAtAnyLineAbortsTheScanAndClosesTheFile) {
     for (const bool InEndTest : {false, true}) {
       Files.Table.FailingRead = InEndTest ? -1 : Failing;
       Files.Table.FailingEndTest = InEndTest ? Failing : -1;
-      // The key (0, 0) would match the empty line a scan that went on would examine; it
-      // meets the failure too when the failing line comes before the first record.
+      // The key (0, 0) stops at the first record (A = 1): only a failure before it is met.
       const SearchOutcome Outcome = FindNuclide({2, 5}, Files);
       const SearchOutcome Zero = FindNuclide({0, 0}, Files);
       EXPECT_EQ(Outcome.Kind, SearchKind::Aborted) << Failing;

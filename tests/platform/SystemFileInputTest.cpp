@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "masstable/TestDoubles.h"
 
@@ -13,23 +14,37 @@ namespace {
 
 using testing_support::TemporaryDirectory;
 
-// Every line of a file with these bytes, read as the table reader reads them.
-std::vector<std::string> LinesOf(const std::string& Bytes) {
+struct FileLines {
+  std::vector<std::string> Lines;
+  std::vector<std::size_t> Numbers;  // LineNumber() after each line
+  std::optional<FailureReport> Failure;
+};
+
+// The lines of a file with these bytes, read as the table reader reads them, up to the end or
+// the first failure.
+FileLines ReadAll(const std::string& Bytes) {
   TemporaryDirectory Directory;
   const std::string Path = Directory.Path() + "/MassTable.dat";
   std::ofstream(Path, std::ios::binary) << Bytes;
   SystemFileInput Files;
   auto Opened = Files.OpenForInput(Path);
   auto& File = *std::get<std::unique_ptr<TextFile>>(Opened);
-  std::vector<std::string> Lines;
-  for (;;) {
-    const auto AtEnd = File.AtEnd();
-    if (std::get<bool>(AtEnd)) break;
+  FileLines Read;
+  EXPECT_EQ(File.LineNumber(), 0u);
+  while (!std::get<bool>(File.AtEnd())) {
     std::string_view Line = "stale";
-    EXPECT_FALSE(File.ReadNextLine(Line).has_value());
-    Lines.emplace_back(Line);
+    Read.Failure = File.ReadNextLine(Line);
+    if (Read.Failure) break;
+    Read.Lines.emplace_back(Line);
+    Read.Numbers.push_back(File.LineNumber());
   }
-  return Lines;
+  return Read;
+}
+
+std::vector<std::string> LinesOf(const std::string& Bytes) {
+  FileLines Read = ReadAll(Bytes);
+  EXPECT_FALSE(Read.Failure.has_value()) << Read.Failure->Description;
+  return Read.Lines;
 }
 
 using Lines = std::vector<std::string>;
@@ -60,9 +75,51 @@ TEST(SystemFileInputTest, LinesCrossBlockBoundaries) {
   const std::string First(Block - 1, 'x');
   EXPECT_EQ(LinesOf(First + "\r\nnext"), (Lines{First, "next"}));
   EXPECT_EQ(LinesOf(First + "\r\r\n"), (Lines{First, ""}));
-  const std::string Long(3 * Block + 17, 'y');
-  EXPECT_EQ(LinesOf(Long + "\r" + Long), (Lines{Long, Long}));
+  // Each of these lines starts in one block and ends in the next.
+  const std::string Long(Block - 5, 'y');
+  EXPECT_EQ(LinesOf(Long + "\r" + Long + "\n" + Long), (Lines{Long, Long, Long}));
+  const std::string Longest(MaxLineLength, 'z');
+  EXPECT_EQ(LinesOf("ab\n" + Longest + "\r\n" + Longest), (Lines{"ab", Longest, Longest}));
 }
+
+TEST(SystemFileInputTest, CountsTheLinesRead) {
+  EXPECT_EQ(ReadAll("a\r\n\rb\n\nc").Numbers, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
+  const std::string Long(MaxLineLength - 3, 'y');
+  EXPECT_EQ(ReadAll(Long + "\r\n" + Long + "\r\n" + Long).Numbers,
+            (std::vector<std::size_t>{1, 2, 3}));
+}
+
+struct LimitCase {
+  const char* Name;
+  std::string Bytes;
+  std::size_t LinesRead;  // before the failure
+  std::size_t FailingLine;
+  friend void PrintTo(const LimitCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class LineLongerThanTheLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LineLongerThanTheLimit, FailsWithItsNumber) {
+  const LimitCase& Case = GetParam();
+  const FileLines Read = ReadAll(Case.Bytes);
+  EXPECT_EQ(Read.Lines.size(), Case.LinesRead);
+  ASSERT_TRUE(Read.Failure.has_value());
+  EXPECT_EQ(*Read.Failure, LineTooLong(Case.FailingLine));
+  EXPECT_EQ(Read.Failure->Number, 1001);
+  EXPECT_EQ(Read.Failure->Description, "Line too long: line " + std::to_string(Case.FailingLine));
+}
+
+const std::string OneByteTooMany(MaxLineLength + 1, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineLongerThanTheLimit,
+    testing::Values(
+        LimitCase{"FirstLine", OneByteTooMany + "\n", 0, 1},
+        LimitCase{"LastLineWithoutTerminator", "a\nb\r\n" + OneByteTooMany, 2, 3},
+        LimitCase{"AfterABlockBoundary", std::string(40000, 'a') + "\n" + OneByteTooMany, 1, 2},
+        LimitCase{"ManyBlocks", "a\n" + std::string(10 * MaxLineLength, 'x') + "\nb\n", 1, 2},
+        LimitCase{"TerminatorAfterTheLimit", std::string(MaxLineLength + 1, '\0') + "\r\n", 0, 1}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(SystemFileInputTest, ProgramDirectoryIsWhereTheProgramLies) {
   SystemFileInput Files;

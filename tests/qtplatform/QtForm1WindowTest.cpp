@@ -12,44 +12,11 @@
 #include <memory>
 
 #include "masstable/TestDoubles.h"
+#include "qtplatform/MessageAnswerer.h"
 #include "qtplatform/QtProgram.h"
 
 namespace velkora {
 namespace {
-
-struct ShownMessage {
-  QString Text;
-  QString Title;
-  QMessageBox::Icon Icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons Buttons;
-};
-
-// Answers every message box that opens, as a user pressing OK would, and keeps what it said.
-class MessageAnswerer : public QObject {
- public:
-  MessageAnswerer() {
-    QObject::connect(&Timer_, &QTimer::timeout, this, [this] {
-      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (Box == nullptr) return;
-      Shown.push_back({Box->text(), Box->windowTitle(), Box->icon(), Box->standardButtons()});
-      if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
-        Ok->click();
-      else
-        Box->reject();  // a box without OK: ExpectOneMessage reports its buttons
-    });
-    Timer_.start(5);
-  }
-  std::vector<ShownMessage> Shown;
-
- private:
-  QTimer Timer_;
-};
-
-class RecordingEnd final : public ProgramEnd {
- public:
-  int Calls = 0;
-  void EndProgram() override { ++Calls; }
-};
 
 const QColor BlackText(0, 0, 0);
 const QColor RedText(255, 0, 0);
@@ -268,6 +235,23 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Symbol(), QStringLiteral("Fe"));
     QCOMPARE(W.Values[4]->text(), QStringLiteral("55.934935617"));
     QCOMPARE(End.Calls, 0);
+  }
+
+  void damagedRecordIsNamedAndClearsTheDisplay() {
+    QVERIFY(StartWith(QStringLiteral(VELKORA_DAMAGED_TABLES "/letter-in-value")));
+    FindNuclide(QStringLiteral("27"), QStringLiteral("56"));
+    QCOMPARE(Symbol(), QStringLiteral("Co"));
+    FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
+    ExpectOneMessage(
+        QStringLiteral("The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\""),
+        ErrorTitle, QMessageBox::Warning);
+    QCOMPARE(Symbol(), QString());
+    QCOMPARE(Values(), QStringList(5, QString()));
+    QCOMPARE(Colours(), ColourList(5, BlackText));
+    for (QLineEdit* Value : W.Values) QCOMPARE(Value->toolTip(), QString());
+    QVERIFY(!NoteShown());
+    QCOMPARE(End.Calls, 0);
+    QVERIFY(Program->Window().isVisible());
   }
 
   void copyPutsTheRowsTrimmedTextOnTheClipboard() {

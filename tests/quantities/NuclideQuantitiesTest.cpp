@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "masstable/MassTable.h"
 #include "masstable/TestDoubles.h"
 #include "platform/SystemFileInput.h"
@@ -20,7 +22,25 @@ NuclideQuantities Decoded(const std::string& Line, std::int16_t A) {
   auto Result = DecodeQuantities(Line, A);
   if (auto* Failure = std::get_if<FailureReport>(&Result))
     ADD_FAILURE() << "failed: " << Failure->Description;
-  return std::get<NuclideQuantities>(std::move(Result));
+  if (auto* Damaged = std::get_if<DamagedField>(&Result))
+    ADD_FAILURE() << "damaged: " << Damaged->Quantity << " \"" << Damaged->Text << "\"";
+  if (auto* Q = std::get_if<NuclideQuantities>(&Result)) return std::move(*Q);
+  return {};
+}
+
+// The field that makes the record damaged, if it is.
+std::optional<DamagedField> DamagedFieldOf(const std::string& Line, std::int16_t A) {
+  auto Result = DecodeQuantities(Line, A);
+  if (auto* Damaged = std::get_if<DamagedField>(&Result)) return std::move(*Damaged);
+  return std::nullopt;
+}
+
+// Line with Text right-aligned in the columns at Place; the line is widened with blanks.
+std::string WithField(std::string Line, Columns Place, std::string_view Text) {
+  if (Line.size() < Place.Last) Line.resize(Place.Last, ' ');
+  Line.replace(Place.First - 1, Place.Last - Place.First + 1,
+               std::string(Place.Last - Place.First + 1 - Text.size(), ' ') + std::string(Text));
+  return Line;
 }
 
 std::array<std::string, 5> Texts(const NuclideQuantities& Q) {
@@ -52,7 +72,8 @@ class MarkedField : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(MarkedField, ReadsInEveryValueColumn) {
   const FieldCase& Case = GetParam();
-  const auto Q = Decoded(RecordLine("2", "4", "He", Case.Field, Case.Field, Case.Field), 4);
+  const auto Q =
+      Decoded(RecordLine("2", "4", "He", Case.Field, Case.Field, Case.Field, "4", "2603.254"), 4);
   EXPECT_EQ(Q.Value[MassExcess], Case.Value);
   EXPECT_EQ(Q.Status[MassExcess], Case.Status);
   EXPECT_EQ(Q.Value[BindingPerNucleon], Case.Value);
@@ -66,48 +87,132 @@ TEST_P(MarkedField, ReadsInEveryValueColumn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkedField,
     testing::Values(FieldCase{"Plain", "-22898.273", -22898.273 * 0.001, Experimental},
+                    FieldCase{"Whole", "373", 373 * 0.001, Experimental},
                     FieldCase{"Estimate", "373#", 373 * 0.001, Estimated},
-                    FieldCase{"OnlyTheMarker", "#", 0, Estimated},
-                    FieldCase{"MarkerInside", "123#4", 123 * 0.001, Experimental},
-                    FieldCase{"TwoAsterisks", "**", 0, Experimental},
-                    FieldCase{"Empty", "", 0, Experimental},
-                    FieldCase{"Unreadable", "abc", 0, Experimental}),
+                    FieldCase{"MarkerInside", "123#4", 123.4 * 0.001, Estimated},
+                    FieldCase{"MarkerFirst", "-#5", -0.5 * 0.001, Estimated},
+                    FieldCase{"SignedWithExponent", "+1.5E2", 150 * 0.001, Experimental},
+                    FieldCase{"FractionOnly", ".25", 0.25 * 0.001, Experimental}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST(DecodeQuantitiesTest, OnlyALoneAsteriskIsNotCalculable) {
-  const auto Q = Decoded(RecordLine("1", "1", "H", "*", "*", "*", "1", "*"), 1);
+struct DamagedCase {
+  const char* Name;
+  std::string Line;
+  const char* Quantity;
+  std::string Text;
+  friend void PrintTo(const DamagedCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class DamagedRecord : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedRecord, NamesTheFieldThatHoldsNoNumber) {
+  const DamagedCase& Case = GetParam();
+  const auto Damaged = DamagedFieldOf(Case.Line, 56);
+  ASSERT_TRUE(Damaged.has_value());
+  EXPECT_EQ(Damaged->Quantity, Case.Quantity);
+  EXPECT_EQ(Damaged->Text, Case.Text);
+}
+
+// A record of the earlier layout with every value and uncertainty field read.
+const std::string Sound =
+    WithField(WithField(WithField(WithField(RecordLine("26", "56", "Fe", "-60605.4", "8790.323",
+                                                       "-4566.68", "55", "934937.475"),
+                                            {42, 52}, "0.302"),
+                                  {64, 72}, "0.005"),
+                        {87, 95}, "0.411"),
+              {113, 123}, "0.324");
+
+std::string SoundWith(Columns Place, std::string_view Text) {
+  return WithField(Sound, Place, Text);
+}
+
+const std::string NulInside("-60605\0.4", 9);
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRecord,
+    testing::Values(
+        DamagedCase{"LetterForADigit",            SoundWith({29, 41}, "-6O605.4"),   "mass excess", "-6O605.4"},
+        DamagedCase{"NulByte",                    SoundWith({29, 41}, NulInside),    "mass excess", NulInside},
+        DamagedCase{"EmptyMassExcess",            SoundWith({29, 41}, ""),           "mass excess", ""},
+        DamagedCase{"AsteriskForTheMassExcess",   SoundWith({29, 41}, "*"),          "mass excess", "*"},
+        DamagedCase{"LoneMarker",                 SoundWith({53, 63}, "#"),          "binding energy per nucleon", "#"},
+        DamagedCase{"OldEstimateMarkAtTheEnd",    SoundWith({53, 63}, "8790.3#"),    "binding energy per nucleon", "8790.3#"},
+        DamagedCase{"TwoAsterisks",               SoundWith({76, 86}, "**"),         "beta-decay energy", "**"},
+        DamagedCase{"Word",                       SoundWith({76, 86}, "abc"),        "beta-decay energy", "abc"},
+        DamagedCase{"ExponentWithoutDigits",      SoundWith({76, 86}, "1E"),         "beta-decay energy", "1E"},
+        DamagedCase{"SignOnly",                   SoundWith({76, 86}, "-"),          "beta-decay energy", "-"},
+        DamagedCase{"TwoFullStops",               SoundWith({76, 86}, "1.2.3"),      "beta-decay energy", "1.2.3"},
+        DamagedCase{"BlankInside",                SoundWith({76, 86}, "45 66.68"),   "beta-decay energy", "45 66.68"},
+        DamagedCase{"AtomicMassUnits",            SoundWith({97, 99}, "5x"),         "atomic mass", "5x"},
+        DamagedCase{"EmptyAtomicMassUnits",       SoundWith({97, 99}, ""),           "atomic mass", ""},
+        DamagedCase{"AsteriskForTheAtomicMass",   SoundWith({101, 112}, "*"),        "atomic mass", "*"},
+        DamagedCase{"MassExcessUncertainty",      SoundWith({42, 52}, "abc"),        "mass excess uncertainty", "abc"},
+        DamagedCase{"PerNucleonUncertainty",      SoundWith({64, 72}, "#"),          "binding energy per nucleon uncertainty", "#"},
+        DamagedCase{"AsteriskForTheBetaUncertainty", SoundWith({87, 95}, "*"),       "beta-decay energy uncertainty", "*"},
+        DamagedCase{"AtomicMassUncertainty",      SoundWith({113, 123}, "0.3x"),     "atomic mass uncertainty", "0.3x"},
+        DamagedCase{"EndsBeforeThePerNucleon",    Sound.substr(0, 52),               "binding energy per nucleon", ""},
+        DamagedCase{"EndsInsideTheBetaDecay",     Sound.substr(0, 80),               "atomic mass", ""},
+        DamagedCase{"EndsBeforeTheAtomicMass",    Sound.substr(0, 96),               "atomic mass", ""},
+        DamagedCase{"FirstDamagedFieldIsNamed",   WithField(SoundWith({76, 86}, "**"), {53, 63}, "x"), "binding energy per nucleon", "x"},
+        DamagedCase{"DamagedEvenWhereAnotherOverflows", WithField(SoundWith({76, 86}, "**"), {29, 41}, "1E400"), "beta-decay energy", "**"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST(DecodeQuantitiesTest, AnUncertaintyFieldMayBeBlank) {
+  const auto Q = Decoded(SoundWith({64, 72}, ""), 56);
+  EXPECT_FALSE(Q.Uncertainty[BindingPerNucleon].has_value());
+  EXPECT_EQ(Q.Uncertainty[MassExcess], 0.302 * 0.001);
+}
+
+TEST(DecodeQuantitiesTest, OnlyTheBetaDecayFieldMayBeNotCalculable) {
+  const auto Q = Decoded(SoundWith({76, 86}, "*"), 56);
   EXPECT_EQ(Q.Status,
             (std::array{Experimental, Experimental, Experimental, NotCalculable, Experimental}));
   EXPECT_EQ(Q.Value[BetaDecay], 0);
+  EXPECT_EQ(QuantityDisplayText(Q, BetaDecay), "Not Calculable");
+  EXPECT_EQ(DamagedFieldOf(RecordLine("1", "1", "H", "*", "*", "*", "1", "*"), 1)->Quantity,
+            "mass excess");
+  EXPECT_EQ(DamagedFieldOf(RecordLine("1", "1", "H", "1", "*", "*", "1", "*"), 1)->Quantity,
+            "binding energy per nucleon");
+  EXPECT_EQ(DamagedFieldOf(RecordLine("1", "1", "H", "1", "1", "*", "1", "*"), 1)->Quantity,
+            "atomic mass");
 }
 
 TEST(DecodeQuantitiesTest, AtomicMassFromItsColumns) {
-  const std::string Line = RecordLine("26", "56", "Fe", "", "", "", "55", "934935.617#");
+  const std::string Line = RecordLine("26", "56", "Fe", "1", "1", "1", "55", "934935.617");
   const auto Full = Decoded(Line, 56);
   EXPECT_EQ(Full.Value[AtomicMass], 934935.617 * 0.000001 + 55);
-  EXPECT_EQ(Full.Status[AtomicMass], Estimated);
-  EXPECT_EQ(Decoded(Line.substr(0, 100), 56).Value[AtomicMass], 55);
-  EXPECT_EQ(Decoded(Line.substr(0, 98), 56).Value[AtomicMass], 5);
-  EXPECT_EQ(Decoded(Line.substr(0, 96), 56).Value[AtomicMass], 0);
-  EXPECT_EQ(Decoded("", 0).Value, (std::array<double, 5>{}));
-  EXPECT_EQ(Decoded("", 0).Symbol, "");
+  EXPECT_EQ(Full.Status[AtomicMass], Experimental);
+  const auto Estimate =
+      Decoded(RecordLine("26", "56", "Fe", "1", "1", "1", "55", "934935#617"), 56);
+  EXPECT_EQ(Estimate.Value[AtomicMass], 934935.617 * 0.000001 + 55);
+  EXPECT_EQ(Estimate.Status[AtomicMass], Estimated);
+  // A record cut inside its atomic mass is damaged, never read as a smaller mass.
+  for (const std::size_t Length : {100, 98, 96}) {
+    const auto Damaged = DamagedFieldOf(Line.substr(0, Length), 56);
+    ASSERT_TRUE(Damaged.has_value()) << Length;
+    EXPECT_EQ(Damaged->Quantity, "atomic mass") << Length;
+    EXPECT_EQ(Damaged->Text, "") << Length;
+  }
+  EXPECT_EQ(DamagedFieldOf("", 0)->Quantity, "mass excess");
 }
 
 TEST(DecodeQuantitiesTest, SymbolIsTrimmedAndDecodedFromLatin1) {
-  EXPECT_EQ(Decoded(RecordLine("1", "1", "\xC4g"), 1).Symbol, "\xC3\x84g");
-  EXPECT_EQ(Decoded(RecordLine("1", "1", "  n"), 1).Symbol, "n");
+  EXPECT_EQ(Decoded(RecordLine("1", "1", "\xC4g", "1", "1", "1", "1", "1"), 1).Symbol, "\xC3\x84g");
+  EXPECT_EQ(Decoded(RecordLine("1", "1", "  n", "1", "1", "1", "1", "1"), 1).Symbol, "n");
 }
 
 TEST(DecodeQuantitiesTest, AbsurdFieldsFailWithAnOverflow) {
   const std::vector<std::pair<std::string, std::int16_t>> Cases = {
-      {RecordLine("1", "1", "H", "", "", "", "1E5", "1"), 1},
-      {RecordLine("1", "1", "H", "", "", "", "-4E4", "1"), 1},
-      {RecordLine("1", "1", "H", "1E400", "", "", "1", "1"), 1},
-      {RecordLine("1", "1", "H", "", "", "-1E999#", "1", "1"), 1},
-      {RecordLine("1", "1", "H", "", "", "", "1", "1E400"), 1},
-      {RecordLine("1", "32767", "H", "", "1E308", "", "1", "1"), 32767},
-      {RecordLine("1", "1", "H", "1", "", "", "1", "1").replace(41, 11, "      1E400"), 1},
-      {RecordLine("1", "32767", "H", "", "1", "", "1", "1").replace(63, 9, "   1E308#"), 32767},
+      {RecordLine("1", "1", "H", "1", "1", "1", "1E5", "1"), 1},
+      {RecordLine("1", "1", "H", "1", "1", "1", "-4E4", "1"), 1},
+      {RecordLine("1", "1", "H", "1E400", "1", "1", "1", "1"), 1},
+      {RecordLine("1", "1", "H", "1", "1", "-1#E999", "1", "1"), 1},
+      {RecordLine("1", "1", "H", "1", "1", "1", "1", "1E400"), 1},
+      {RecordLine("1", "32767", "H", "1", "1E308", "1", "1", "1"), 32767},
+      {RecordLine("1", "1", "H", "1", "1", "1", "1", "1").replace(41, 11, "      1E400"), 1},
+      {RecordLine("1", "32767", "H", "1", "1", "1", "1", "1").replace(63, 9, "  1#0E308"), 32767},
   };
   for (const auto& [Line, A] : Cases) {
     const auto Result = DecodeQuantities(Line, A);

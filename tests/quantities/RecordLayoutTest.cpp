@@ -33,14 +33,19 @@ struct RecordCase {
   friend void PrintTo(const RecordCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
-// The decoded record of Z and A in the fixture table of that name.
-std::optional<NuclideQuantities> Found(const std::string& Fixture, std::int16_t Z, std::int16_t A) {
+// What the record of Z and A in the fixture table of that name decodes to, if it is found.
+std::optional<DecodedQuantities> Decoded(const std::string& Fixture, std::int16_t Z,
+                                         std::int16_t A) {
   SystemFileInput Files(VELKORA_QUANTITIES_FIXTURES "/" + Fixture);
   const SearchOutcome Outcome = FindNuclide({Z, A}, Files);
   if (Outcome.Kind != SearchKind::Found) return std::nullopt;
-  auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
-  if (!std::holds_alternative<NuclideQuantities>(Decoded)) return std::nullopt;
-  return std::get<NuclideQuantities>(std::move(Decoded));
+  return DecodeQuantities(Outcome.Line, Outcome.RecordA);
+}
+
+std::optional<NuclideQuantities> Found(const std::string& Fixture, std::int16_t Z, std::int16_t A) {
+  auto Result = Decoded(Fixture, Z, A);
+  if (!Result || !std::holds_alternative<NuclideQuantities>(*Result)) return std::nullopt;
+  return std::get<NuclideQuantities>(std::move(*Result));
 }
 
 class Layout2020Fixture : public testing::TestWithParam<RecordCase> {};
@@ -65,7 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Tritium",            1,  3, "H",  {"14.9498109",  "2.8272654",  "8.4817962",   "0.01859202",     "3.01604928132"},  AllMeasured},
         RecordCase{"BetaEstimateOnly",   2,  3, "He", {"14.93121888", "2.57268044", "7.71804132",  "-13.736",        "3.01602932197"},  BetaEstimated},
         RecordCase{"EveryValueEstimate", 3,  3, "Li", {"28.667",      "-2.267",     "-6.801",      "Not Calculable", "3.030775"},       EstimatesButBeta},
-        RecordCase{"EndsBeforeTheMass",  1,  4, "H",  {"24.621129",   "1.7204491",  "6.8817964",   "22.1962131",     "0"},              AllMeasured},
         RecordCase{"Carbon12",           6, 12, "C",  {"0",           "7.6801446",  "92.1617352",  "-17.3380681",    "12"},             AllMeasured},
         RecordCase{"EarlierLayoutAmong", 8, 16, "O",  {"-4.73700135", "7.976206",   "127.619296",  "-15.417254",     "15.9949146196"},  AllMeasured},
         RecordCase{"NegativeBetaEnergy", 26, 56, "Fe", {"-60.607163", "8.7903563",  "492.2599528", "-4.5666455",     "55.934935537"},   AllMeasured}),
@@ -104,10 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
         UncertaintyCase{"EstimatesIn2020",       "ame2020", 3, 3,   {"2", "0.667", "2.001", None, "0.002147"}},
         UncertaintyCase{"EstimatesIn2016",       "ame2016", 3, 3,   {"2", "0.667", "2.001", None, "0.002147"}},
         UncertaintyCase{"ExactZeroAndNoBeta",    "ame2020", 1, 1,   {"0.000000013", "0", "0", None, "0.000000000014"}},
-        UncertaintyCase{"EndsBeforeTheMass",     "ame2020", 1, 4,   {"0.1", "0.025", "0.1", "0.1", None}},
         UncertaintyCase{"EarlierLayoutWithNone", "ame2020", 8, 16,  {None, None, None, None, None}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
+
+TEST(Layout2020DamagedTest, ARecordCutBeforeItsAtomicMassIsDamaged) {
+  // H-4 ends after its beta-decay uncertainty: its missing atomic mass may never read as 0.
+  const auto Result = Decoded("ame2020", 1, 4);
+  ASSERT_TRUE(Result.has_value());
+  ASSERT_TRUE(std::holds_alternative<DamagedField>(*Result));
+  EXPECT_EQ(std::get<DamagedField>(*Result).Quantity, "atomic mass");
+  EXPECT_EQ(std::get<DamagedField>(*Result).Text, "");
+}
 
 TEST(LayoutOfTest, TheDecayTagTellsTheLayout) {
   const auto Tagged = [](std::size_t Column) {

@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
 
 #include "masstable/TestDoubles.h"
+#include "platform/SystemFileInput.h"
 
 namespace velkora {
 namespace {
 
 using testing_support::RecordLine;
 using testing_support::ScriptedFileInput;
+using testing_support::TemporaryDirectory;
 
 using Texts5 = std::array<std::string, 5>;
 
@@ -285,6 +289,138 @@ TEST_F(Form1Test, CopyTrimsTheBoxTextAndEndAsksNothing) {
   Form.CopyButtonPressed(4);
   Form.EndButtonPressed();
   EXPECT_EQ(Window.Log, (Log{"clear", "copy 1.5", "end"}));
+}
+
+// The window's handlers on a table folder on disk, as the program has them once loaded.
+class Form1OnDisk {
+ public:
+  explicit Form1OnDisk(const std::string& Directory) : Files_(Directory) { Form_.WindowLoading(); }
+
+  // What the Find said: its messages and a program end, without the display's updates.
+  Log Find(std::string Z, std::string A) {
+    Window.Texts[{ControlName::txtZ, 0}] = std::move(Z);
+    Window.Texts[{ControlName::txtA, 0}] = std::move(A);
+    Window.Log.clear();
+    Form_.FindButtonPressed();
+    Log Said;
+    std::copy_if(Window.Log.begin(), Window.Log.end(), std::back_inserter(Said),
+                 [](const std::string& Entry) {
+                   return Entry != "visible" && Entry != "colour" && Entry != "tooltip" &&
+                          !Entry.starts_with("text ");
+                 });
+    return Said;
+  }
+
+  Recorder Window;
+
+ private:
+  SystemFileInput Files_;
+  Form1 Form_{{Window, Window, Window, Window, Files_}};
+};
+
+const Display LoadedDisplay{"", {}, {"unset", "unset", "unset", "unset", "unset"}, "hidden"};
+const Display ClearedDisplay{"", {}, {"black", "black", "black", "black", "black"}, "hidden"};
+const Log NotFoundSaid{"** Not Found **: Such nucleus is NOT Found !! (!)"};
+
+struct DamagedTableCase {
+  const char* Name;  // the folder under tests/data/damaged
+  const char* GoodZ;
+  const char* GoodA;  // a record the table holds intact
+  const char* Z;
+  const char* A;
+  Log Said;
+  bool Cleared;  // the display emptied, or left as the good Find made it
+  friend void PrintTo(const DamagedTableCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class Form1OnDamagedTable : public testing::TestWithParam<DamagedTableCase> {};
+
+TEST_P(Form1OnDamagedTable, NamesTheDamageShowsNoValueAndStaysOpen) {
+  const DamagedTableCase& Case = GetParam();
+  Form1OnDisk Form(std::string(VELKORA_DAMAGED_TABLES) + "/" + Case.Name);
+  ASSERT_EQ(Form.Find(Case.GoodZ, Case.GoodA), Log{});
+  const Display Good = Form.Window.Shown();
+  ASSERT_NE(Good.Symbol, "");
+  ASSERT_NE(Good.ToolTips, Texts5{});
+
+  EXPECT_EQ(Form.Find(Case.Z, Case.A), Case.Said);
+  EXPECT_EQ(Form.Window.Shown(), Case.Cleared ? ClearedDisplay : Good);
+  // Still usable: the next Find shows its record again.
+  EXPECT_EQ(Form.Find(Case.GoodZ, Case.GoodA), Log{});
+  EXPECT_EQ(Form.Window.Shown(), Good);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form1OnDamagedTable,
+    testing::Values(
+        DamagedTableCase{"letter-in-value", "27", "56", "26", "56",
+                         {"** Error **: The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\" (!)"}, true},
+        DamagedTableCase{"nul-in-field", "25", "56", "26", "56",
+                         {"** Error **: The record of Z = 26, A = 56 is damaged: binding energy per nucleon \"8790\\x003563\" (!)"}, true},
+        DamagedTableCase{"cut-short", "118", "294", "118", "295",
+                         {"** Error **: The record of Z = 118, A = 295 is damaged: beta-decay energy \"\" (!)"}, true},
+        DamagedTableCase{"cut-in-key", "118", "294", "118", "295", NotFoundSaid, false}),
+    [](const auto& Info) {
+      std::string Name = Info.param.Name;
+      std::erase(Name, '-');
+      return Name;
+    });
+// clang-format on
+
+struct NoNuclideCase {
+  const char* Name;
+  const char* Z;
+  const char* A;
+  friend void PrintTo(const NoNuclideCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class Form1OnTheShippedTable : public testing::TestWithParam<NoNuclideCase> {};
+
+TEST_P(Form1OnTheShippedTable, KeysOfNoNuclideAreNotFoundAndShowNothing) {
+  TemporaryDirectory Directory;
+  std::filesystem::copy_file(VELKORA_SHIPPED_TABLE, Directory.Path() + "/MassTable.dat");
+  Form1OnDisk Form(Directory.Path());
+  EXPECT_EQ(Form.Find(GetParam().Z, GetParam().A), NotFoundSaid);
+  EXPECT_EQ(Form.Window.Shown(), LoadedDisplay);
+  // The table itself is readable: the neutron right after its heading is found.
+  EXPECT_EQ(Form.Find("0", "1"), Log{});
+  EXPECT_EQ(Form.Window.Shown().Symbol, "n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form1OnTheShippedTable,
+                         testing::Values(NoNuclideCase{"EmptyBoxes", "", ""},
+                                         NoNuclideCase{"ZOneAZero", "1", "0"},
+                                         NoNuclideCase{"ZeroZero", "0", "0"},
+                                         NoNuclideCase{"LettersOnly", "Fe", "abc"},
+                                         NoNuclideCase{"Blanks", "   ", " "}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(Form1LongLineTest, ALineOverTheLimitIsAReadFailureAndTheWindowStaysOpen) {
+  TemporaryDirectory Directory;
+  std::ofstream(Directory.Path() + "/MassTable.dat", std::ios::binary)
+      << Iron56 << "\n"
+      << std::string(MaxLineLength + 1, ' ') << "\n"
+      << Iron56 << "\n";
+  Form1OnDisk Form(Directory.Path());
+  EXPECT_EQ(Form.Find("26", "56"), Log{});
+  const Display Before = Form.Window.Shown();
+  EXPECT_EQ(Form.Find("26", "57"),
+            (Log{"Error in ReadLine: Error No.=1001\r\nLine too long: line 2 (!)"}));
+  EXPECT_EQ(Form.Window.Shown(), Before);
+  EXPECT_EQ(Form.Find("26", "56"), Log{});
+}
+
+TEST_F(Form1Test, DamagedRecordClearsWhatTheFindBeforeShowed) {
+  Files.Table.Lines = {Lithium3In2020, Iron56In2020.substr(0, 110)};
+  Find("3", "3");
+  ASSERT_EQ(Window.Shown().Values[0], "28.667");
+  const Log Happened = Find("26", "56");
+  ASSERT_FALSE(Happened.empty());
+  EXPECT_EQ(Happened.back(),
+            "** Error **: The record of Z = 26, A = 56 is damaged: atomic mass \"\" (!)");
+  EXPECT_EQ(std::count(Happened.begin(), Happened.end(), "end"), 0);
+  EXPECT_EQ(Window.Shown(), ClearedDisplay);
 }
 
 }  // namespace
