@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
-// The original part 2 file repeats its column heading on every page.
+// The original rct2.mas20 repeats its column heading on every page.
 TEST(PagedTableTest, OnlyTheNuclidesAreRecords) {
   const auto Records = RecordsOf(Fixture("rct2-paged.mas20"));
   const std::vector<std::pair<int, int>> Expected{
