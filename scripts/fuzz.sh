@@ -13,11 +13,11 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
     >/dev/null
 fi
-cmake --build "$build" --target numeric_fuzz decode_fuzz search_fuzz nubase_fuzz
+cmake --build "$build" --target numeric_fuzz decode_fuzz search_fuzz nubase_fuzz reaction_fuzz
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for name in numeric decode search nubase; do
+for name in numeric decode search nubase reaction; do
   mkdir -p "$scratch/$name"
   echo "fuzzing $name for ${seconds}s"
   "$build/fuzz/${name}_fuzz" "$scratch/$name" "$root/fuzz/corpus/$name" \

@@ -8,7 +8,8 @@ constexpr std::size_t PointColumn2020(Columns Field) {
   return Field.Last - ReactionDecimals2020;
 }
 
-// The column of the first decimal mark after the first value's, in a 2020 record.
+// Whether a 2020 record may have the first decimal mark after its first value's in Column: the
+// first uncertainty's, or, when the values before are not calculable, a value's.
 bool IsNextMark2020(std::size_t Column) {
   if (Column == PointColumn2020(ReactionLayout2020.front().Uncertainty)) return true;
   for (const MeasuredColumns& Pair : ReactionLayout2020)

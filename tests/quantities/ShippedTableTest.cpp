@@ -136,6 +136,18 @@ TEST(ShippedTableTest, AHandfulOfNuclidesInEveryVariantOfTheFile) {
   }
 }
 
+TEST(ShippedTableTest, TheSearchNamesTheEvaluation) {
+  const TableDirectory Directory(ShippedText());
+  for (const auto& [Where, Evaluation] :
+       {std::pair<std::string, std::string>{Directory.Path(), "AME2020"},
+        {VELKORA_DEMO_TABLE_DIR, "AME2016"}}) {
+    SystemFileInput Files(Where);
+    const SearchOutcome Found = FindNuclide({26, 56}, Files);
+    EXPECT_EQ(Found.Kind, SearchKind::Found) << Where;
+    EXPECT_EQ(Found.Evaluation, Evaluation) << Where;
+  }
+}
+
 // An exact decimal: Digits × 10^-Scale.
 struct Decimal {
   std::int64_t Digits = 0;
