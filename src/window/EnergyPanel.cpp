@@ -80,7 +80,9 @@ EnergyPanel::TableRead EnergyPanel::Read(std::string_view Name, std::optional<Nu
     case SearchKind::Failed:
       return Fail(Found.LineNumber, Found.Failure.Description);
     case SearchKind::NotFound:
-      if (Key) Result.Problem = NuclideName(Sought.Z, Sought.A).value_or("The nuclide") + " is not in " + File;
+      if (Key)
+        Result.Problem =
+            NuclideName(Sought.Z, Sought.A).value_or("The nuclide") + " is not in " + File;
       return Result;
     case SearchKind::Found:
       break;
@@ -123,8 +125,7 @@ void EnergyPanel::ShowStatus(const TableRead& One, const TableRead& Two) {
 
 void EnergyPanel::Load(std::string_view MassEvaluation) {
   for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
-    Controls_.SetText({ControlName::lblEnergy, Slot},
-                      ReactionEnergies[Slot].Label);
+    Controls_.SetText({ControlName::lblEnergy, Slot}, ReactionEnergies[Slot].Label);
   const TableRead One = Read(ReactionTable1Name, std::nullopt);
   const TableRead Two = Read(ReactionTable2Name, std::nullopt);
   ShowHeading(One, Two, MassEvaluation);

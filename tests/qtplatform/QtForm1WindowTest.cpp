@@ -121,7 +121,10 @@ class QtForm1WindowTest : public QObject {
 
   void startsEmptyWithCaptionsAndFocusInZ() {
     QCOMPARE(Program->Window().windowTitle(), QStringLiteral("Velkora"));
-    QCOMPARE(Program->Window().size(), QSize(372, 331));
+    // The designed form keeps its size; the window holds it and the panels, at a fixed size.
+    QCOMPARE(Program->Window().findChild<QWidget*>(QStringLiteral("Form1"))->size(),
+             QSize(372, 331));
+    QCOMPARE(Program->Window().minimumSize(), Program->Window().maximumSize());
     QCOMPARE(W.Z->text(), QString());
     QCOMPARE(W.A->text(), QString());
     QCOMPARE(Values(), QStringList(5, QString()));

@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"MarkerInside", "123#4", 123.4 * 0.001, Estimated},
                     FieldCase{"MarkerFirst", "-#5", -0.5 * 0.001, Estimated},
                     FieldCase{"SignedWithExponent", "+1.5E2", 150 * 0.001, Experimental},
-                    FieldCase{"FractionOnly", ".25", 0.25 * 0.001, Experimental}),
+                    FieldCase{"FractionOnly", ".25", 0.25 * 0.001, Experimental},
+                    FieldCase{"EstimateMarkAfterTheFraction", "8790.3#", 8790.3 * 0.001,
+                              Estimated}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct DamagedCase {
@@ -137,7 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"EmptyMassExcess",            SoundWith({29, 41}, ""),           "mass excess", ""},
         DamagedCase{"AsteriskForTheMassExcess",   SoundWith({29, 41}, "*"),          "mass excess", "*"},
         DamagedCase{"LoneMarker",                 SoundWith({53, 63}, "#"),          "binding energy per nucleon", "#"},
-        DamagedCase{"OldEstimateMarkAtTheEnd",    SoundWith({53, 63}, "8790.3#"),    "binding energy per nucleon", "8790.3#"},
         DamagedCase{"TwoAsterisks",               SoundWith({76, 86}, "**"),         "beta-decay energy", "**"},
         DamagedCase{"Word",                       SoundWith({76, 86}, "abc"),        "beta-decay energy", "abc"},
         DamagedCase{"ExponentWithoutDigits",      SoundWith({76, 86}, "1E"),         "beta-decay energy", "1E"},

@@ -89,9 +89,9 @@ struct DamageCase {
   friend void PrintTo(const DamageCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
-class DamagedRecord : public testing::TestWithParam<DamageCase> {};
+class DamagedReactionRecord : public testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedRecord, NamesTheFirstDamagedField) {
+TEST_P(DamagedReactionRecord, NamesTheFirstDamagedField) {
   const DamageCase& Case = GetParam();
   const auto Decoded = DecodeReactionRecord(Case.Line, Case.Part);
   ASSERT_TRUE(std::holds_alternative<DamagedField>(Decoded));
@@ -101,7 +101,7 @@ TEST_P(DamagedRecord, NamesTheFirstDamagedField) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedRecord,
+    Cases, DamagedReactionRecord,
     testing::Values(
         DamageCase{"LetterInValue", Put(Iodine2020, 13, 24, "15340.79O0"), First, "S(2n)", "15340.79O0"},
         DamageCase{"LetterInUncertainty", Put(Iodine2020, 47, 56, "19.O416"), First, "S(2p) uncertainty", "19.O416"},

@@ -123,6 +123,7 @@ class Form1Test : public testing::Test {
   Form1Test() {
     Form.WindowLoading();
     Window.Log.clear();
+    Files.OpenedPaths.clear();
   }
 
   std::vector<std::string> Find(std::string Z, std::string A) {
