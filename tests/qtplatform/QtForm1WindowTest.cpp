@@ -273,6 +273,47 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Board->text(), QStringLiteral("7.28897061"));
   }
 
+  void panelShowsTheEnergiesOfTheFoundNuclideAndCopiesThem() {
+    QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
+    QLabel* Heading = nullptr;
+    QLabel* Status = nullptr;
+    QLineEdit* Sn = nullptr;
+    QLineEdit* Q4b = nullptr;
+    QPushButton* CopyQ4b = nullptr;
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergies"), Heading));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergyStatus"), Status));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtEnergy(0)"), Sn));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtEnergy(8)"), Q4b));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyEnergy(8)"), CopyQ4b));
+    QCOMPARE(Heading->text(), QStringLiteral("AME2020 (MeV)"));
+    QVERIFY(Sn->isReadOnly());
+    // The panel stands to the right of the form, its boxes as tall as the form's.
+    QVERIFY(Sn->mapTo(&Program->Window(), QPoint()).x() >= 372);
+    QCOMPARE(Sn->height(), W.Values[0]->height());
+
+    FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
+    QCOMPARE(Sn->text(), QStringLiteral("11.1970596"));
+    QCOMPARE(Sn->toolTip(), QStringLiteral("± 0.0002291 MeV\n⁵⁶Fe → ⁵⁵Fe + n"));
+    QCOMPARE(Sn->palette().color(QPalette::Text), BlackText);
+    QCOMPARE(Q4b->text(), QStringLiteral("-35.217"));
+    QCOMPARE(Q4b->palette().color(QPalette::Text), RedText);
+    QVERIFY(NoteShown());
+    QCOMPARE(Status->text(), QString());
+    QTest::mouseClick(CopyQ4b, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-35.217"));
+  }
+
+  void panelWithoutItsTablesSaysWhichAreMissing() {
+    QLabel* Status = nullptr;
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergyStatus"), Status));
+    QCOMPARE(Status->text(),
+             QStringLiteral("ReactionTable1.dat is not beside the program\n"
+                            "ReactionTable2.dat is not beside the program"));
+    QCOMPARE(Status->palette().color(QPalette::WindowText), QColor(96, 96, 96));
+    FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
+    QCOMPARE(Symbol(), QStringLiteral("Fe"));
+  }
+
   void endButtonEndsTheProgram() {
     QTest::mouseClick(W.End, Qt::LeftButton);
     QCOMPARE(End.Calls, 1);
