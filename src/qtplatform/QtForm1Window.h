@@ -28,6 +28,8 @@ class QtForm1Window final : public QWidget, public FormControls {
   void SetToolTip(ControlId Control, std::string_view Text) override;
   void SetFocus(ControlId Control) override;
   void SetInputMode(ControlId Box, int Mode) override;
+  void SetRows(ControlId List, const std::vector<std::vector<ListCell>>& Rows) override;
+  int SelectedRow(ControlId List) const override;
 
  protected:
   bool event(QEvent* Event) override;
@@ -35,6 +37,7 @@ class QtForm1Window final : public QWidget, public FormControls {
  private:
   void MakeForm(QWidget* Form, const QStringList& Families);
   QWidget* MakeEnergyPanel(const QStringList& Families);
+  QWidget* MakeNubasePanel(const QStringList& Families);
 
   std::vector<std::pair<ControlId, QWidget*>> Controls_;
   Form1* Handlers_ = nullptr;

@@ -12,51 +12,15 @@
 #include "platform/SystemFileInput.h"
 #include "quantities/NuclideQuantities.h"
 #include "window/Form1.h"
+#include "window/Recorder.h"
 
 namespace velkora {
 namespace {
 
 using testing_support::Finished;
+using testing_support::Recorder;
 using testing_support::RunProgram;
 using testing_support::TemporaryDirectory;
-
-// The window's controls and services, keeping what the handlers last set.
-class WindowState final : public FormControls,
-                          public MessageBox,
-                          public Clipboard,
-                          public ProgramEnd {
- public:
-  std::map<std::pair<ControlName, int>, std::string> Texts;
-  std::map<std::pair<ControlName, int>, Rgb> Colours;
-  std::map<std::pair<ControlName, int>, bool> Visible;
-  std::map<std::pair<ControlName, int>, std::string> ToolTips;
-  std::vector<std::string> Messages;
-
-  std::string Text(ControlId Box) const override {
-    const auto Found = Texts.find({Box.Name, Box.Index});
-    return Found == Texts.end() ? "" : Found->second;
-  }
-  void SetText(ControlId Control, std::string_view Text) override {
-    Texts[{Control.Name, Control.Index}] = Text;
-  }
-  void SetVisible(ControlId Control, bool Shown) override {
-    Visible[{Control.Name, Control.Index}] = Shown;
-  }
-  void SetTextColour(ControlId Box, Rgb Colour) override {
-    Colours[{Box.Name, Box.Index}] = Colour;
-  }
-  void SetToolTip(ControlId Control, std::string_view Text) override {
-    ToolTips[{Control.Name, Control.Index}] = Text;
-  }
-  void SetFocus(ControlId) override {}
-  void SetInputMode(ControlId, int) override {}
-  void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon) override {
-    Messages.push_back(std::string(Title) + ": " + std::string(Text));
-  }
-  void ClearClipboard() override {}
-  void SetClipboardText(std::string_view) override {}
-  void EndProgram() override { Messages.push_back("end"); }
-};
 
 struct Shown {
   std::string Symbol;
@@ -76,14 +40,16 @@ struct Shown {
 
 // What the window shows after a Find of Z and A on the table in Directory, and its messages.
 Shown FindInWindow(const std::string& Directory, int Z, int A, std::vector<std::string>& Messages) {
-  WindowState Window;
+  Recorder Window;
   SystemFileInput Files(Directory);
   Form1 Form({Window, Window, Window, Window, Files});
   Form.WindowLoading();
   Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Z);
   Window.Texts[{ControlName::txtA, 0}] = std::to_string(A);
   Form.FindButtonPressed();
-  Messages = Window.Messages;
+  Messages.clear();
+  for (const std::string& Entry : Window.Log)
+    if (Entry.find(": ") != std::string::npos) Messages.push_back(Entry);
   Shown Result{Window.Texts[{ControlName::Label8, 0}], {}, {}};
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     Result.Texts[Slot] = Window.Texts[{ControlName::txtValue, Slot}];
@@ -181,7 +147,7 @@ TEST(WindowAgreementTest, CommandShowsTheWindowsTextsForTheSameNuclides) {
 }
 
 const std::string Fixtures = VELKORA_LOOKUP_FIXTURES;
-const std::string NotFoundMessage = "** Not Found **: Such nucleus is NOT Found !!";
+const std::string NotFoundMessage = "** Not Found **: Such nucleus is NOT Found !! (!)";
 
 // The command's CSV row for Z and A on Table, its query field replaced by "q"; empty when the
 // command does not find it.
