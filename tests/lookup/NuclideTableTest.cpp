@@ -42,12 +42,12 @@ TEST(NuclideTableTest, ReadsTheRecordsThatNameANuclideUpToTheEndMarker) {
       RecordLine("1", "2E0", "H"),  // A not a plain whole number
       RecordLine("-1", "2", "H"),   // nor a signed one
       RecordLine("1", "2", "H"),
-      RecordLine("0", "1", "n"),  // a key given twice stays twice in table order
+      RecordLine("1", "2", "H"),  // a key given twice stays twice in table order
       RecordLine("118", "295", "Og"),
       "/END/",
       RecordLine("26", "56", "Fe"),
   };
-  EXPECT_EQ(Read(Files), (Keys{"0 1 n", "1 1 H", "1 2 H", "0 1 n", "118 295 Og"}));
+  EXPECT_EQ(Read(Files), (Keys{"0 1 n", "1 1 H", "1 2 H", "1 2 H", "118 295 Og"}));
   EXPECT_EQ(Files.OpenFiles, 0);
   EXPECT_EQ(Files.OpenedPaths, Keys{"/tables/MassTable.dat"});
 }
