@@ -67,7 +67,8 @@ std::optional<std::vector<ReactionTable>> ReadReactionTables(const LookupOptions
                                     {Options.Rct2, ReactionTable2Name, ReactionPart::Second}};
   std::vector<ReactionTable> Tables;
   for (const ReactionSource& Source : Sources) {
-    const std::string Path = Source.Named.value_or(BesideProgram(Files, Source.DefaultName));
+    const std::string Path =
+        Source.Named ? *Source.Named : BesideProgram(Files, Source.DefaultName);
     auto Read = ReadReactionTable(Files, Path, Source.Part);
     if (auto* Table = std::get_if<ReactionTable>(&Read)) {
       Tables.push_back(std::move(*Table));
