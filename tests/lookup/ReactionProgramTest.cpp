@@ -15,12 +15,14 @@
 #include "platform/SystemFileInput.h"
 #include "quantities/ReactionEnergies.h"
 #include "window/Form1.h"
+#include "window/Recorder.h"
 
 namespace velkora {
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Finished;
+using testing_support::Recorder;
 using testing_support::RunProgram;
 using testing_support::TemporaryDirectory;
 using Lines = std::vector<std::string>;
@@ -401,43 +403,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- agreement with the window ----
 
-// The window's controls and services, keeping what the handlers last set.
-class WindowRecord final : public FormControls,
-                           public MessageBox,
-                           public Clipboard,
-                           public ProgramEnd {
- public:
-  std::map<std::pair<ControlName, int>, std::string> Texts, ToolTips;
-  std::map<std::pair<ControlName, int>, Rgb> Colours;
-  std::map<std::pair<ControlName, int>, bool> Visible;
-  Lines Messages;
-
-  std::string Text(ControlId Box) const override {
-    const auto Found = Texts.find({Box.Name, Box.Index});
-    return Found == Texts.end() ? "" : Found->second;
-  }
-  void SetText(ControlId Control, std::string_view Text) override {
-    Texts[{Control.Name, Control.Index}] = Text;
-  }
-  void SetVisible(ControlId Control, bool Shown) override {
-    Visible[{Control.Name, Control.Index}] = Shown;
-  }
-  void SetTextColour(ControlId Box, Rgb Colour) override {
-    Colours[{Box.Name, Box.Index}] = Colour;
-  }
-  void SetToolTip(ControlId Control, std::string_view Text) override {
-    ToolTips[{Control.Name, Control.Index}] = Text;
-  }
-  void SetFocus(ControlId) override {}
-  void SetInputMode(ControlId, int) override {}
-  void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon) override {
-    Messages.push_back(std::string(Title) + ": " + std::string(Text));
-  }
-  void ClearClipboard() override {}
-  void SetClipboardText(std::string_view) override {}
-  void EndProgram() override { Messages.push_back("end"); }
-};
-
 // One energy as shown: its text ("Not Calculable" included, "#" after an estimate), its
 // uncertainty ("± 0.4#") and unit; all empty when nothing is shown.
 struct EnergyShown {
@@ -463,14 +428,15 @@ struct PanelShown {
 
 // What the window's Find shows on its panel, written as the command writes it.
 PanelShown FindInWindow(const std::string& Directory, NuclideKey Key) {
-  WindowRecord Window;
+  Recorder Window;
   SystemFileInput Files(Directory);
   Form1 Form({Window, Window, Window, Window, Files});
   Form.WindowLoading();
   Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Key.Z);
   Window.Texts[{ControlName::txtA, 0}] = std::to_string(Key.A);
   Form.FindButtonPressed();
-  EXPECT_EQ(Window.Messages, Lines{}) << Key.Z << ',' << Key.A;
+  for (const std::string& Entry : Window.Log)
+    EXPECT_EQ(Entry.find(": "), std::string::npos) << "a message: " << Entry;
   EXPECT_EQ(Window.Text({ControlName::lblEnergyStatus}), "");
   PanelShown Shown;
   for (int Slot = 0; Slot < ReactionSlotCount; ++Slot) {

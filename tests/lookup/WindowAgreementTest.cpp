@@ -102,12 +102,18 @@ TEST(WindowAgreementTest, CommandShowsTheWindowsTextsForTheSameNuclides) {
   TemporaryDirectory Directory;
   const std::string Table = Directory.Path() + "/MassTable.dat";
   std::filesystem::copy_file(VELKORA_SHIPPED_TABLE, Table);
+  // The window's energy panel reads the reaction tables beside it: the command the same ones.
+  const std::string Rct1 = Directory.Path() + "/ReactionTable1.dat",
+                    Rct2 = Directory.Path() + "/ReactionTable2.dat";
+  std::filesystem::copy_file(VELKORA_SHIPPED_RCT1, Rct1);
+  std::filesystem::copy_file(VELKORA_SHIPPED_RCT2, Rct2);
 
   // Experimental, estimated, not calculable, zero, whole, the lightest and the heaviest.
   const std::pair<int, int> Nuclides[] = {{0, 1},    {1, 1},     {1, 3},    {2, 3},   {3, 3},
                                           {2, 4},    {6, 12},    {7, 14},   {26, 56}, {82, 208},
                                           {92, 238}, {118, 294}, {118, 295}};
-  std::vector<std::string> Queries{"--table", Table, "--format", "csv"};
+  std::vector<std::string> Queries{"--table", Table, "--rct1",   Rct1,
+                                   "--rct2",  Rct2,  "--format", "csv"};
   for (const auto& [Z, A] : Nuclides)
     Queries.push_back(std::to_string(Z) + "," + std::to_string(A));
   const Finished Csv = RunProgram({VELKORA_LOOKUP, Queries, "", {}});
@@ -119,8 +125,10 @@ TEST(WindowAgreementTest, CommandShowsTheWindowsTextsForTheSameNuclides) {
   for (std::size_t I = 0; I < std::size(Nuclides); ++I) {
     const auto [Z, A] = Nuclides[I];
     const std::string Query = std::to_string(Z) + "," + std::to_string(A);
-    const Finished Text =
-        RunProgram({VELKORA_LOOKUP, {"--table", Table, Query}, "", {{"NO_COLOR", "1"}}});
+    const Finished Text = RunProgram({VELKORA_LOOKUP,
+                                      {"--table", Table, "--rct1", Rct1, "--rct2", Rct2, Query},
+                                      "",
+                                      {{"NO_COLOR", "1"}}});
     ASSERT_EQ(Text.Status, 0) << Text.Err;
     const Shown Window = FindInWindow(Directory.Path(), Z, A);
     std::string Row = Rows[I + 1];
@@ -160,14 +168,24 @@ std::string CommandRow(const std::string& Table, int Z, int A) {
   return "q" + Rows[1].substr(Query.size() + 2);
 }
 
+// A program directory with Table as its mass table and the shipped reaction tables, which the
+// command reads beside itself, so that the window's note speaks of the same values.
+void PlaceBesideReactionTables(const std::string& Table, const TemporaryDirectory& Directory) {
+  std::filesystem::copy_file(Table, Directory.Path() + "/MassTable.dat");
+  std::filesystem::copy_file(VELKORA_SHIPPED_RCT1, Directory.Path() + "/ReactionTable1.dat");
+  std::filesystem::copy_file(VELKORA_SHIPPED_RCT2, Directory.Path() + "/ReactionTable2.dat");
+}
+
 struct WindowCase {
   int Z, A;
   bool Found;  // by the window's scan of the table
 };
 
 TEST(WindowAgreementTest, OnATableOutOfOrderTheWindowShowsNoRecordTheCommandWouldNot) {
-  const std::string Directory = Fixtures + "/unsorted";
-  const std::string Table = Directory + "/MassTable.dat";
+  const std::string Table = Fixtures + "/unsorted/MassTable.dat";
+  TemporaryDirectory Program;
+  PlaceBesideReactionTables(Table, Program);
+  const std::string& Directory = Program.Path();
   // The command reads the whole table first and refuses it.
   const Finished Refused = RunProgram({VELKORA_LOOKUP, {"--table", Table, "56Fe"}, "", {}});
   EXPECT_EQ(Refused.Status, 2);
@@ -199,8 +217,10 @@ TEST(WindowAgreementTest, OnATableOutOfOrderTheWindowShowsNoRecordTheCommandWoul
 }
 
 TEST(WindowAgreementTest, AKeyWrittenWithAFractionIsNoRecordForEither) {
-  const std::string Directory = Fixtures + "/fractional-key";
-  const std::string Table = Directory + "/MassTable.dat";
+  const std::string Table = Fixtures + "/fractional-key/MassTable.dat";
+  TemporaryDirectory Program;
+  PlaceBesideReactionTables(Table, Program);
+  const std::string& Directory = Program.Path();
   // Fe-56 has Z "26.0", Ni-58 has A "58.0": neither finds them, and both go on past them.
   for (const auto& [Z, A] : {std::pair{26, 56}, std::pair{28, 58}}) {
     const std::string Key = std::to_string(Z) + "," + std::to_string(A);
