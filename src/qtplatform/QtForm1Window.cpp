@@ -179,7 +179,7 @@ QtForm1Window::QtForm1Window() {
   Columns->addWidget(Form, 0, Qt::AlignTop);
   Columns->addWidget(MakeEnergyPanel(Families), 0, Qt::AlignTop);
   Rows->addLayout(Columns);
-  Rows->addWidget(MakeNubasePanel(Families));
+  Rows->addWidget(MakeNubasePanel());
   Rows->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -244,7 +244,7 @@ QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
 
 // The found nuclide's half-life, spin and parity, decay modes and abundance, each with a copy
 // button, and the list of its other states.
-QWidget* QtForm1Window::MakeNubasePanel(const QStringList& Families) {
+QWidget* QtForm1Window::MakeNubasePanel() {
   auto* Panel = new QWidget(this);
   Panel->setObjectName(QStringLiteral("NubasePanel"));
   auto* Grid = new QGridLayout(Panel);
@@ -276,7 +276,7 @@ QWidget* QtForm1Window::MakeNubasePanel(const QStringList& Families) {
     Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* Box = new QLineEdit(Panel);
     Box->setReadOnly(true);
-    Box->setFont(ControlFont(Value.Font, Families));
+    // Words and Greek letters rather than digits: the default face sets them at their width.
     Box->setFixedHeight(Value.Height / TwipsPerPixel);
     Grid->addWidget(Register({ControlName::lblProperty, Row}, Label), Row + 1, 0);
     Grid->addWidget(Register({ControlName::txtProperty, Row}, Box), Row + 1, 1);

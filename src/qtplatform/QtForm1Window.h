@@ -37,7 +37,7 @@ class QtForm1Window final : public QWidget, public FormControls {
  private:
   void MakeForm(QWidget* Form, const QStringList& Families);
   QWidget* MakeEnergyPanel(const QStringList& Families);
-  QWidget* MakeNubasePanel(const QStringList& Families);
+  QWidget* MakeNubasePanel();
 
   std::vector<std::pair<ControlId, QWidget*>> Controls_;
   Form1* Handlers_ = nullptr;
