@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace velkora {
 namespace {
@@ -150,6 +151,15 @@ const ControlLayout& Designed(ControlName Name) {
   return Form1Controls().front();
 }
 
+// A copy button with the face and size of the form's.
+QPushButton* MakeCopyButton(QWidget* Parent) {
+  const ControlLayout& Copy = Designed(ControlName::cmdCopy);
+  auto* Button = new QPushButton(DisplayText(Copy.Text), Parent);
+  Button->setStyleSheet(ButtonStyle(*Copy.Background));
+  Button->setFixedSize(Copy.Width / TwipsPerPixel, Copy.Height / TwipsPerPixel);
+  return Button;
+}
+
 }  // namespace
 
 QString DisplayText(std::string_view Text) {
@@ -197,91 +207,69 @@ void QtForm1Window::MakeForm(QWidget* Form, const QStringList& Families) {
     setTabOrder(TabOrder[I - 1].second, TabOrder[I].second);
 }
 
-// A heading, a row per energy with a caption, a value box and a copy button drawn like the
-// form's, and a line for what is missing.
-QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
-  auto* Panel = new QWidget(this);
-  Panel->setObjectName(QStringLiteral("EnergyPanel"));
+QWidget* QtForm1Window::Register(ControlId Id, QWidget* Widget) {
+  Widget->setObjectName(ObjectName(Id));
+  Controls_.emplace_back(Id, Widget);
+  return Widget;
+}
+
+// A panel's heading and its rows, each a caption, a value box and a copy button drawn like the
+// form's; the caller adds what follows the rows.
+QGridLayout* QtForm1Window::MakeValueRows(QWidget* Panel, const PanelNames& Names,
+                                          const std::function<void(QLineEdit&)>& StyleBox) {
   auto* Grid = new QGridLayout(Panel);
-  Grid->setContentsMargins(4, 8, 10, 8);
+  Grid->setContentsMargins(6, 6, 10, 8);
   Grid->setHorizontalSpacing(6);
   Grid->setVerticalSpacing(2);
-  const auto Register = [this](ControlId Id, QWidget* Widget) {
-    Widget->setObjectName(ObjectName(Id));
-    Controls_.emplace_back(Id, Widget);
-    return Widget;
-  };
-  const ControlLayout& Value = Designed(ControlName::txtValue);
-  const ControlLayout& Copy = Designed(ControlName::cmdCopy);
-
   // Captions in the default face: the Gothic faces set Greek letters at full width.
   QFont CaptionFont;
   CaptionFont.setWeight(QFont::Bold);
   auto* Heading = new QLabel(Panel);
   Heading->setFont(CaptionFont);
-  Grid->addWidget(Register({ControlName::lblEnergies}, Heading), 0, 0, 1, 3);
-  for (int Row = 0; Row < EnergyRows; ++Row) {
-    auto* Label = new QLabel(Panel);
-    Label->setFont(CaptionFont);
-    Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Grid->addWidget(Register({Names.Heading}, Heading), 0, 0, 1, 3);
+  const ControlLayout& Value = Designed(ControlName::txtValue);
+  for (int Row = 0; Row < Names.Rows; ++Row) {
+    auto* Caption = new QLabel(Panel);
+    Caption->setFont(CaptionFont);
+    Caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* Box = new QLineEdit(Panel);
     Box->setReadOnly(true);
-    Box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Box->setFont(ControlFont(Value.Font, Families));
-    Box->setFixedSize(Value.Width / TwipsPerPixel, Value.Height / TwipsPerPixel);
-    auto* Button = new QPushButton(DisplayText(Copy.Text), Panel);
-    Button->setStyleSheet(ButtonStyle(*Copy.Background));
-    Button->setFixedSize(Copy.Width / TwipsPerPixel, Copy.Height / TwipsPerPixel);
-    Grid->addWidget(Register({ControlName::lblEnergy, Row}, Label), Row + 1, 0);
-    Grid->addWidget(Register({ControlName::txtEnergy, Row}, Box), Row + 1, 1);
-    Grid->addWidget(Register({ControlName::cmdCopyEnergy, Row}, Button), Row + 1, 2);
+    Box->setFixedHeight(Value.Height / TwipsPerPixel);
+    StyleBox(*Box);
+    Grid->addWidget(Register({Names.Caption, Row}, Caption), Row + 1, 0);
+    Grid->addWidget(Register({Names.Box, Row}, Box), Row + 1, 1);
+    Grid->addWidget(Register({Names.Copy, Row}, MakeCopyButton(Panel)), Row + 1, 2);
   }
+  return Grid;
+}
+
+// The twelve energies beside the form, their boxes like the form's value boxes.
+QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
+  auto* Panel = new QWidget(this);
+  Panel->setObjectName(QStringLiteral("EnergyPanel"));
+  const ControlLayout& Value = Designed(ControlName::txtValue);
+  const PanelNames Names{ControlName::lblEnergies, ControlName::lblEnergy, ControlName::txtEnergy,
+                         ControlName::cmdCopyEnergy, EnergyRows};
+  QGridLayout* Grid = MakeValueRows(Panel, Names, [&](QLineEdit& Box) {
+    Box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Box.setFont(ControlFont(Value.Font, Families));
+    Box.setFixedWidth(Value.Width / TwipsPerPixel);
+  });
   auto* Status = new QLabel(Panel);
   Status->setWordWrap(true);
   Grid->addWidget(Register({ControlName::lblEnergyStatus}, Status), EnergyRows + 1, 0, 1, 3);
   return Panel;
 }
 
-// The found nuclide's half-life, spin and parity, decay modes and abundance, each with a copy
-// button, and the list of its other states.
+// The found nuclide's half-life, spin and parity, decay modes and abundance, and the list of
+// its other states. Words and Greek letters rather than digits: the default face sets them at
+// their width.
 QWidget* QtForm1Window::MakeNubasePanel() {
   auto* Panel = new QWidget(this);
   Panel->setObjectName(QStringLiteral("NubasePanel"));
-  auto* Grid = new QGridLayout(Panel);
-  Grid->setContentsMargins(8, 4, 10, 8);
-  Grid->setHorizontalSpacing(6);
-  Grid->setVerticalSpacing(2);
-  const auto Register = [this](ControlId Id, QWidget* Widget) {
-    Widget->setObjectName(ObjectName(Id));
-    Controls_.emplace_back(Id, Widget);
-    return Widget;
-  };
-  const ControlLayout& Value = Designed(ControlName::txtValue);
-  const ControlLayout& Copy = Designed(ControlName::cmdCopy);
-  QFont CaptionFont;
-  CaptionFont.setWeight(QFont::Bold);
-  const auto CopyButton = [&](ControlId Id) {
-    auto* Button = new QPushButton(DisplayText(Copy.Text), Panel);
-    Button->setStyleSheet(ButtonStyle(*Copy.Background));
-    Button->setFixedSize(Copy.Width / TwipsPerPixel, Copy.Height / TwipsPerPixel);
-    return Register(Id, Button);
-  };
-
-  auto* Heading = new QLabel(Panel);
-  Heading->setFont(CaptionFont);
-  Grid->addWidget(Register({ControlName::lblNubase}, Heading), 0, 0, 1, 3);
-  for (int Row = 0; Row < PropertyRows; ++Row) {
-    auto* Label = new QLabel(Panel);
-    Label->setFont(CaptionFont);
-    Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* Box = new QLineEdit(Panel);
-    Box->setReadOnly(true);
-    // Words and Greek letters rather than digits: the default face sets them at their width.
-    Box->setFixedHeight(Value.Height / TwipsPerPixel);
-    Grid->addWidget(Register({ControlName::lblProperty, Row}, Label), Row + 1, 0);
-    Grid->addWidget(Register({ControlName::txtProperty, Row}, Box), Row + 1, 1);
-    Grid->addWidget(CopyButton({ControlName::cmdCopyProperty, Row}), Row + 1, 2);
-  }
+  const PanelNames Names{ControlName::lblNubase, ControlName::lblProperty, ControlName::txtProperty,
+                         ControlName::cmdCopyProperty, PropertyRows};
+  QGridLayout* Grid = MakeValueRows(Panel, Names, [](QLineEdit&) {});
   auto* States = new QTreeWidget(Panel);
   States->setRootIsDecorated(false);
   States->setUniformRowHeights(true);
@@ -291,7 +279,8 @@ QWidget* QtForm1Window::MakeNubasePanel() {
   States->header()->setStretchLastSection(true);
   States->setFixedHeight(6 * States->fontMetrics().height() + 12);
   Grid->addWidget(Register({ControlName::tblStates}, States), PropertyRows + 1, 0, 1, 2);
-  Grid->addWidget(CopyButton({ControlName::cmdCopyState}), PropertyRows + 1, 2, Qt::AlignTop);
+  Grid->addWidget(Register({ControlName::cmdCopyState}, MakeCopyButton(Panel)), PropertyRows + 1, 2,
+                  Qt::AlignTop);
   auto* Status = new QLabel(Panel);
   Status->setWordWrap(true);
   Grid->addWidget(Register({ControlName::lblNubaseStatus}, Status), PropertyRows + 2, 0, 1, 3);

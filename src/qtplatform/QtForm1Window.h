@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -35,7 +38,16 @@ class QtForm1Window final : public QWidget, public FormControls {
   bool event(QEvent* Event) override;
 
  private:
+  // The controls of one of the panels beside the form.
+  struct PanelNames {
+    ControlName Heading, Caption, Box, Copy;
+    int Rows;
+  };
+
   void MakeForm(QWidget* Form, const QStringList& Families);
+  QWidget* Register(ControlId Id, QWidget* Widget);
+  QGridLayout* MakeValueRows(QWidget* Panel, const PanelNames& Names,
+                             const std::function<void(QLineEdit&)>& StyleBox);
   QWidget* MakeEnergyPanel(const QStringList& Families);
   QWidget* MakeNubasePanel();
 

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 using testing_support::Finished;
 using testing_support::Recorder;
 using testing_support::RunProgram;
+using testing_support::Split;
 using testing_support::TemporaryDirectory;
 using Lines = std::vector<std::string>;
 
@@ -54,16 +55,6 @@ Finished Lookup(std::vector<std::string> Arguments, std::string Input = "") {
 
 Finished Jq(const std::string& Filter, const std::string& Json) {
   return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
-}
-
-Lines Split(const std::string& Text, const std::string& Separator) {
-  Lines Parts;
-  std::size_t Start = 0;
-  for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos;
-       Start = End + Separator.size())
-    Parts.push_back(Text.substr(Start, End - Start));
-  Parts.push_back(Text.substr(Start));
-  return Parts;
 }
 
 TEST(ReactionProgramTest, JsonHasTheTwelveMembersAfterTheFiveInSlotOrder) {

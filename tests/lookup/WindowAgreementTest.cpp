@@ -20,6 +20,7 @@ namespace {
 using testing_support::Finished;
 using testing_support::Recorder;
 using testing_support::RunProgram;
+using testing_support::Split;
 using testing_support::TemporaryDirectory;
 
 struct Shown {
@@ -65,16 +66,6 @@ Shown FindInWindow(const std::string& Directory, int Z, int A) {
   const Shown Result = FindInWindow(Directory, Z, A, Messages);
   EXPECT_EQ(Messages, std::vector<std::string>{}) << Z << ',' << A;
   return Result;
-}
-
-std::vector<std::string> Split(const std::string& Text, const std::string& Separator) {
-  std::vector<std::string> Parts;
-  std::size_t Start = 0;
-  for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos;
-       Start = End + Separator.size())
-    Parts.push_back(Text.substr(Start, End - Start));
-  Parts.push_back(Text.substr(Start));
-  return Parts;
 }
 
 // What the command's CSV row says, with "Not Calculable" where a value is empty; the note is
