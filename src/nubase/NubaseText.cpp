@@ -93,14 +93,13 @@ std::string RelationText(NubaseRelation Relation) {
 }
 
 std::string HalfLifeText(const NubaseHalfLife& HalfLife) {
-  // A stable nuclide's limit is that of a decay never seen: "stbl >9.9Zy".
   switch (HalfLife.Kind) {
     case HalfLifeKind::Blank:
       // The limit alone, as "<30ns" stands for a state gone too soon to be timed.
       if (HalfLife.UncertaintyLimit)
         return TimeText(*HalfLife.UncertaintyLimit, HalfLife.UncertaintyText);
       return HalfLife.UncertaintyText;
-    case HalfLifeKind::Stable:
+    case HalfLifeKind::Stable:  // its limit is that of a decay never seen: "stbl >9.9Zy"
       return "stable" + LimitSuffix(HalfLife);
     case HalfLifeKind::ParticleUnstable:
       return "particle unstable" + LimitSuffix(HalfLife);
