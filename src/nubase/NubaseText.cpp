@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 
 namespace velkora {
@@ -15,34 +16,26 @@ std::string WithoutMark(std::string Text) {
   return Text;
 }
 
-// "<" and ">" stand before a limit; "~" is written as physicists write it.
-std::string RelationText(NubaseRelation Relation) {
-  switch (Relation) {
-    case NubaseRelation::About:
-      return "≈ ";
-    case NubaseRelation::Below:
-      return "< ";
-    case NubaseRelation::Above:
-      return "> ";
-    case NubaseRelation::Equal:
-    case NubaseRelation::Unknown:
-      break;
-  }
-  return "";
-}
-
 // The number of a printed time, without its relation, unit or estimate mark: ">260ns" is "260".
-std::string PrintedNumber(std::string_view Printed) {
-  std::string Number(Printed);
-  Number.erase(0, Number.find_first_not_of("<>~ "));
-  const auto UnitAt = Number.find_first_not_of("0123456789.#eE+-");
-  if (UnitAt != std::string::npos) Number.erase(UnitAt);
-  return WithoutMark(Number);
+// The unit is cut by its name, since "E" of "Ey" could pass for an exponent.
+std::string PrintedNumber(std::string_view Printed, std::string_view Unit) {
+  Printed = TrimBlanks(Printed);
+  if (!Printed.empty() && RelationOf(Printed.front())) Printed.remove_prefix(1);
+  if (!Unit.empty() && Printed.ends_with(Unit)) Printed.remove_suffix(Unit.size());
+  return WithoutMark(std::string(TrimBlanks(Printed)));
 }
 
 // A time as printed, its limit written apart: ">260ns" is "> 260 ns".
 std::string TimeText(const NubaseTime& Time, std::string_view Printed) {
-  return RelationText(Time.Relation) + PrintedNumber(Printed) + " " + Time.Unit;
+  return RelationText(Time.Relation) + PrintedNumber(Printed, Time.Unit) + " " + Time.Unit;
+}
+
+// What the uncertainty field adds to a half-life without a plain uncertainty: " (> 260 ns)".
+std::string LimitSuffix(const NubaseHalfLife& HalfLife) {
+  if (HalfLife.UncertaintyLimit)
+    return " (" + TimeText(*HalfLife.UncertaintyLimit, HalfLife.UncertaintyText) + ")";
+  if (!HalfLife.UncertaintyText.empty()) return " (" + HalfLife.UncertaintyText + ")";
+  return "";
 }
 
 // "0.0037(6)": the printed uncertainty's digits after the intensity, in parentheses.
@@ -84,29 +77,41 @@ std::string SuperscriptLetter(const std::string& Letter) {
 
 }  // namespace
 
+std::string RelationText(NubaseRelation Relation) {
+  switch (Relation) {
+    case NubaseRelation::About:
+      return "≈ ";
+    case NubaseRelation::Below:
+      return "< ";
+    case NubaseRelation::Above:
+      return "> ";
+    case NubaseRelation::Equal:
+    case NubaseRelation::Unknown:
+      break;
+  }
+  return "";
+}
+
 std::string HalfLifeText(const NubaseHalfLife& HalfLife) {
   switch (HalfLife.Kind) {
     case HalfLifeKind::Blank:
-      return "";
-    case HalfLifeKind::Stable:
-      return "stable";
+      // The limit alone, as "<30ns" stands for a state gone too soon to be timed.
+      if (HalfLife.UncertaintyLimit)
+        return TimeText(*HalfLife.UncertaintyLimit, HalfLife.UncertaintyText);
+      return HalfLife.UncertaintyText;
+    case HalfLifeKind::Stable:  // its limit is that of a decay never seen: "stbl >9.9Zy"
+      return "stable" + LimitSuffix(HalfLife);
     case HalfLifeKind::ParticleUnstable:
-      return "particle unstable";
+      return "particle unstable" + LimitSuffix(HalfLife);
     case HalfLifeKind::Timed:
       break;
   }
   if (!HalfLife.Value) return HalfLife.ValueText;
   const NubaseTime& Value = *HalfLife.Value;
   if (HalfLife.Uncertainty)
-    return RelationText(Value.Relation) + PrintedNumber(HalfLife.ValueText) + " ± " +
+    return RelationText(Value.Relation) + PrintedNumber(HalfLife.ValueText, "") + " ± " +
            WithoutMark(HalfLife.UncertaintyText) + " " + Value.Unit;
-  std::string Text = TimeText(Value, HalfLife.ValueText);
-  if (HalfLife.UncertaintyLimit) {
-    Text += " (" + TimeText(*HalfLife.UncertaintyLimit, HalfLife.UncertaintyText) + ")";
-  } else if (!HalfLife.UncertaintyText.empty()) {
-    Text += " (" + HalfLife.UncertaintyText + ")";
-  }
-  return Text;
+  return TimeText(Value, HalfLife.ValueText) + LimitSuffix(HalfLife);
 }
 
 bool HalfLifeEstimated(const NubaseHalfLife& HalfLife) {

@@ -11,8 +11,11 @@ namespace velkora {
 // The texts a person reads of a NUBASE state, as physicists write them: estimates carry no "#"
 // here, since whoever shows the text marks them (red in the window).
 
-// "12.32 ± 0.02 y", "> 5 ms", "30 ms (> 260 ns)", "stable", "particle unstable"; empty when the
-// file gives no half-life.
+// "≈ ", "< ", "> " before a number that is no plain value; empty for one that is.
+std::string RelationText(NubaseRelation Relation);
+
+// "12.32 ± 0.02 y", "> 5 ms", "30 ms (> 260 ns)", "stable", "stable (> 9.9 Zy)", "particle
+// unstable", "< 30 ns" (no value, a limit only); empty when the file gives no half-life.
 std::string HalfLifeText(const NubaseHalfLife& HalfLife);
 
 // Whether the half-life's value is an estimate from systematics.

@@ -37,19 +37,22 @@ std::string Upper(std::string Text) {
   return Text;
 }
 
-// The half-life's length in seconds, for the tooltip.
+// The half-life's length in seconds, for the tooltip; a limit stays a limit.
 std::string HalfLifeTip(const NubaseHalfLife& HalfLife) {
   if (!HalfLife.Value) return "";
-  std::string Tip = QuantityText(HalfLife.Value->Seconds) + " s";
+  std::string Tip =
+      RelationText(HalfLife.Value->Relation) + QuantityText(HalfLife.Value->Seconds) + " s";
   if (HalfLife.UncertaintySeconds) Tip += " ± " + QuantityText(*HalfLife.UncertaintySeconds) + " s";
   return Tip;
 }
 
+// The printed digits, trailing zeros too; red marks an estimate, not "#".
 std::string ExcitationText(const NubaseState& State) {
   if (!State.Exists) return "does not exist";
-  if (!State.Excitation) return "";
-  std::string Text = QuantityText(State.Excitation->Value);
-  if (State.Excitation->Uncertainty) Text += " ± " + QuantityText(*State.Excitation->Uncertainty);
+  if (State.ExcitationText.empty()) return "";
+  std::string Text = State.ExcitationText;
+  if (!State.ExcitationUncertaintyText.empty()) Text += " ± " + State.ExcitationUncertaintyText;
+  std::erase(Text, '#');
   return Text + " keV";
 }
 
