@@ -33,17 +33,16 @@ struct KeyColumn {
 };
 
 KeyColumn ReadKeyColumn(std::string_view Text) {
-  std::size_t At = 0;
-  while (At < Text.size() && Text[At] == ' ') ++At;
-  const std::size_t First = At;
+  const char* At = Text.data();
+  const char* const End = At + Text.size();
+  while (At != End && *At == ' ') ++At;
+  const char* const First = At;
   int Value = 0;
-  while (At < Text.size() && IsDigit(Text[At]) && At - First < 5)
-    Value = Value * 10 + (Text[At++] - '0');
-  const bool Digits = At > First;
-  while (At < Text.size() && IsDigit(Text[At])) ++At;
-  const std::size_t DigitsEnd = At;
-  while (At < Text.size() && Text[At] == ' ') ++At;
-  const bool Whole = Digits && At == Text.size();
+  for (; At != End && IsDigit(*At); ++At)
+    if (At - First < 5) Value = Value * 10 + (*At - '0');
+  const char* const DigitsEnd = At;
+  while (At != End && *At == ' ') ++At;
+  const bool Whole = DigitsEnd != First && At == End;
   // Every key of a real table takes this way, which reads each character once.
   if (Whole && DigitsEnd - First <= 5 && Value <= 32767)
     return {true, static_cast<std::int16_t>(Value)};
@@ -61,6 +60,20 @@ bool IsSymbol(std::string_view Text) {
   for (const char C : Text)
     if (!IsLetter(C)) return false;
   return true;
+}
+
+// The key of a line whose Z and A columns hold whole numbers, A at least 1: a record if its
+// symbol column holds a symbol too. The overflow failure comes first, whatever the line is.
+OrFailure<std::optional<NuclideKey>> WholeKeyOf(std::string_view Line, const KeyColumns& Place) {
+  const KeyColumn Z = ReadKeyColumn(ColumnText(Line, Place.Z));
+  const KeyColumn A = ReadKeyColumn(ColumnText(Line, Place.A));
+  if (!Z.Value || !A.Value) return OverflowFailure();
+  if (!Z.Whole || !A.Whole || *A.Value < 1) return std::nullopt;
+  return NuclideKey{*Z.Value, *A.Value};
+}
+
+bool HasSymbol(std::string_view Line, const KeyColumns& Place) {
+  return IsSymbol(TrimBlanks(ColumnText(Line, Place.Symbol)));
 }
 
 SearchOutcome Outcome(SearchKind Kind) {
@@ -107,6 +120,7 @@ class HeaderEvaluation {
     if (auto Named = EvaluationNamed(Line)) Name_ = *std::move(Named);
   }
   void EndHeader() { InHeader_ = false; }
+  bool InHeader() const { return InHeader_; }
   SearchOutcome Into(SearchOutcome Outcome) {
     Outcome.Evaluation = std::move(Name_);
     return Outcome;
@@ -131,13 +145,13 @@ std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bo
 }
 
 OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place) {
-  const KeyColumn Z = ReadKeyColumn(ColumnText(Line, Place.Z));
-  const KeyColumn A = ReadKeyColumn(ColumnText(Line, Place.A));
-  if (!Z.Value || !A.Value) return OverflowFailure();
-  if (!Z.Whole || !A.Whole || *A.Value < 1) return std::nullopt;
+  const auto Key = WholeKeyOf(Line, Place);
+  if (const auto* Failure = std::get_if<FailureReport>(&Key)) return *Failure;
+  const auto& Whole = std::get<std::optional<NuclideKey>>(Key);
+  if (!Whole) return std::nullopt;
   const std::string_view Symbol = TrimBlanks(ColumnText(Line, Place.Symbol));
   if (!IsSymbol(Symbol)) return std::nullopt;
-  return RecordKey{{*Z.Value, *A.Value}, Symbol};
+  return RecordKey{*Whole, Symbol};
 }
 
 std::optional<std::string> EvaluationNamed(std::string_view Line) {
@@ -166,7 +180,7 @@ std::string MassTablePath(FileInput& Files) {
   return Path;
 }
 
-SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place) {
+SearchOutcome FindRecord(NuclideKey Sought, TextFile& File, const KeyColumns& Place) {
   HeaderEvaluation Header;
   const auto Note = [&Header](std::string_view Comment) { Header.Note(Comment); };
   std::string_view Line;
@@ -177,20 +191,23 @@ SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place
       return Header.Into(
           WithFailure(SearchKind::Aborted, *std::move(Failure), File.LineNumber() + 1));
     if (FileEnd) return Header.Into(Outcome(SearchKind::NotFound));
-    const auto Record = RecordKeyOf(Line, Place);
-    if (const auto* Failure = std::get_if<FailureReport>(&Record))
+    const auto Key = WholeKeyOf(Line, Place);
+    if (const auto* Failure = std::get_if<FailureReport>(&Key))
       return Header.Into(WithFailure(SearchKind::Failed, *Failure, File.LineNumber()));
-    const auto& Named = std::get<std::optional<RecordKey>>(Record);
-    if (!Named) {
+    const auto& Named = std::get<std::optional<NuclideKey>>(Key);
+    // Whether the line is a record matters to the header, to the stop and to a match: the
+    // symbol is looked at only then, not on every record passed by.
+    const bool Decides = Named && (Header.InHeader() || Named->A >= Sought.A);
+    if (!Named || (Decides && !HasSymbol(Line, Place))) {
       Header.Note(Line);
       continue;
     }
     Header.EndHeader();
-    if (Named->Key.A > Key.A) return Header.Into(Outcome(SearchKind::NotFound));
-    if (Named->Key.A == Key.A && Named->Key.Z == Key.Z) {
+    if (Named->A > Sought.A) return Header.Into(Outcome(SearchKind::NotFound));
+    if (Named->A == Sought.A && Named->Z == Sought.Z) {
       SearchOutcome Found = Outcome(SearchKind::Found);
       Found.Line = Line;
-      Found.RecordA = Named->Key.A;
+      Found.RecordA = Named->A;
       Found.LineNumber = File.LineNumber();
       return Header.Into(std::move(Found));
     }

@@ -30,14 +30,20 @@ bool IsDigit(char C) {
   return C >= '0' && C <= '9';
 }
 
-bool IsDigits(std::string_view Text) {
-  return !Text.empty() && std::all_of(Text.begin(), Text.end(), IsDigit);
+// The number that digits in every one of the columns spell; none for any other text, and for a
+// line cut short within them. Read on every line of a scan: one pass, no conversion.
+std::optional<int> DigitsValue(std::string_view Line, Columns Place) {
+  if (Line.size() < Place.Last) return std::nullopt;
+  int Value = 0;
+  for (std::size_t At = Place.First - 1; At < Place.Last; ++At) {
+    if (!IsDigit(Line[At])) return std::nullopt;
+    Value = Value * 10 + (Line[At] - '0');
+  }
+  return Value;
 }
 
-// Digits in every one of the columns: a line cut short within them has no key.
 bool DigitsIn(std::string_view Line, Columns Place) {
-  const std::string_view Text = ColumnText(Line, Place);
-  return Text.size() == Place.Last - Place.First + 1 && IsDigits(Text);
+  return DigitsValue(Line, Place).has_value();
 }
 
 std::string_view FieldOf(std::string_view Line, Columns Place) {
@@ -149,9 +155,10 @@ bool IsNubaseRecord(std::string_view Line) {
 }
 
 NuclideKey NubaseKeyOf(std::string_view Line) {
-  if (!DigitsIn(Line, NubaseAColumns) || !DigitsIn(Line, NubaseZColumns)) return {};
-  return {static_cast<std::int16_t>(WholeNumber(ColumnText(Line, NubaseZColumns))),
-          static_cast<std::int16_t>(WholeNumber(ColumnText(Line, NubaseAColumns)))};
+  const auto A = DigitsValue(Line, NubaseAColumns);
+  const auto Z = DigitsValue(Line, NubaseZColumns);
+  if (!A || !Z) return {};
+  return {static_cast<std::int16_t>(*Z), static_cast<std::int16_t>(*A)};
 }
 
 std::variant<NubaseState, DamagedField> DecodeNubaseRecord(std::string_view Line) {
