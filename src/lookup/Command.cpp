@@ -391,25 +391,31 @@ Looks nuclides up in a nuclear mass table and prints, for each, the element symb
 values with their uncertainties: mass excess, binding energy per nucleon, binding energy and
 beta-decay energy in MeV, and atomic mass in u. Then, from the evaluation's two tables of
 reaction and separation energies, twelve more in MeV, where the tables give them: S(n), S(p),
-S(2n), S(2p), Q(α), Q(2β⁻), Q(εp), Q(β⁻n), Q(4β⁻), Q(d,α), Q(p,α) and Q(n,α).
+S(2n), S(2p), Q(α), Q(2β⁻), Q(εp), Q(β⁻n), Q(4β⁻), Q(d,α), Q(p,α) and Q(n,α). Then, from
+NUBASE, the half-life, spin and parity, decay modes and abundance, and the nuclide's other
+states (isomers, levels, resonances, isobaric analogue states) with their excitation energies.
 
 A NUCLIDE is an element symbol and a mass number in either order, with or without a hyphen
-(56Fe, Fe56, Fe-56, fe-56), or Z,A (26,56). A NUCLIDE of - reads more of them from standard
-input, one per line.
+(56Fe, Fe56, Fe-56, fe-56), or Z,A (26,56). A state letter of NUBASE (m, n, p, q, r, x, i, j)
+between the mass number and the symbol, or after the mass number, names another state than
+the ground state (99mTc, Tc-99m, Tc99m, 178nHf); a symbol as typed is tried first, so 1n is
+the neutron. A NUCLIDE of - reads more of them from standard input, one per line.
 
   -t, --table FILE     read FILE instead of the MassTable.dat beside the program
       --rct1 FILE      read FILE instead of the ReactionTable1.dat beside the program
       --rct2 FILE      read FILE instead of the ReactionTable2.dat beside the program
+      --nubase FILE    read FILE instead of the NubaseTable.dat beside the program
   -f, --format FORMAT  text (the default), csv or json
   -a, --all            list every nuclide of the table, in table order
   -h, --help           print this help and exit
   -V, --version        print the version and exit
 
-A reaction table missing beside the program is warned of, and its energies are left empty.
-Tables whose headers name different evaluations are warned of.
+A reaction or NUBASE file missing beside the program is warned of, and its values are left
+empty. Files whose headers name different evaluations are warned of.
 
 Exit status: 0 when every NUCLIDE was found, 1 when any was not found or named no nuclide,
-2 for a usage error, a table that cannot be read or a damaged record of a NUCLIDE asked for.
+2 for a usage error, a file that cannot be read, a damaged NUBASE record or a damaged record of
+a NUCLIDE asked for.
 )";
 }
 

@@ -15,7 +15,7 @@ namespace velkora {
 struct SymbolAndA {
   std::string Symbol;
   std::int16_t A = 0;
-  std::optional<char> State;  // lower case
+  std::optional<char> State{};  // lower case
   friend bool operator==(const SymbolAndA&, const SymbolAndA&) = default;
 };
 
