@@ -163,7 +163,7 @@ std::vector<PropertyText> NubasePropertyTexts(const NubaseState& State) {
   if (State.Abundance)
     Add("Abundance", AbundanceText(*State.Abundance), Estimated(State.Abundance));
   // A ground state's excitation energy is nothing to read.
-  if (!State.Letter.empty())
+  if (State.StateIndex != 0)
     Add("Excitation energy", ExcitationText(State), Estimated(State.Excitation));
   return Texts;
 }

@@ -31,8 +31,10 @@ NubaseTable::NubaseTable(std::string Path, std::string Evaluation, std::vector<N
 const NubaseState* NubaseTable::Find(NuclideKey Key, std::string_view Letter) const {
   const auto Found = ByKey_.find({Key.Z, Key.A});
   if (Found == ByKey_.end()) return nullptr;
+  // The ground state by its index, as the window tells it from the others.
   for (const std::size_t I : Found->second)
-    if (States_[I].Letter == Letter) return &States_[I];
+    if (Letter.empty() ? States_[I].StateIndex == 0 : States_[I].Letter == Letter)
+      return &States_[I];
   return nullptr;
 }
 
@@ -41,7 +43,7 @@ std::vector<const NubaseState*> NubaseTable::OtherStates(NuclideKey Key) const {
   const auto Found = ByKey_.find({Key.Z, Key.A});
   if (Found == ByKey_.end()) return Others;
   for (const std::size_t I : Found->second)
-    if (!States_[I].Letter.empty()) Others.push_back(&States_[I]);
+    if (States_[I].StateIndex != 0) Others.push_back(&States_[I]);
   return Others;
 }
 
