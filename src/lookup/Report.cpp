@@ -191,30 +191,23 @@ void WriteProperties(std::ostream& Out, const std::vector<PropertyText>& Rows, b
 // The other states as the window lists them: a line of captions, then one line per state, the
 // columns two blanks apart.
 void WriteStates(std::ostream& Out, const std::vector<const NubaseState*>& States, bool Colour) {
-  std::vector<std::array<ShownText, StateColumnCount>> Rows;
-  std::array<std::size_t, StateColumnCount> Widths{};
+  std::vector<std::array<ShownText, StateColumnCount>> Rows(1);
   for (std::size_t Column = 0; Column < StateColumnCount; ++Column)
-    Widths[Column] = CharacterCount(StateColumnCaptions[Column]);
-  for (const NubaseState* State : States) {
-    Rows.push_back(StateCells(*State));
+    Rows[0][Column].Text = StateColumnCaptions[Column];
+  for (const NubaseState* State : States) Rows.push_back(StateCells(*State));
+  std::array<std::size_t, StateColumnCount> Widths{};
+  for (const auto& Row : Rows)
     for (std::size_t Column = 0; Column < StateColumnCount; ++Column)
-      Widths[Column] = std::max(Widths[Column], ShownWidth(Rows.back()[Column]));
-  }
-  const auto WriteLine = [&Out, &Widths](const auto& Cells, const auto& WidthOf,
-                                         const auto& TextOf) {
-    std::string Line = " ";
-    for (std::size_t Column = 0; Column < StateColumnCount; ++Column) {
-      Line.append(Column == 0 ? 1 : 2 + Widths[Column - 1] - WidthOf(Cells[Column - 1]), ' ');
-      Line += TextOf(Cells[Column]);
+      Widths[Column] = std::max(Widths[Column], ShownWidth(Row[Column]));
+  for (const auto& Row : Rows) {
+    std::string Line = "  " + ShownCell(Row[0], Colour);
+    for (std::size_t Column = 1; Column < StateColumnCount; ++Column) {
+      Line.append(2 + Widths[Column - 1] - ShownWidth(Row[Column - 1]), ' ');
+      Line += ShownCell(Row[Column], Colour);
     }
     Line.erase(Line.find_last_not_of(' ') + 1);
     Out << Line << '\n';
-  };
-  WriteLine(
-      StateColumnCaptions, [](std::string_view Caption) { return CharacterCount(Caption); },
-      [](std::string_view Caption) { return std::string(Caption); });
-  for (const auto& Row : Rows)
-    WriteLine(Row, ShownWidth, [Colour](const ShownText& Cell) { return ShownCell(Cell, Colour); });
+  }
 }
 
 void WriteBlock(std::ostream& Out, const LookupResult& Result, bool Colour) {
@@ -278,7 +271,8 @@ std::string CsvRow(const LookupResult& Result) {
       Row += CsvFields(TextsOf(Result.Quantities, Name.Slot));
     for (const auto& Energy : Result.Energies) Row += CsvFields(TextsOf(Energy));
   } else {
-    for (std::size_t Value = 0; Value < CsvValueColumns / 3; ++Value) Row += CsvFields({});
+    for (int Value = 0; Value < QuantitySlotCount + ReactionSlotCount; ++Value)
+      Row += CsvFields({});
   }
   return Row + NubaseCsvFields(Result.Nubase, Result.State);
 }
