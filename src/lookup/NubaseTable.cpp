@@ -24,26 +24,25 @@ std::string FileName(const std::string& Path) {
 
 NubaseTable::NubaseTable(std::string Path, std::string Evaluation, std::vector<NubaseState> States)
     : Path_(std::move(Path)), Evaluation_(std::move(Evaluation)), States_(std::move(States)) {
-  for (std::size_t I = 0; I < States_.size(); ++I)
-    ByKey_[{States_[I].Key.Z, States_[I].Key.A}].push_back(I);
+  for (std::size_t I = 0; I < States_.size(); ++I) {
+    const NubaseState& State = States_[I];
+    // The ground state by its index, as the window tells it from the others.
+    const bool Ground = State.StateIndex == 0;
+    ByState_.try_emplace({State.Key.Z, State.Key.A, Ground ? std::string() : State.Letter}, I);
+    if (!Ground) OthersByKey_[{State.Key.Z, State.Key.A}].push_back(I);
+  }
 }
 
 const NubaseState* NubaseTable::Find(NuclideKey Key, std::string_view Letter) const {
-  const auto Found = ByKey_.find({Key.Z, Key.A});
-  if (Found == ByKey_.end()) return nullptr;
-  // The ground state by its index, as the window tells it from the others.
-  for (const std::size_t I : Found->second)
-    if (Letter.empty() ? States_[I].StateIndex == 0 : States_[I].Letter == Letter)
-      return &States_[I];
-  return nullptr;
+  const auto Found = ByState_.find({Key.Z, Key.A, std::string(Letter)});
+  return Found == ByState_.end() ? nullptr : &States_[Found->second];
 }
 
 std::vector<const NubaseState*> NubaseTable::OtherStates(NuclideKey Key) const {
   std::vector<const NubaseState*> Others;
-  const auto Found = ByKey_.find({Key.Z, Key.A});
-  if (Found == ByKey_.end()) return Others;
-  for (const std::size_t I : Found->second)
-    if (States_[I].StateIndex != 0) Others.push_back(&States_[I]);
+  const auto Found = OthersByKey_.find({Key.Z, Key.A});
+  if (Found == OthersByKey_.end()) return Others;
+  for (const std::size_t I : Found->second) Others.push_back(&States_[I]);
   return Others;
 }
 

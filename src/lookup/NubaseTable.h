@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,9 @@ class NubaseTable {
   std::string Path_;
   std::string Evaluation_;
   std::vector<NubaseState> States_;
-  std::map<std::pair<std::int16_t, std::int16_t>, std::vector<std::size_t>> ByKey_;
+  // (Z, A, letter), the ground state's letter empty; the first state of a key in file order.
+  std::map<std::tuple<std::int16_t, std::int16_t, std::string>, std::size_t> ByState_;
+  std::map<std::pair<std::int16_t, std::int16_t>, std::vector<std::size_t>> OthersByKey_;
 };
 
 // The NUBASE file at Path, read in one pass. A file with no record, one that cannot be read to
