@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "lookup/NubaseTable.h"
 #include "lookup/NuclideTable.h"
 #include "lookup/Query.h"
 #include "lookup/ReactionTables.h"
@@ -21,6 +22,7 @@ constexpr std::string_view ProgramName = "velkora-lookup";
 // getopt values of the options that have no short form.
 constexpr int Rct1Option = 256;
 constexpr int Rct2Option = 257;
+constexpr int NubaseOption = 258;
 
 std::optional<OutputFormat> FormatNamed(std::string_view Name) {
   if (Name == "text") return OutputFormat::Text;
@@ -37,6 +39,8 @@ std::string LongName(int Option) {
       return "--rct1 FILE";
     case Rct2Option:
       return "--rct2 FILE";
+    case NubaseOption:
+      return "--nubase FILE";
     default:
       return "--format text|csv|json";
   }
@@ -85,11 +89,31 @@ std::optional<std::vector<ReactionTable>> ReadReactionTables(const LookupOptions
   return Tables;
 }
 
+// NUBASE's file, or none when a file beside the program is missing (which is said); a failure
+// when it cannot be read, which is said too.
+std::optional<std::optional<NubaseTable>> ReadNubase(const LookupOptions& Options, FileInput& Files,
+                                                     std::ostream& Err) {
+  const std::string Path = Options.Nubase ? *Options.Nubase : BesideProgram(Files, NubaseFileName);
+  auto Read = ReadNubaseTable(Files, Path);
+  if (auto* Table = std::get_if<NubaseTable>(&Read)) return std::optional(std::move(*Table));
+  const auto& Failure = std::get<FailureReport>(Read);
+  if (Failure.Number == FileMissing && !Options.Nubase) {
+    Say(Err, Path + ": " + Failure.Description + "; no NUBASE properties");
+    return std::optional<NubaseTable>();
+  }
+  Say(Err, Path + ": " + Failure.Description);
+  return std::nullopt;
+}
+
 void WarnOfMixedEvaluations(const std::string& MassPath, const std::string& MassEvaluation,
-                            const std::vector<ReactionTable>& Tables, std::ostream& Err) {
+                            const std::vector<ReactionTable>& Tables,
+                            const std::optional<NubaseTable>& Nubase, std::ostream& Err) {
   std::vector<NamedEvaluation> Named{{MassPath, MassEvaluation}};
   for (const ReactionTable& Table : Tables) Named.push_back({Table.Path(), Table.Evaluation()});
   for (const std::string& Mismatch : EvaluationMismatches(Named)) Say(Err, "warning: " + Mismatch);
+  if (!Nubase) return;
+  if (const auto Mismatch = NubaseEvaluationMismatch(MassPath, MassEvaluation, *Nubase))
+    Say(Err, "warning: " + *Mismatch);
 }
 
 LookupResult ResultOf(std::string Query, const Answer& Found) {
@@ -98,6 +122,7 @@ LookupResult ResultOf(std::string Query, const Answer& Found) {
   Result.What = Found.What;
   Result.Z = Found.Z;
   Result.A = Found.A;
+  Result.State = Found.State;
   Result.Reason = Found.Reason;
   return Result;
 }
@@ -114,8 +139,15 @@ Answer Listed(const NuclideRecord& Record) {
 std::string NotFoundMessage(const LookupResult& Result) {
   std::string Message = Result.Query.empty() ? "" : Result.Query + ": ";
   if (Result.What == Answer::Kind::NoNuclide) return Message + Result.Reason;
-  return Message + "not in the table (Z = " + std::to_string(Result.Z) +
-         ", A = " + std::to_string(Result.A) + ")";
+  const std::string Key = "Z = " + std::to_string(Result.Z) + ", A = " + std::to_string(Result.A);
+  if (!Result.State.empty())
+    return Message + "not in the NUBASE table (" + Key + ", state " + Result.State + ")";
+  return Message + "not in the table (" + Key + ")";
+}
+
+// The symbol of a state's nuclide as NUBASE names it: "Tc" of "99Tc".
+std::string NubaseSymbol(const NubaseState& State) {
+  return State.Name.substr(std::min(State.Name.find_first_not_of("0123456789"), State.Name.size()));
 }
 
 enum class LineRead { Read, End, TooLong, Failed };
@@ -139,12 +171,13 @@ class Answering {
  public:
   Answering(const LookupOptions& Options, LookupStreams Streams, std::string Path,
             const std::vector<NuclideRecord>& Records, const std::vector<ReactionTable>& Reactions,
-            bool Colour)
+            const std::optional<NubaseTable>& Nubase, bool Colour)
       : Options_(Options),
         Streams_(Streams),
         Path_(std::move(Path)),
         Records_(Records),
         Reactions_(Reactions),
+        Nubase_(Nubase),
         Index_(Records),
         Writer_(Streams.Out, Options.Format, Colour) {}
 
@@ -204,6 +237,7 @@ class Answering {
   // Writes the result of one answer; false when the run cannot go on.
   bool Report(std::string Query, const Answer& Found) {
     LookupResult Result = ResultOf(std::move(Query), Found);
+    if (!Found.State.empty() && Found.What != Answer::Kind::NoNuclide) return ReportState(Result);
     if (const NuclideRecord* Record = Found.Record) {
       const auto Decoded = DecodeQuantities(Record->Line, Record->A);
       if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
@@ -222,10 +256,34 @@ class Answering {
       }
       Result.Energies = std::get<ReactionEnergyValues>(Energies);
       if (Options_.All) Result.Query = NuclideName(Result.A, Result.Quantities.Symbol);
+      if (Nubase_) {
+        Result.Nubase = Nubase_->Find({Record->Z, Record->A}, "");
+        Result.OtherStates = Nubase_->OtherStates({Record->Z, Record->A});
+      }
     } else {
       Say(NotFoundMessage(Result));
       AnyMissing_ = true;
     }
+    return Written(Result);
+  }
+
+  // A state other than the ground state is NUBASE's alone: found when its file lists it.
+  bool ReportState(LookupResult& Result) {
+    const NuclideKey Key{Result.Z, Result.A};
+    Result.Nubase = Nubase_ ? Nubase_->Find(Key, Result.State) : nullptr;
+    if (Result.Nubase == nullptr) {
+      Result.What = Answer::Kind::NotFound;
+      Say(NotFoundMessage(Result));
+      AnyMissing_ = true;
+    } else {
+      Result.What = Answer::Kind::Found;
+      const NuclideRecord* Ground = Index_.Resolve(ZAndA{Key.Z, Key.A}).Record;
+      Result.Quantities.Symbol = Ground ? Ground->Symbol : NubaseSymbol(*Result.Nubase);
+    }
+    return Written(Result);
+  }
+
+  bool Written(const LookupResult& Result) {
     Writer_.Write(Result);
     if (Streams_.Out) return true;
     Say("standard output: write error");
@@ -249,6 +307,7 @@ class Answering {
   std::string Path_;
   const std::vector<NuclideRecord>& Records_;
   const std::vector<ReactionTable>& Reactions_;
+  const std::optional<NubaseTable>& Nubase_;
   NuclideIndex Index_;
   ReportWriter Writer_;
   bool AnyMissing_ = false;
@@ -261,6 +320,7 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
   static constexpr option LongOptions[] = {{"table", required_argument, nullptr, 't'},
                                            {"rct1", required_argument, nullptr, Rct1Option},
                                            {"rct2", required_argument, nullptr, Rct2Option},
+                                           {"nubase", required_argument, nullptr, NubaseOption},
                                            {"format", required_argument, nullptr, 'f'},
                                            {"all", no_argument, nullptr, 'a'},
                                            {"help", no_argument, nullptr, 'h'},
@@ -287,6 +347,9 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
         break;
       case Rct2Option:
         Options.Rct2 = optarg;
+        break;
+      case NubaseOption:
+        Options.Nubase = optarg;
         break;
       case 'f':
         if (const auto Format = FormatNamed(optarg)) {
@@ -328,25 +391,31 @@ Looks nuclides up in a nuclear mass table and prints, for each, the element symb
 values with their uncertainties: mass excess, binding energy per nucleon, binding energy and
 beta-decay energy in MeV, and atomic mass in u. Then, from the evaluation's two tables of
 reaction and separation energies, twelve more in MeV, where the tables give them: S(n), S(p),
-S(2n), S(2p), Q(α), Q(2β⁻), Q(εp), Q(β⁻n), Q(4β⁻), Q(d,α), Q(p,α) and Q(n,α).
+S(2n), S(2p), Q(α), Q(2β⁻), Q(εp), Q(β⁻n), Q(4β⁻), Q(d,α), Q(p,α) and Q(n,α). Then, from
+NUBASE, the half-life, spin and parity, decay modes and abundance, and the nuclide's other
+states (isomers, levels, resonances, isobaric analogue states) with their excitation energies.
 
 A NUCLIDE is an element symbol and a mass number in either order, with or without a hyphen
-(56Fe, Fe56, Fe-56, fe-56), or Z,A (26,56). A NUCLIDE of - reads more of them from standard
-input, one per line.
+(56Fe, Fe56, Fe-56, fe-56), or Z,A (26,56). A state letter of NUBASE (m, n, p, q, r, x, i, j)
+between the mass number and the symbol, or after the mass number, names another state than
+the ground state (99mTc, Tc-99m, Tc99m, 178nHf); a symbol as typed is tried first, so 1n is
+the neutron. A NUCLIDE of - reads more of them from standard input, one per line.
 
   -t, --table FILE     read FILE instead of the MassTable.dat beside the program
       --rct1 FILE      read FILE instead of the ReactionTable1.dat beside the program
       --rct2 FILE      read FILE instead of the ReactionTable2.dat beside the program
+      --nubase FILE    read FILE instead of the NubaseTable.dat beside the program
   -f, --format FORMAT  text (the default), csv or json
   -a, --all            list every nuclide of the table, in table order
   -h, --help           print this help and exit
   -V, --version        print the version and exit
 
-A reaction table missing beside the program is warned of, and its energies are left empty.
-Tables whose headers name different evaluations are warned of.
+A reaction or NUBASE file missing beside the program is warned of, and its values are left
+empty. Files whose headers name different evaluations are warned of.
 
 Exit status: 0 when every NUCLIDE was found, 1 when any was not found or named no nuclide,
-2 for a usage error, a table that cannot be read or a damaged record of a NUCLIDE asked for.
+2 for a usage error, a file that cannot be read, a damaged NUBASE record or a damaged record of
+a NUCLIDE asked for.
 )";
 }
 
@@ -370,8 +439,10 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
   const auto& Masses = std::get<TableRecords>(Read);
   const auto Reactions = ReadReactionTables(Options, Files, Streams.Err);
   if (!Reactions) return CannotRun;
-  WarnOfMixedEvaluations(Path, Masses.Evaluation, *Reactions, Streams.Err);
-  return Answering(Options, Streams, Path, Masses.Records, *Reactions, Colour).Run();
+  const auto Nubase = ReadNubase(Options, Files, Streams.Err);
+  if (!Nubase) return CannotRun;
+  WarnOfMixedEvaluations(Path, Masses.Evaluation, *Reactions, *Nubase, Streams.Err);
+  return Answering(Options, Streams, Path, Masses.Records, *Reactions, *Nubase, Colour).Run();
 }
 
 }  // namespace velkora

@@ -17,10 +17,6 @@ FailureReport OutOfOrder(std::size_t LineNumber, std::int16_t A, std::int16_t Be
                                 " after A = " + std::to_string(Before) + ": records out of order"};
 }
 
-char AsciiLower(char C) {
-  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
-}
-
 bool EqualIgnoringCase(std::string_view X, std::string_view Y) {
   return std::ranges::equal(X, Y, [](char P, char Q) { return AsciiLower(P) == AsciiLower(Q); });
 }
@@ -84,27 +80,71 @@ Answer NuclideIndex::ByNumbers(std::int16_t Z, std::int16_t A) const {
   return Result;
 }
 
-std::variant<std::int16_t, std::string> NuclideIndex::ZOfSymbol(const std::string& Symbol) const {
-  if (const auto Exact = ZBySymbol_.find(Symbol); Exact != ZBySymbol_.end()) return Exact->second;
-  std::set<std::int16_t> Zs;
-  std::string Matches;
+std::optional<std::int16_t> NuclideIndex::ExactZ(std::string_view Symbol) const {
+  const auto Exact = ZBySymbol_.find(std::string(Symbol));
+  if (Exact == ZBySymbol_.end()) return std::nullopt;
+  return Exact->second;
+}
+
+NuclideIndex::CaseMatches NuclideIndex::IgnoringCase(std::string_view Symbol) const {
+  CaseMatches Found;
   for (const auto& [Known, Z] : ZBySymbol_) {
     if (!EqualIgnoringCase(Known, Symbol)) continue;
-    Zs.insert(Z);
-    Matches += (Matches.empty() ? "\"" : ", \"") + Known + "\"";
+    Found.Zs.insert(Z);
+    Found.Symbols += (Found.Symbols.empty() ? "\"" : ", \"") + Known + "\"";
   }
-  if (Zs.size() == 1) return *Zs.begin();
-  if (Zs.empty()) return "unknown element symbol \"" + Symbol + "\"";
-  return "ambiguous element symbol \"" + Symbol + "\": " + Matches;
+  return Found;
+}
+
+std::string NuclideIndex::Ambiguous(std::string_view Symbol, const CaseMatches& Found) {
+  return "ambiguous element symbol \"" + std::string(Symbol) + "\": " + Found.Symbols;
+}
+
+std::variant<std::int16_t, std::string> NuclideIndex::ZOfSymbol(const std::string& Symbol) const {
+  if (const auto Exact = ExactZ(Symbol)) return *Exact;
+  const CaseMatches Found = IgnoringCase(Symbol);
+  if (Found.Zs.size() == 1) return *Found.Zs.begin();
+  if (Found.Zs.empty()) return "unknown element symbol \"" + Symbol + "\"";
+  return Ambiguous(Symbol, Found);
+}
+
+std::variant<std::pair<std::int16_t, std::string>, std::string> NuclideIndex::ZAndState(
+    const std::string& Symbol) const {
+  using Named = std::pair<std::int16_t, std::string>;
+  const bool Lettered = Symbol.size() > 1 && IsStateLetter(AsciiLower(Symbol.front()));
+  const std::string_view Rest = std::string_view(Symbol).substr(Lettered ? 1 : Symbol.size());
+  const std::string Letter(1, AsciiLower(Symbol.front()));
+  if (const auto Exact = ExactZ(Symbol)) return Named{*Exact, ""};
+  if (Lettered && IsStateLetter(Symbol.front()))
+    if (const auto Exact = ExactZ(Rest)) return Named{*Exact, Letter};
+  const CaseMatches Whole = IgnoringCase(Symbol);
+  if (Whole.Zs.size() == 1) return Named{*Whole.Zs.begin(), ""};
+  if (Whole.Zs.size() > 1) return Ambiguous(Symbol, Whole);
+  if (Lettered) {
+    const CaseMatches AfterLetter = IgnoringCase(Rest);
+    if (AfterLetter.Zs.size() == 1) return Named{*AfterLetter.Zs.begin(), Letter};
+    if (AfterLetter.Zs.size() > 1) return Ambiguous(Rest, AfterLetter);
+  }
+  return "unknown element symbol \"" + Symbol + "\"";
 }
 
 Answer NuclideIndex::Resolve(const ParsedQuery& Query) const {
   if (const auto* Numbers = std::get_if<ZAndA>(&Query)) return ByNumbers(Numbers->Z, Numbers->A);
   if (const auto* None = std::get_if<NoNuclide>(&Query)) return {.Reason = None->Reason};
   const auto& Named = std::get<SymbolAndA>(Query);
-  const auto Z = ZOfSymbol(Named.Symbol);
+  if (Named.State) {
+    const auto Z = ZOfSymbol(Named.Symbol);
+    if (const auto* Reason = std::get_if<std::string>(&Z)) return {.Reason = *Reason};
+    Answer Found = ByNumbers(std::get<std::int16_t>(Z), Named.A);
+    Found.State = std::string(1, *Named.State);
+    return Found;
+  }
+  const auto Z = ZAndState(Named.Symbol);
   if (const auto* Reason = std::get_if<std::string>(&Z)) return {.Reason = *Reason};
-  return ByNumbers(std::get<std::int16_t>(Z), Named.A);
+  const auto& [ZNumber, Letter] = std::get<std::pair<std::int16_t, std::string>>(Z);
+  Answer Found = ByNumbers(ZNumber, Named.A);
+  Found.State = Letter;
+  return Found;
 }
 
 }  // namespace velkora

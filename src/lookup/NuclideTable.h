@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +48,8 @@ struct Answer {
   enum class Kind { Found, NotFound, NoNuclide };
   Kind What = Kind::NoNuclide;
   std::int16_t Z = 0, A = 0;              // Found, NotFound
-  const NuclideRecord* Record = nullptr;  // Found
+  const NuclideRecord* Record = nullptr;  // Found: the ground state's record
+  std::string State{};                    // the state letter named; empty: the ground state
   std::string Reason;                     // NoNuclide
 };
 
@@ -55,12 +58,28 @@ class NuclideIndex {
  public:
   explicit NuclideIndex(const std::vector<NuclideRecord>& Records);
 
+  // A name is read as the symbol typed, then as a state letter and the symbol typed ("16mN"),
+  // then as either regardless of case: "1n" stays the neutron. Found and NotFound say whether
+  // the table has the ground state; whether a state named exists is NUBASE's to say.
   Answer Resolve(const ParsedQuery& Query) const;
 
  private:
   Answer ByNumbers(std::int16_t Z, std::int16_t A) const;
   // Z of the symbol as typed, else of the one symbol that matches regardless of case.
   std::variant<std::int16_t, std::string> ZOfSymbol(const std::string& Symbol) const;
+  // Z of the symbol typed, then of a state letter and the symbol typed, then of either
+  // regardless of case; with the letter where one was split off.
+  std::variant<std::pair<std::int16_t, std::string>, std::string> ZAndState(
+      const std::string& Symbol) const;
+  std::optional<std::int16_t> ExactZ(std::string_view Symbol) const;
+
+  // The symbols that match regardless of case, and their Zs.
+  struct CaseMatches {
+    std::set<std::int16_t> Zs;
+    std::string Symbols;  // "\"AB\", \"Ab\""
+  };
+  CaseMatches IgnoringCase(std::string_view Symbol) const;
+  static std::string Ambiguous(std::string_view Symbol, const CaseMatches& Found);
 
   std::map<std::pair<std::int16_t, std::int16_t>, const NuclideRecord*> ByKey_;
   std::map<std::string, std::int16_t> ZBySymbol_;

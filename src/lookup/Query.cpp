@@ -69,12 +69,27 @@ ParsedQuery ParseQuery(std::string_view Text) {
   const std::string_view First = LeadingRun(Text, NumberFirst ? IsDigit : IsLetter);
   std::string_view Rest = Text.substr(First.size());
   if (Rest.starts_with('-')) Rest.remove_prefix(1);
+  std::optional<char> State;
+  if (!NumberFirst && Rest.size() > 1 && IsLetter(Rest.back()) &&
+      IsStateLetter(AsciiLower(Rest.back()))) {
+    State = AsciiLower(Rest.back());
+    Rest.remove_suffix(1);
+  }
   if (First.empty() || !AllOf(Rest, NumberFirst ? IsLetter : IsDigit))
     return NoNuclide{"not a nuclide name"};
   const std::string_view Symbol = NumberFirst ? Rest : First;
   const auto A = KeyNumber(NumberFirst ? First : Rest);
   if (!A) return NoNuclide{"mass number out of range"};
-  return SymbolAndA{std::string(Symbol), *A};
+  return SymbolAndA{std::string(Symbol), *A, State};
+}
+
+char AsciiLower(char C) {
+  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+}
+
+bool IsStateLetter(char C) {
+  constexpr std::string_view Letters = "mnpqrxij";
+  return Letters.find(C) != std::string_view::npos;
 }
 
 std::string NuclideName(std::int16_t A, std::string_view Symbol) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "lookup/NubaseReport.h"
 #include "lookup/Query.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
@@ -54,6 +55,11 @@ QuantityTexts TextsOf(const std::optional<MeasuredValue>& Energy) {
 
 bool Found(const LookupResult& Result) {
   return Result.What == Answer::Kind::Found;
+}
+
+// The mass and reaction tables describe ground states only.
+bool GroundState(const LookupResult& Result) {
+  return Result.State.empty();
 }
 
 // ---- text ----
@@ -161,17 +167,72 @@ std::vector<TextRow> EnergyRows(const ReactionEnergyValues& Energies) {
   return Rows;
 }
 
+// A NUBASE text as shown: "#" after an estimate, unless the text carries the mark already (a
+// spin from systematics, "3/2-#").
+std::string ShownCell(const ShownText& Shown, bool Colour) {
+  std::string Text = Shown.Text;
+  if (Shown.Estimated && Text.find(EstimateMark) == std::string::npos) Text += EstimateMark;
+  if (!Colour || !Shown.Estimated) return Text;
+  return std::string(RedStart) + Text + std::string(ColourEnd);
+}
+
+std::size_t ShownWidth(const ShownText& Shown) {
+  return CharacterCount(ShownCell(Shown, false));
+}
+
+void WriteProperties(std::ostream& Out, const std::vector<PropertyText>& Rows, bool Colour) {
+  std::size_t LabelWidth = 0;
+  for (const PropertyText& Row : Rows) LabelWidth = std::max(LabelWidth, CharacterCount(Row.Label));
+  for (const PropertyText& Row : Rows)
+    Out << "  " << Row.Label << std::string(LabelWidth - CharacterCount(Row.Label) + 2, ' ')
+        << ShownCell(Row.Shown, Colour) << '\n';
+}
+
+// The other states as the window lists them: a line of captions, then one line per state, the
+// columns two blanks apart.
+void WriteStates(std::ostream& Out, const std::vector<const NubaseState*>& States, bool Colour) {
+  std::vector<std::array<ShownText, StateColumnCount>> Rows(1);
+  for (std::size_t Column = 0; Column < StateColumnCount; ++Column)
+    Rows[0][Column].Text = StateColumnCaptions[Column];
+  for (const NubaseState* State : States) Rows.push_back(StateCells(*State));
+  std::array<std::size_t, StateColumnCount> Widths{};
+  for (const auto& Row : Rows)
+    for (std::size_t Column = 0; Column < StateColumnCount; ++Column)
+      Widths[Column] = std::max(Widths[Column], ShownWidth(Row[Column]));
+  for (const auto& Row : Rows) {
+    std::string Line = "  " + ShownCell(Row[0], Colour);
+    for (std::size_t Column = 1; Column < StateColumnCount; ++Column) {
+      Line.append(2 + Widths[Column - 1] - ShownWidth(Row[Column - 1]), ' ');
+      Line += ShownCell(Row[Column], Colour);
+    }
+    Line.erase(Line.find_last_not_of(' ') + 1);
+    Out << Line << '\n';
+  }
+}
+
 void WriteBlock(std::ostream& Out, const LookupResult& Result, bool Colour) {
   const NuclideQuantities& Q = Result.Quantities;
-  std::vector<TextRow> Rows;
-  for (const QuantityName& Name : Quantities)
-    Rows.push_back(RowOf(Name.Label, TextsOf(Q, Name.Slot), QuantityUnit(Name.Slot)));
-  Out << NuclideName(Result.A, Q.Symbol) << " (Z = " << Result.Z << ", A = " << Result.A << ")\n";
-  WriteRows(Out, Rows, Colour);
-  const std::vector<TextRow> Energies = EnergyRows(Result.Energies);
-  if (Energies.empty()) return;
+  Out << Result.A << Result.State << Q.Symbol << " (Z = " << Result.Z << ", A = " << Result.A
+      << ")\n";
+  if (GroundState(Result)) {
+    std::vector<TextRow> Rows;
+    for (const QuantityName& Name : Quantities)
+      Rows.push_back(RowOf(Name.Label, TextsOf(Q, Name.Slot), QuantityUnit(Name.Slot)));
+    WriteRows(Out, Rows, Colour);
+    const std::vector<TextRow> Energies = EnergyRows(Result.Energies);
+    if (!Energies.empty()) {
+      Out << '\n';
+      WriteRows(Out, Energies, Colour);
+    }
+  }
+  if (Result.Nubase != nullptr) {
+    const std::vector<PropertyText> Properties = NubasePropertyTexts(*Result.Nubase);
+    if (!Properties.empty() && GroundState(Result)) Out << '\n';
+    WriteProperties(Out, Properties, Colour);
+  }
+  if (Result.OtherStates.empty()) return;
   Out << '\n';
-  WriteRows(Out, Energies, Colour);
+  WriteStates(Out, Result.OtherStates, Colour);
 }
 
 // ---- csv ----
@@ -188,7 +249,7 @@ std::string CsvHeader() {
   std::string Header = "query,found,Z,A,symbol";
   for (const QuantityName& Name : Quantities) Header += CsvColumns(Name.Key);
   for (const ReactionEnergy& Energy : ReactionEnergies) Header += CsvColumns(Energy.Name);
-  return Header;
+  return Header + NubaseCsvHeader();
 }
 
 std::string CsvFields(const QuantityTexts& T) {
@@ -203,12 +264,17 @@ std::string CsvRow(const LookupResult& Result) {
   } else {
     Row += "," + std::to_string(Result.Z) + "," + std::to_string(Result.A);
   }
-  if (!Found(Result)) return Row + std::string(1 + CsvValueColumns, ',');
+  if (!Found(Result)) return Row + std::string(1 + CsvValueColumns + NubaseCsvColumnCount, ',');
   Row += "," + CsvField(Result.Quantities.Symbol);
-  for (const QuantityName& Name : Quantities)
-    Row += CsvFields(TextsOf(Result.Quantities, Name.Slot));
-  for (const auto& Energy : Result.Energies) Row += CsvFields(TextsOf(Energy));
-  return Row;
+  if (GroundState(Result)) {
+    for (const QuantityName& Name : Quantities)
+      Row += CsvFields(TextsOf(Result.Quantities, Name.Slot));
+    for (const auto& Energy : Result.Energies) Row += CsvFields(TextsOf(Energy));
+  } else {
+    for (int Value = 0; Value < QuantitySlotCount + ReactionSlotCount; ++Value)
+      Row += CsvFields({});
+  }
+  return Row + NubaseCsvFields(Result.Nubase, Result.State);
 }
 
 // ---- json ----
@@ -229,21 +295,35 @@ std::string JsonObject(const LookupResult& Result) {
   if (Result.What == Answer::Kind::NoNuclide)
     return Object + ", \"error\": " + JsonString(Result.Reason) + "}";
   Object += ", \"Z\": " + std::to_string(Result.Z) + ", \"A\": " + std::to_string(Result.A);
-  if (!Found(Result)) return Object + "}";
+  if (!Found(Result)) {
+    if (!GroundState(Result)) Object += ", \"state\": " + JsonString(Result.State);
+    return Object + "}";
+  }
   Object += ", \"symbol\": " + JsonString(Result.Quantities.Symbol);
-  for (const QuantityName& Name : Quantities)
-    Object += JsonMember(Name.Key, TextsOf(Result.Quantities, Name.Slot));
-  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
-    Object += JsonMember(ReactionEnergies[Slot].Name, TextsOf(Result.Energies[Slot]));
+  if (GroundState(Result)) {
+    for (const QuantityName& Name : Quantities)
+      Object += JsonMember(Name.Key, TextsOf(Result.Quantities, Name.Slot));
+    for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
+      Object += JsonMember(ReactionEnergies[Slot].Name, TextsOf(Result.Energies[Slot]));
+  } else {
+    for (const QuantityName& Name : Quantities)
+      Object += ", \"" + std::string(Name.Key) + "\": null";
+    for (const ReactionEnergy& Energy : ReactionEnergies)
+      Object += ", \"" + std::string(Energy.Name) + "\": null";
+  }
+  Object += NubaseJsonMembers(Result.Nubase, Result.State);
+  if (GroundState(Result)) Object += StatesJsonMember(Result.OtherStates);
   return Object + "}";
 }
 
 bool AnyEstimated(const LookupResult& Result) {
   const auto IsEstimate = [](QuantityStatus Status) { return Status == QuantityStatus::Estimated; };
   return std::ranges::any_of(Result.Quantities.Status, IsEstimate) ||
-         std::ranges::any_of(Result.Energies, [&](const std::optional<MeasuredValue>& Energy) {
-           return Energy && IsEstimate(Energy->Status);
-         });
+         std::ranges::any_of(Result.Energies,
+                             [&](const std::optional<MeasuredValue>& Energy) {
+                               return Energy && IsEstimate(Energy->Status);
+                             }) ||
+         AnyNubaseEstimate(Result.Nubase, Result.OtherStates);
 }
 
 void WriteAll(std::ostream& Out, OutputFormat Format, const std::vector<LookupResult>& Results,

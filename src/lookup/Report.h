@@ -8,18 +8,23 @@
 
 #include "lookup/NuclideTable.h"
 #include "lookup/ReactionTables.h"
+#include "nubase/NubaseRecord.h"
 #include "quantities/NuclideQuantities.h"
 
 namespace velkora {
 
-// One query and what the table says about it.
+// One query and what the tables say about it. The mass and reaction tables describe ground
+// states only: of another state, only NUBASE's entry and the symbol are known.
 struct LookupResult {
   std::string Query;
   Answer::Kind What = Answer::Kind::NoNuclide;
   std::int16_t Z = 0, A = 0;      // Found, NotFound
-  NuclideQuantities Quantities;   // Found
+  std::string State;              // Found, NotFound: the state letter named; empty: ground state
+  NuclideQuantities Quantities;   // Found: of a ground state; of another state, only the symbol
   ReactionEnergyValues Energies;  // Found: what the reaction tables give
-  std::string Reason;             // NoNuclide
+  const NubaseState* Nubase = nullptr;          // Found: NUBASE's entry of the state, if any
+  std::vector<const NubaseState*> OtherStates;  // Found ground state: NUBASE's other states
+  std::string Reason;                           // NoNuclide
 };
 
 enum class OutputFormat { Text, Csv, Json };
@@ -45,7 +50,8 @@ class ReportWriter {
 
 // For a person: one block per nuclide found, the five values and, under them, the energies the
 // reaction tables give, each aligned on its decimal point, units shown, estimates marked with "#"
-// (and in red with Colour). Queries not found are left to the caller's report.
+// (and in red with Colour); then NUBASE's properties and the nuclide's other states, in the
+// window's texts. Queries not found are left to the caller's report.
 void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour);
 
 // RFC 4180, CR LF line ends, a header and one row per query.

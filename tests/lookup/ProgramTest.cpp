@@ -75,7 +75,7 @@ Lines Keys(const std::string& Csv) {
   Lines Result;
   for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
     const Lines Fields = CsvFields(Rows[Row]);
-    EXPECT_EQ(Fields.size(), 56u) << Rows[Row];
+    EXPECT_EQ(Fields.size(), 68u) << Rows[Row];
     Result.push_back(Fields[0] + " " + Fields[1] + " " + Fields[2] + " " + Fields[3] + " " +
                      Fields[4]);
   }
@@ -168,7 +168,12 @@ TEST(ProgramTest, JsonOfEveryNuclideParsesAndCarriesTheDisplayTextsAsNumbers) {
   for (auto It = std::sregex_iterator(Run.Out.begin(), Run.Out.end(), Number);
        It != std::sregex_iterator(); ++It, ++Numbers)
     ASSERT_TRUE(std::regex_match((*It)[2].str(), JsonNumber)) << (*It)[0];
-  EXPECT_EQ(Numbers, 3558 * 34);
+  const Finished Counted =
+      Jq("[.. | objects | to_entries[] | select(.key == \"value\" or .key == \"uncertainty\")] "
+         "| length",
+         Run.Out);
+  EXPECT_EQ(std::to_string(Numbers) + "\n", Counted.Out);
+  EXPECT_GT(Numbers, 3558 * 34);
   EXPECT_NE(
       Run.Out.find(
           R"({"query": "3Li", "found": true, "Z": 3, "A": 3, "symbol": "Li", )"
@@ -205,21 +210,27 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "quadruple_beta_minus_decay_energy_unc,quadruple_beta_minus_decay_energy_est,"
             "d_alpha_reaction_energy,d_alpha_reaction_energy_unc,d_alpha_reaction_energy_est,"
             "p_alpha_reaction_energy,p_alpha_reaction_energy_unc,p_alpha_reaction_energy_est,"
-            "n_alpha_reaction_energy,n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est");
+            "n_alpha_reaction_energy,n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est,"
+            "half_life,half_life_seconds,half_life_seconds_unc,half_life_est,spin_parity,"
+            "decay_modes,abundance,abundance_unc,state,excitation_energy,excitation_energy_unc,"
+            "excitation_energy_est");
   EXPECT_EQ(Rows[1],
             "1n,1,0,1,n,8.07131806,0.00000044,0,0,0,0,0,0,0,0.782347,0.0000004,0,"
             "1.0086649159,0.00000000047,0,"
-            "0,0,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0");
+            "0,0,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,"
+            "609.8 s,609.8,0.6,0,1/2+*,B-=100,,,,0,,0");
   EXPECT_EQ(Rows[2],
             "1H,1,1,1,H,7.288971064,0.000000013,0,0,0,0,0,0,0,,,0,1.007825031898,"
             "0.000000000014,0,"
-            ",,0,0,0,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0");
+            ",,0,0,0,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,"
+            "stable,,,0,1/2+*,IS=99.9855 78,99.9855,0.0078,,0,,0");
   EXPECT_EQ(Rows[3558],
             "295Og,1,118,295,Og,201.369,0.655,1,7.076,0.002,1,2087.42,0.59,1,,,0,"
             "295.216178,0.000703,1,"
             "6.023,0.857,1,2.317,0.883,1,13.576,0.965,1,3.777,0.833,1,11.7,0.2,1,,,0,,,0,,,0,,,0,"
-            "17.652,1.017,1,12.612,0.936,1,18.882,1.005,1");
-  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 56u) << Row;
+            "17.652,1.017,1,12.612,0.936,1,18.882,1.005,1,"
+            "680 ms,0.68,0.54,0,,A~100,,,,0,,0");
+  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 68u) << Row;
 }
 
 TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
@@ -228,8 +239,8 @@ TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
   const Lines Rows = CrLfLines(Run.Out);
   ASSERT_EQ(Rows.size(), 4u);
   EXPECT_TRUE(Rows[1].starts_with("\"26,56\",1,26,56,Fe,-60.607163,0.000268,0,")) << Rows[1];
-  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(52, ','));
-  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(52, ','));
+  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(64, ','));
+  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(64, ','));
 }
 
 TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
@@ -264,6 +275,13 @@ TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
             "  Q(d,\xCE\xB1)    5.6618904  \xC2\xB1 0.0010371  MeV\n"
             "  Q(p,\xCE\xB1)   -1.0527583  \xC2\xB1 0.0004003  MeV\n"
             "  Q(n,\xCE\xB1)    0.3268566  \xC2\xB1 0.0002748  MeV\n"
+            "\n"
+            "  Half-life        stable\n"
+            "  Spin and parity  0+\n"
+            "  Abundance        91.754(106) %\n"
+            "\n"
+            "  Other states  Excitation energy  Half-life  Spin and parity  Decay modes\n"
+            "  56iFe         11503.7 \xC2\xB1 0.3 keV             3+ T=3\n"
             "\n"
             "# estimated (not experimental) value\n");
 }
@@ -386,7 +404,8 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
   EXPECT_EQ(CrLfLines(Run.Out).at(1),
             "Fe-56,1,26,56,Fe,-60.6071,,0,8.7904,,0,492.2624,,0,"
             "-4.5667,,0,55.9349356,,0"
-            ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0");  // no reaction tables beside it
+            ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0"  // no reaction tables beside it
+            ",,,,0,,,,,,,,0");                                  // nor NUBASE
 
   fs::remove(Library / "MassTable.dat");
   const Finished Missing = RunProgram({Link.string(), {"Fe-56"}, "", {}});

@@ -6,15 +6,17 @@
 #include <sstream>
 
 #include "lookup/Command.h"
+#include "lookup/NuclideTable.h"
 
 namespace velkora {
 namespace {
 
 std::string Describe(const ParsedQuery& Query) {
   std::ostringstream Out;
-  if (const auto* Named = std::get_if<SymbolAndA>(&Query))
+  if (const auto* Named = std::get_if<SymbolAndA>(&Query)) {
     Out << "symbol " << Named->Symbol << " A " << Named->A;
-  else if (const auto* Numbers = std::get_if<ZAndA>(&Query))
+    if (Named->State) Out << " state " << *Named->State;
+  } else if (const auto* Numbers = std::get_if<ZAndA>(&Query))
     Out << "Z " << Numbers->Z << " A " << Numbers->A;
   else
     Out << "no nuclide: " << std::get<NoNuclide>(Query).Reason;
@@ -68,6 +70,79 @@ TEST(QueryTest, SymbolAndMassNumberInEitherOrderOrZAndA) {
     EXPECT_EQ(Describe(ParseQuery(Text)), Describe(Expected)) << '"' << Text << '"';
 }
 
+// A name that may name a state: as ParseQuery reads it, and what the index resolves it to.
+struct StateCase {
+  std::string Name;
+  std::string Text;
+  std::string Parsed;    // as Describe gives it
+  std::string Resolved;  // "Z 43 A 99 state m found", or "no nuclide: " and the reason
+};
+
+// A table with symbols that a state letter could be taken for or could precede.
+const std::vector<NuclideRecord> StateRecords = {
+    {0, 1, "n", "", 1},     {0, 16, "n", "", 2},     {7, 16, "N", "", 3},    {25, 56, "Mn", "", 4},
+    {43, 99, "Tc", "", 5},  {50, 100, "Ab", "", 6},  {51, 100, "AB", "", 7}, {53, 130, "I", "", 8},
+    {72, 178, "Hf", "", 9}, {73, 178, "Ta", "", 10},
+};
+
+std::string Describe(const Answer& Found) {
+  if (Found.What == Answer::Kind::NoNuclide) return "no nuclide: " + Found.Reason;
+  std::string Text = "Z " + std::to_string(Found.Z) + " A " + std::to_string(Found.A);
+  if (!Found.State.empty()) Text += " state " + Found.State;
+  return Text + (Found.What == Answer::Kind::Found ? " found" : " not found");
+}
+
+class StateQueryTest : public testing::TestWithParam<StateCase> {};
+
+TEST_P(StateQueryTest, ParsedAndResolved) {
+  const StateCase& Case = GetParam();
+  const ParsedQuery Parsed = ParseQuery(Case.Text);
+  EXPECT_EQ(Describe(Parsed), Case.Parsed);
+  EXPECT_EQ(Describe(NuclideIndex(StateRecords).Resolve(Parsed)), Case.Resolved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateQueryTest,
+    testing::Values(
+        StateCase{"LetterBeforeSymbol", "99mTc", "symbol mTc A 99", "Z 43 A 99 state m found"},
+        StateCase{"LetterAfterHyphenatedNumber", "Tc-99m", "symbol Tc A 99 state m",
+                  "Z 43 A 99 state m found"},
+        StateCase{"LetterAfterNumber", "Tc99m", "symbol Tc A 99 state m",
+                  "Z 43 A 99 state m found"},
+        StateCase{"LetterAfterNumberInCapitals", "Tc-99M", "symbol Tc A 99 state m",
+                  "Z 43 A 99 state m found"},
+        StateCase{"SecondIsomer", "178nTa", "symbol nTa A 178", "Z 73 A 178 state n found"},
+        StateCase{"GroundStateOfTheSameA", "178Hf", "symbol Hf A 178", "Z 72 A 178 found"},
+        // The symbol as typed comes first: "n" is the neutron's.
+        StateCase{"NeutronStaysTheNeutron", "1n", "symbol n A 1", "Z 0 A 1 found"},
+        StateCase{"IsomerOfNitrogen", "16mN", "symbol mN A 16", "Z 7 A 16 state m found"},
+        StateCase{"SecondIsomerOfIodine", "130nI", "symbol nI A 130", "Z 53 A 130 state n found"},
+        // Typed exactly after a letter comes before any case: "mn" is not manganese.
+        StateCase{"LetterAndNeutronBeforeManganese", "16mn", "symbol mn A 16",
+                  "Z 0 A 16 state m found"},
+        StateCase{"WholeSymbolRegardlessOfCase", "56MN", "symbol MN A 56", "Z 25 A 56 found"},
+        StateCase{"LetterAndSymbolRegardlessOfCase", "99mtc", "symbol mtc A 99",
+                  "Z 43 A 99 state m found"},
+        StateCase{"CapitalLetterBeforeSymbol", "99MTc", "symbol MTc A 99",
+                  "Z 43 A 99 state m found"},
+        StateCase{"StateOfANuclideNotInTheTable", "Tc-98m", "symbol Tc A 98 state m",
+                  "Z 43 A 98 state m not found"},
+        StateCase{"AmbiguousAfterTheLetter", "100mab", "symbol mab A 100",
+                  "no nuclide: ambiguous element symbol \"ab\": \"AB\", \"Ab\""},
+        StateCase{"UnknownWithALetter", "16mXx", "symbol mXx A 16",
+                  "no nuclide: unknown element symbol \"mXx\""},
+        StateCase{"LetterAlone", "99m", "symbol m A 99",
+                  "no nuclide: unknown element symbol \"m\""},
+        StateCase{"LetterOfNoState", "Tc-99a", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"},
+        StateCase{"TwoLettersAfterNumber", "Tc-99mm", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"},
+        StateCase{"LetterAfterHyphen", "Tc-99-m", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"},
+        StateCase{"NumbersTakeNoLetter", "43,99m", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"}),
+    [](const testing::TestParamInfo<StateCase>& Info) { return Info.param.Name; });
+
 TEST(QueryTest, NameIsMassNumberThenSymbol) {
   EXPECT_EQ(NuclideName(56, "Fe"), "56Fe");
   EXPECT_EQ(NuclideName(1, "n"), "1n");
@@ -81,7 +156,8 @@ struct ArgumentCase {
 std::string Brief(const std::variant<LookupOptions, UsageError>& Parsed) {
   if (const auto* Error = std::get_if<UsageError>(&Parsed)) return "error: " + Error->Message;
   const auto& O = std::get<LookupOptions>(Parsed);
-  std::string Text = "table=" + O.Table.value_or("-") + " format=" +
+  std::string Text = "table=" + O.Table.value_or("-") +
+                     (O.Nubase ? " nubase=" + *O.Nubase : std::string()) + " format=" +
                      (O.Format == OutputFormat::Text  ? "text"
                       : O.Format == OutputFormat::Csv ? "csv"
                                                       : "json");
@@ -102,6 +178,8 @@ TEST(QueryTest, CommandLines) {
       {{"56Fe", "--table", "/t/M.dat"}, "table=/t/M.dat format=text [56Fe]"},
       {{"--table=/t/M.dat", "-"}, "table=/t/M.dat format=text [-]"},
       {{"-t", "x", "-a"}, "table=x format=text all"},
+      {{"--nubase", "/t/N.dat", "99mTc"}, "table=- nubase=/t/N.dat format=text [99mTc]"},
+      {{"99mTc", "--nubase"}, "error: option --nubase FILE needs a value"},
       {{"--all", "--format", "json"}, "table=- format=json all"},
       {{"--", "--all"}, "table=- format=text [--all]"},
       {{"-", "56Fe", "-"}, "table=- format=text [-] [56Fe] [-]"},

@@ -337,15 +337,18 @@ TEST(ReactionReportTest, JsonAndCsvCarryTheTwelveAfterTheFiveInSlotOrder) {
           R"(, "quadruple_beta_minus_decay_energy": {"value": -35.217, "uncertainty": 0.4, "estimated": true})"
           R"(, "d_alpha_reaction_energy": )" +
           Null + R"(, "p_alpha_reaction_energy": )" + Null + R"(, "n_alpha_reaction_energy": )" +
-          Null + "}\n]\n");
+          Null +
+          R"(, "half_life": null, "spin_parity": null, "decay_modes": [], "abundance": null)"
+          R"(, "excitation_energy": )" +
+          Null + R"(, "state": "", "states": [])" + "}\n]\n");
 
   std::ostringstream Csv;
   WriteCsv(Csv, {IronWithEnergies()});
   const std::string Row = Csv.str().substr(Csv.str().find("\r\n") + 2);
-  EXPECT_EQ(
-      Row,
-      "Fe-56,1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,55.934935617,,0,"
-      "11.1970596,0.0002291,0,10.18,,0,,,0,,,0,,,0,,,0,,,0,,,0,-35.217,0.4,1,,,0,,,0,,,0\r\n");
+  EXPECT_EQ(Row,
+            "Fe-56,1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,55.934935617,,0,"
+            "11.1970596,0.0002291,0,10.18,,0,,,0,,,0,,,0,,,0,,,0,,,0,-35.217,0.4,1,,,0,,,0,,,0"
+            ",,,,0,,,,,,,,0\r\n");
 }
 
 }  // namespace

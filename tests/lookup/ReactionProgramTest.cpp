@@ -31,6 +31,7 @@ using Lines = std::vector<std::string>;
 const std::string ShippedMasses = VELKORA_SHIPPED_TABLE;
 const std::string ShippedRct1 = VELKORA_SHIPPED_RCT1;
 const std::string ShippedRct2 = VELKORA_SHIPPED_RCT2;
+const std::string ShippedNubase = VELKORA_SHIPPED_NUBASE;
 const std::string Fixtures = VELKORA_LOOKUP_FIXTURES "/reactions/";
 
 const Lines EnergyNames = {"neutron_separation_energy",
@@ -60,7 +61,7 @@ Finished Jq(const std::string& Filter, const std::string& Json) {
 TEST(ReactionProgramTest, JsonHasTheTwelveMembersAfterTheFiveInSlotOrder) {
   const Finished Run = Lookup({"--format", "json", "56Fe", "Xx1"});
   EXPECT_EQ(Run.Status, 1) << Run.Err;
-  const Finished Keys = Jq(".[0] | keys_unsorted[10:]", Run.Out);
+  const Finished Keys = Jq(".[0] | keys_unsorted[10:22]", Run.Out);
   ASSERT_EQ(Keys.Status, 0) << Keys.Err;
   std::string Expected = "[";
   for (const std::string& Name : EnergyNames)
@@ -89,7 +90,7 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 5u) << Run.Out;
   const Lines Header = Split(Rows[0], ",");
-  ASSERT_EQ(Header.size(), 20u + 36u);
+  ASSERT_EQ(Header.size(), 20u + 36u + 12u);  // NUBASE's twelve after the energies
   EXPECT_EQ(Header[19], "atomic_mass_est");
   for (std::size_t Slot = 0; Slot < EnergyNames.size(); ++Slot) {
     EXPECT_EQ(Header[20 + 3 * Slot], EnergyNames[Slot]);
@@ -101,13 +102,13 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
             "4He,1,2,4,He,2.42491587,0.00000015,0,7.0739156,0.0000002,0,28.2956624,0.0000008,0,"
             "-22.898274,0.212132,0,4.00260325413,0.00000000016,0,"
             "20.5776211,0.0000005,0,19.8138661,0.0000002,0,,,0,,,0,0,0,0,,,0,,,0,-34.313,2,1,"
-            ",,0,0,0,0,0,0,0,0,0,0");
-  EXPECT_EQ(Split(Rows[2], ",").size(), 56u);
-  EXPECT_TRUE(
-      Rows[2].ends_with(",5.6618904,0.0010371,0,-1.0527583,0.0004003,0,0.3268566,"
-                        "0.0002748,0"))
+            ",,0,0,0,0,0,0,0,0,0,0,stable,,,0,0+,IS=99.9998 2,99.9998,0.0002,,0,,0");
+  EXPECT_EQ(Split(Rows[2], ",").size(), 68u);
+  EXPECT_NE(Rows[2].find(",5.6618904,0.0010371,0,-1.0527583,0.0004003,0,0.3268566,"
+                         "0.0002748,0,stable,"),
+            std::string::npos)
       << Rows[2];
-  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(52, ','));
+  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(64, ','));
 }
 
 TEST(ReactionProgramTest, TextShowsTheEnergiesUnderTheFiveValues) {
@@ -135,6 +136,13 @@ TEST(ReactionProgramTest, TextShowsTheEnergiesUnderTheFiveValues) {
             "  Q(p,α)   -1.0527583  ± 0.0004003  MeV\n"
             "  Q(n,α)    0.3268566  ± 0.0002748  MeV\n"
             "\n"
+            "  Half-life        stable\n"
+            "  Spin and parity  0+\n"
+            "  Abundance        91.754(106) %\n"
+            "\n"
+            "  Other states  Excitation energy  Half-life  Spin and parity  Decay modes\n"
+            "  56iFe         11503.7 ± 0.3 keV             3+ T=3\n"
+            "\n"
             "# estimated (not experimental) value\n");
 }
 
@@ -146,8 +154,8 @@ TEST(ReactionProgramTest, EveryNuclideOfAllHasItsEnergiesAndNamesThroughDashGive
                   (.estimated | type == "boolean") and
                   ([.value, .uncertainty] | all(type == "number" or type == "null")) and
                   (.estimated == false or .value != null);
-      length == 3558 and all(.[]; (keys_unsorted | length) == 22 and
-                                  ([to_entries[10:][].value] | all(energy))) and
+      length == 3558 and all(.[]; (keys_unsorted | length) == 29 and
+                                  ([to_entries[10:22][].value] | all(energy))) and
       ([.[] | select(.neutron_separation_energy.value != null)] | length) > 3000 and
       ([.[] | select(.alpha_decay_energy.estimated)] | length) > 0
   )jq";
@@ -251,6 +259,7 @@ TEST_P(ReactionTableFaultTest, StatusMessagesAndWhatIsPrinted) {
   fs::copy_file(VELKORA_LOOKUP, Program);
   ::chmod(Program.c_str(), 0755);
   fs::copy_file(ShippedMasses, Dir + "/MassTable.dat");
+  fs::copy_file(ShippedNubase, Dir + "/NubaseTable.dat");
   const bool FirstLocked = Place(Case.First, Dir + "/ReactionTable1.dat");
   const bool SecondLocked = Place(Case.Second, Dir + "/ReactionTable2.dat");
   const bool Unprivileged = FirstLocked || SecondLocked;
@@ -474,13 +483,12 @@ PanelShown FromCommand(const std::string& Text, const std::string& CsvRow) {
       }
     }
   }
-  const Lines Fields = Split(CsvRow, ",");
+  // The query may be quoted and hold a comma; the energies follow the twenty fields of the masses.
+  const Lines Fields = Split("q" + CsvRow.substr(CsvRow.find("\",") + 1), ",");
   for (int Slot = 0; Slot < ReactionSlotCount; ++Slot) {
     const auto Row = Rows.find(std::string(ReactionEnergies[Slot].Label));
     if (Row != Rows.end()) Shown.Energies[Slot] = Row->second;
-    // The last 36 fields: the query before them may be quoted and hold a comma.
-    const std::size_t Field =
-        Fields.size() - 3 * ReactionSlotCount + 3 * static_cast<std::size_t>(Slot);
+    const std::size_t Field = 20 + 3 * static_cast<std::size_t>(Slot);
     Shown.Csv[Slot] = Fields.at(Field) + "," + Fields.at(Field + 1) + "," + Fields.at(Field + 2);
   }
   Shown.Note = Text.ends_with("# estimated (not experimental) value\n");
@@ -493,6 +501,7 @@ TEST(ReactionWindowAgreementTest, CommandShowsThePanelsTextsForTheSameNuclides) 
   fs::copy_file(ShippedMasses, Dir + "/MassTable.dat");
   fs::copy_file(ShippedRct1, Dir + "/ReactionTable1.dat");
   fs::copy_file(ShippedRct2, Dir + "/ReactionTable2.dat");
+  fs::copy_file(ShippedNubase, Dir + "/NubaseTable.dat");
   // The command reads the tables beside itself, as the window does.
   const std::string Program = Dir + "/velkora-lookup";
   fs::copy_file(VELKORA_LOOKUP, Program);

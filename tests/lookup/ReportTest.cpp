@@ -32,6 +32,13 @@ constexpr std::string_view NoEnergiesJson =
     R"(, "n_alpha_reaction_energy": {"value": null, "uncertainty": null, "estimated": false})";
 constexpr std::string_view NoEnergiesCsv = ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0";
 
+// And NUBASE's members of a ground state that no NUBASE file has.
+constexpr std::string_view NoNubaseJson =
+    R"(, "half_life": null, "spin_parity": null, "decay_modes": [], "abundance": null)"
+    R"(, "excitation_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "state": "", "states": [])";
+constexpr std::string_view NoNubaseCsv = ",,,,0,,,,,,,,0";
+
 TEST(ReportTest, JsonStringsEscapeWhatJsonAsksAndReplaceBytesThatAreNotUtf8) {
   const std::vector<std::pair<std::string, std::string>> Cases = {
       {"56Fe", R"("56Fe")"},
@@ -141,7 +148,7 @@ TEST(ReportTest, JsonHasOneObjectPerQueryWithTheDisplayTextsAsNumbers) {
       R"("binding_energy": {"value": -6.801, "uncertainty": null, "estimated": true}, )"
       R"("beta_decay_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
       R"("atomic_mass": {"value": 3.030775, "uncertainty": null, "estimated": true})" +
-          std::string(NoEnergiesJson) +
+          std::string(NoEnergiesJson) + std::string(NoNubaseJson) +
           "},\n"
           R"(  {"query": "26,56", "found": true, "Z": 26, "A": 56, "symbol": "Fe", )"
           R"("mass_excess": {"value": -60.607082, "uncertainty": null, "estimated": false}, )"
@@ -149,7 +156,7 @@ TEST(ReportTest, JsonHasOneObjectPerQueryWithTheDisplayTextsAsNumbers) {
           R"("binding_energy": {"value": 492.259824, "uncertainty": null, "estimated": false}, )"
           R"("beta_decay_energy": {"value": -4.56668, "uncertainty": null, "estimated": false}, )"
           R"("atomic_mass": {"value": 55.934935617, "uncertainty": null, "estimated": false})" +
-          std::string(NoEnergiesJson) +
+          std::string(NoEnergiesJson) + std::string(NoNubaseJson) +
           "},\n"
           R"(  {"query": "Fe-300", "found": false, "Z": 26, "A": 300},)"
           "\n"
@@ -164,7 +171,7 @@ TEST(ReportTest, JsonHasOneObjectPerQueryWithTheDisplayTextsAsNumbers) {
 TEST(ReportTest, CsvHasTheHeaderAndOneRowPerQueryWithCrLf) {
   std::ostringstream Out;
   WriteCsv(Out, Sample());
-  const std::string NoEnergies(NoEnergiesCsv);
+  const std::string NoEnergies = std::string(NoEnergiesCsv) + std::string(NoNubaseCsv);
   EXPECT_EQ(Out.str(),
             "query,found,Z,A,symbol,mass_excess,mass_excess_unc,mass_excess_est,"
             "binding_energy_per_nucleon,binding_energy_per_nucleon_unc,"
@@ -186,14 +193,16 @@ TEST(ReportTest, CsvHasTheHeaderAndOneRowPerQueryWithCrLf) {
             "quadruple_beta_minus_decay_energy_est,d_alpha_reaction_energy,"
             "d_alpha_reaction_energy_unc,d_alpha_reaction_energy_est,p_alpha_reaction_energy,"
             "p_alpha_reaction_energy_unc,p_alpha_reaction_energy_est,n_alpha_reaction_energy,"
-            "n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est\r\n"
+            "n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est,half_life,half_life_seconds,"
+            "half_life_seconds_unc,half_life_est,spin_parity,decay_modes,abundance,abundance_unc,"
+            "state,excitation_energy,excitation_energy_unc,excitation_energy_est\r\n"
             "Li-3,1,3,3,Li,28.667,2,1,-2.267,,1,-6.801,,1,,,0,3.030775,,1" +
                 NoEnergies +
                 "\r\n"
                 "\"26,56\",1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,"
                 "55.934935617,,0" +
-                NoEnergies + "\r\nFe-300,0,26,300" + std::string(52, ',') + "\r\n\"Xx\"\"1\",0,," +
-                std::string(52, ',') + "\r\n");
+                NoEnergies + "\r\nFe-300,0,26,300" + std::string(64, ',') + "\r\n\"Xx\"\"1\",0,," +
+                std::string(64, ',') + "\r\n");
 }
 
 TEST(ReportTest, TextShowsFoundNuclidesAlignedWithUnitsAndMarksEstimates) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# velkora-lookup under a 1 GiB address-space limit: a table of one 4 GB line, an endless table
-# and an endless query line are each refused with a message, never by running out of memory.
+# velkora-lookup under a 1 GiB address-space limit: a table of one 4 GB line, an endless table,
+# the same as NUBASE's file, and an endless query line are each refused with a message, never by
+# running out of memory.
 set -uo pipefail
 program=$1
 table=$2
@@ -33,6 +34,11 @@ expect_refusal "a 4 GB line" \
   "velkora-lookup: $work/one-line.dat: Line too long: line 1" --table "$work/one-line.dat" --all
 expect_refusal "the endless /dev/zero as the table" \
   "velkora-lookup: /dev/zero: Path/File access error" --table /dev/zero 56Fe
+expect_refusal "a 4 GB line as NUBASE's file" \
+  "velkora-lookup: $work/one-line.dat: Line too long: line 1" --table "$table" \
+  --nubase "$work/one-line.dat" 56Fe
+expect_refusal "the endless /dev/zero as NUBASE's file" \
+  "velkora-lookup: /dev/zero: Path/File access error" --table "$table" --nubase /dev/zero 56Fe
 input=/dev/zero
 expect_refusal "an endless query line" \
   "velkora-lookup: standard input: line 1: longer than 65536 bytes" --table "$table" -

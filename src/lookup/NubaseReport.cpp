@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: MIT
+#include "lookup/NubaseReport.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "lookup/Report.h"
+#include "nubase/NubaseText.h"
+#include "numeric/NumericText.h"
+#include "quantities/NuclideQuantities.h"
+
+namespace velkora {
+namespace {
+
+constexpr std::string_view KeVUnit = " keV";
+constexpr std::string_view DoesNotExist = "does not exist";
+constexpr std::size_t KeVPlaces = 3;  // keV to MeV
+constexpr std::string_view Null = "null";
+
+bool Estimated(const std::optional<MeasuredValue>& Value) {
+  return Value && Value->Status == QuantityStatus::Estimated;
+}
+
+bool Estimated(const std::optional<NubaseBranch>& Abundance) {
+  return Abundance && Abundance->Intensity && Abundance->Intensity->Estimated;
+}
+
+std::string Bool(bool Value) {
+  return Value ? "true" : "false";
+}
+
+std::string NumberOrNull(const std::optional<double>& Value) {
+  return Value ? QuantityText(*Value) : std::string(Null);
+}
+
+std::string StringOrNull(std::string_view Text) {
+  return Text.empty() ? std::string(Null) : JsonString(Text);
+}
+
+std::string Member(std::string_view Key, const std::string& Value) {
+  return ", \"" + std::string(Key) + "\": " + Value;
+}
+
+// The digits and unit as printed, without the estimate's "#": "12.32 y", ">5 ms", "30 ms".
+std::string PrintedHalfLife(const NubaseHalfLife& HalfLife) {
+  switch (HalfLife.Kind) {
+    case HalfLifeKind::Blank:
+      return "";
+    case HalfLifeKind::Stable:
+    case HalfLifeKind::ParticleUnstable:
+      return HalfLifeText(HalfLife);
+    case HalfLifeKind::Timed:
+      break;
+  }
+  std::string Value = HalfLife.ValueText;
+  std::erase(Value, '#');
+  return Value + " " + HalfLife.Unit;
+}
+
+std::optional<double> Seconds(const NubaseHalfLife& HalfLife) {
+  if (!HalfLife.Value) return std::nullopt;
+  return HalfLife.Value->Seconds;
+}
+
+std::string RelationText(NubaseRelation Relation) {
+  return std::string(1, static_cast<char>(Relation));
+}
+
+std::string HalfLifeJson(const NubaseHalfLife& HalfLife) {
+  if (HalfLife.Kind == HalfLifeKind::Blank) return std::string(Null);
+  return "{\"text\": " + JsonString(PrintedHalfLife(HalfLife)) +
+         ", \"seconds\": " + NumberOrNull(Seconds(HalfLife)) +
+         ", \"uncertainty_seconds\": " + NumberOrNull(HalfLife.UncertaintySeconds) +
+         ", \"relation\": " +
+         (HalfLife.Value ? JsonString(RelationText(HalfLife.Value->Relation)) : std::string(Null)) +
+         ", \"uncertainty_text\": " + StringOrNull(HalfLife.UncertaintyText) +
+         ", \"estimated\": " + Bool(HalfLifeEstimated(HalfLife)) +
+         ", \"stable\": " + Bool(HalfLife.Kind == HalfLifeKind::Stable) + "}";
+}
+
+std::string SpinJson(const NubaseSpin& Spin) {
+  if (Spin.Text.empty()) return std::string(Null);
+  return "{\"text\": " + JsonString(Spin.Text) + ", \"measured\": " + Bool(Spin.Measured) +
+         ", \"estimated\": " + Bool(Spin.Estimated) + "}";
+}
+
+std::string BranchJson(const NubaseBranch& Branch) {
+  const NubaseIntensity* Intensity = Branch.Intensity ? &*Branch.Intensity : nullptr;
+  std::string Json =
+      "{\"mode\": " + JsonString(Branch.Mode) + ", \"relation\": " +
+      (Branch.Understood ? JsonString(RelationText(Branch.Relation)) : std::string(Null)) +
+      ", \"intensity\": " + (Intensity ? QuantityText(Intensity->Value) : std::string(Null)) +
+      ", \"uncertainty\": " +
+      (Intensity ? NumberOrNull(Intensity->Uncertainty) : std::string(Null)) +
+      ", \"estimated\": " + Bool(Intensity && Intensity->Estimated);
+  if (!Branch.Understood) Json += ", \"text\": " + JsonString(Branch.Text);
+  return Json + "}";
+}
+
+std::string DecaysJson(const std::vector<NubaseBranch>& Branches) {
+  std::string Json = "[";
+  for (const NubaseBranch& Branch : Branches)
+    Json += (Json.size() > 1 ? ", " : "") + BranchJson(Branch);
+  return Json + "]";
+}
+
+std::string AbundanceJson(const std::optional<NubaseBranch>& Abundance) {
+  if (!Abundance || !Abundance->Intensity) return std::string(Null);
+  return "{\"value\": " + QuantityText(Abundance->Intensity->Value) +
+         ", \"uncertainty\": " + NumberOrNull(Abundance->Intensity->Uncertainty) + "}";
+}
+
+// The excitation energy in MeV, its digits those of the file's keV; none for a state that does
+// not exist or has no energy.
+struct MeVTexts {
+  std::optional<std::string> Value, Uncertainty;
+  bool Estimated = false;
+};
+
+MeVTexts ExcitationInMeV(const NubaseState* State) {
+  MeVTexts Texts;
+  if (State == nullptr || !State->Exists || !State->Excitation) return Texts;
+  const MeasuredValue& Energy = *State->Excitation;
+  Texts.Value = KeVTextInMeV(QuantityText(Energy.Value));
+  if (Energy.Uncertainty) Texts.Uncertainty = KeVTextInMeV(QuantityText(*Energy.Uncertainty));
+  Texts.Estimated = Energy.Status == QuantityStatus::Estimated;
+  return Texts;
+}
+
+std::string ExcitationJson(const NubaseState* State) {
+  const MeVTexts Texts = ExcitationInMeV(State);
+  return "{\"value\": " + Texts.Value.value_or(std::string(Null)) +
+         ", \"uncertainty\": " + Texts.Uncertainty.value_or(std::string(Null)) +
+         ", \"estimated\": " + Bool(Texts.Estimated) + "}";
+}
+
+std::string CsvFlag(bool Value) {
+  return Value ? ",1" : ",0";
+}
+
+std::string CsvNumber(const std::optional<double>& Value) {
+  return "," + (Value ? QuantityText(*Value) : std::string());
+}
+
+}  // namespace
+
+std::string ExcitationText(const NubaseState& State) {
+  if (!State.Exists) return std::string(DoesNotExist);
+  if (!State.Excitation) return "";
+  std::string Text = QuantityText(State.Excitation->Value);
+  if (State.Excitation->Uncertainty) Text += " ± " + QuantityText(*State.Excitation->Uncertainty);
+  return Text + std::string(KeVUnit);
+}
+
+std::vector<PropertyText> NubasePropertyTexts(const NubaseState& State) {
+  std::vector<PropertyText> Texts;
+  const auto Add = [&Texts](std::string_view Label, std::string Text, bool IsEstimate) {
+    if (!Text.empty()) Texts.push_back({Label, {std::move(Text), IsEstimate}});
+  };
+  Add("Half-life", HalfLifeText(State.HalfLife), HalfLifeEstimated(State.HalfLife));
+  Add("Spin and parity", State.Spin.Text, State.Spin.Estimated);
+  Add("Decay modes", DecayModesText(State.Decays), BranchesEstimated(State.Decays));
+  if (State.Abundance)
+    Add("Abundance", AbundanceText(*State.Abundance), Estimated(State.Abundance));
+  // A ground state's excitation energy is nothing to read.
+  if (State.StateIndex != 0)
+    Add("Excitation energy", ExcitationText(State), Estimated(State.Excitation));
+  return Texts;
+}
+
+std::array<ShownText, StateColumnCount> StateCells(const NubaseState& State) {
+  return {{{NubaseDisplayName(State), false},
+           {ExcitationText(State), Estimated(State.Excitation)},
+           {HalfLifeText(State.HalfLife), HalfLifeEstimated(State.HalfLife)},
+           {State.Spin.Text, State.Spin.Estimated},
+           {DecayModesText(State.Decays), BranchesEstimated(State.Decays)}}};
+}
+
+std::string KeVTextInMeV(std::string_view KeV) {
+  // Exponent forms stand only outside the plain range, beyond any excitation energy.
+  if (KeV.find_first_of("eE") != std::string_view::npos)
+    return QuantityText(NumericPrefixValue(KeV) * KeVToMeV);
+  const bool Negative = KeV.starts_with('-');
+  if (Negative) KeV.remove_prefix(1);
+  const std::size_t Point = std::min(KeV.find('.'), KeV.size());
+  std::string Digits(KeV.substr(0, Point));
+  if (Point < KeV.size()) Digits += KeV.substr(Point + 1);
+  std::string MeV;
+  if (Point > KeVPlaces) {
+    MeV = Digits.substr(0, Point - KeVPlaces) + "." + Digits.substr(Point - KeVPlaces);
+  } else {
+    MeV = "0." + std::string(KeVPlaces - Point, '0') + Digits;
+  }
+  MeV.erase(MeV.find_last_not_of('0') + 1);
+  if (MeV.ends_with('.')) MeV.pop_back();
+  MeV.erase(0, std::min(MeV.find_first_not_of('0'), MeV.size()));
+  if (MeV.empty() || MeV.starts_with('.')) MeV.insert(0, "0");
+  if (MeV == "0") return MeV;
+  return (Negative ? "-" : "") + MeV;
+}
+
+std::string NubaseJsonMembers(const NubaseState* State, std::string_view Letter) {
+  if (State == nullptr)
+    return Member("half_life", std::string(Null)) + Member("spin_parity", std::string(Null)) +
+           Member("decay_modes", "[]") + Member("abundance", std::string(Null)) +
+           Member("excitation_energy", ExcitationJson(nullptr)) +
+           Member("state", JsonString(Letter));
+  return Member("half_life", HalfLifeJson(State->HalfLife)) +
+         Member("spin_parity", SpinJson(State->Spin)) +
+         Member("decay_modes", DecaysJson(State->Decays)) +
+         Member("abundance", AbundanceJson(State->Abundance)) +
+         Member("excitation_energy", ExcitationJson(State)) + Member("state", JsonString(Letter));
+}
+
+std::string StatesJsonMember(const std::vector<const NubaseState*>& States) {
+  std::string Json = "[";
+  for (const NubaseState* State : States) {
+    if (Json.size() > 1) Json += ", ";
+    Json += "{\"name\": " + JsonString(NubaseDisplayName(*State)) +
+            NubaseJsonMembers(State, State->Letter) + "}";
+  }
+  return Member("states", Json + "]");
+}
+
+std::string NubaseCsvHeader() {
+  return ",half_life,half_life_seconds,half_life_seconds_unc,half_life_est,spin_parity,"
+         "decay_modes,abundance,abundance_unc,state,excitation_energy,excitation_energy_unc,"
+         "excitation_energy_est";
+}
+
+std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter) {
+  const MeVTexts Excitation = ExcitationInMeV(State);
+  std::string Row;
+  if (State == nullptr) {
+    Row = ",,,,0,,,,";
+  } else {
+    const NubaseHalfLife& HalfLife = State->HalfLife;
+    const NubaseIntensity* Abundance =
+        State->Abundance && State->Abundance->Intensity ? &*State->Abundance->Intensity : nullptr;
+    Row = "," + CsvField(PrintedHalfLife(HalfLife)) + CsvNumber(Seconds(HalfLife)) +
+          CsvNumber(HalfLife.UncertaintySeconds) + CsvFlag(HalfLifeEstimated(HalfLife)) + "," +
+          CsvField(State->Spin.Text) + "," + CsvField(State->DecayText) +
+          CsvNumber(Abundance ? std::optional(Abundance->Value) : std::nullopt) +
+          CsvNumber(Abundance ? Abundance->Uncertainty : std::nullopt);
+  }
+  return Row + "," + std::string(Letter) + "," + Excitation.Value.value_or("") + "," +
+         Excitation.Uncertainty.value_or("") + CsvFlag(Excitation.Estimated);
+}
+
+bool AnyNubaseEstimate(const NubaseState* State, const std::vector<const NubaseState*>& Others) {
+  if (State != nullptr)
+    for (const PropertyText& Property : NubasePropertyTexts(*State))
+      if (Property.Shown.Estimated) return true;
+  return std::ranges::any_of(Others, [](const NubaseState* Other) {
+    return std::ranges::any_of(StateCells(*Other),
+                               [](const ShownText& Cell) { return Cell.Estimated; });
+  });
+}
+
+}  // namespace velkora

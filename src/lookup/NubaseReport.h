@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nubase/NubaseRecord.h"
+
+namespace velkora {
+
+// A text of a NUBASE state as the window shows it, and whether it shows it red.
+struct ShownText {
+  std::string Text;
+  bool Estimated = false;
+};
+
+struct PropertyText {
+  std::string_view Label;
+  ShownText Shown;
+};
+
+// The texts of the state's half-life, spin and parity, decay modes, abundance and, for a state
+// other than the ground state, excitation energy, as the window shows them; empty ones left
+// out.
+std::vector<PropertyText> NubasePropertyTexts(const NubaseState& State);
+
+// The columns of the list of a nuclide's other states, as the window's list has them.
+inline constexpr std::size_t StateColumnCount = 5;
+inline constexpr std::array<std::string_view, StateColumnCount> StateColumnCaptions = {
+    "Other states", "Excitation energy", "Half-life", "Spin and parity", "Decay modes"};
+
+// One row of that list: the state's name ("99mTc") and the window's texts of its cells.
+std::array<ShownText, StateColumnCount> StateCells(const NubaseState& State);
+
+// "142.6836 ± 0.0011 keV", "does not exist", or empty, as the window's list shows it.
+std::string ExcitationText(const NubaseState& State);
+
+// A keV text in MeV, the full stop moved three places: "142.6836" is "0.1426836", "9929" is
+// "9.929".
+std::string KeVTextInMeV(std::string_view KeV);
+
+// The NUBASE members of a JSON object, each after ", ": half_life, spin_parity, decay_modes,
+// abundance, excitation_energy and state; nulls and an empty list without a NUBASE entry.
+std::string NubaseJsonMembers(const NubaseState* State, std::string_view Letter);
+
+// ", "states": [...]": the other states, each with its name and its NUBASE members.
+std::string StatesJsonMember(const std::vector<const NubaseState*>& States);
+
+// The CSV columns after the reaction energies, each after a comma.
+inline constexpr std::size_t NubaseCsvColumnCount = 12;
+std::string NubaseCsvHeader();
+std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter);
+
+// Whether the window shows anything of the states red.
+bool AnyNubaseEstimate(const NubaseState* State, const std::vector<const NubaseState*>& Others);
+
+}  // namespace velkora

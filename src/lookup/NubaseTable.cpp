@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "lookup/NubaseTable.h"
+
+#include <filesystem>
+
+#include "nubase/NubaseFile.h"
+
+namespace velkora {
+namespace {
+
+constexpr std::size_t YearDigits = 4;
+
+// "2020" of "AME2020" and of "Nubase2020": the two evaluations are named differently.
+std::string_view YearOf(std::string_view Evaluation) {
+  return Evaluation.size() >= YearDigits ? Evaluation.substr(Evaluation.size() - YearDigits)
+                                         : Evaluation;
+}
+
+std::string FileName(const std::string& Path) {
+  return std::filesystem::path(Path).filename().string();
+}
+
+}  // namespace
+
+NubaseTable::NubaseTable(std::string Path, std::string Evaluation, std::vector<NubaseState> States)
+    : Path_(std::move(Path)), Evaluation_(std::move(Evaluation)), States_(std::move(States)) {
+  for (std::size_t I = 0; I < States_.size(); ++I) {
+    const NubaseState& State = States_[I];
+    // The ground state by its index, as the window tells it from the others.
+    const bool Ground = State.StateIndex == 0;
+    ByState_.try_emplace({State.Key.Z, State.Key.A, Ground ? std::string() : State.Letter}, I);
+    if (!Ground) OthersByKey_[{State.Key.Z, State.Key.A}].push_back(I);
+  }
+}
+
+const NubaseState* NubaseTable::Find(NuclideKey Key, std::string_view Letter) const {
+  const auto Found = ByState_.find({Key.Z, Key.A, std::string(Letter)});
+  return Found == ByState_.end() ? nullptr : &States_[Found->second];
+}
+
+std::vector<const NubaseState*> NubaseTable::OtherStates(NuclideKey Key) const {
+  std::vector<const NubaseState*> Others;
+  const auto Found = OthersByKey_.find({Key.Z, Key.A});
+  if (Found == OthersByKey_.end()) return Others;
+  for (const std::size_t I : Found->second) Others.push_back(&States_[I]);
+  return Others;
+}
+
+OrFailure<NubaseTable> ReadNubaseTable(FileInput& Files, const std::string& Path) {
+  auto Opened = Files.OpenForInput(Path);
+  if (auto* Failure = std::get_if<FailureReport>(&Opened)) return std::move(*Failure);
+  NubaseOutcome Read = ReadNubaseRecords(*std::get<std::unique_ptr<TextFile>>(Opened));
+  switch (Read.Kind) {
+    case NubaseReadKind::Damaged:
+      return FailureReport{DamagedNubaseRecordNumber,
+                           "line " + std::to_string(Read.Damaged->LineNumber) + ": " +
+                               DamagedRecordMessage(Read.Damaged->Key, Read.Damaged->Field)};
+    case NubaseReadKind::Failed:
+    case NubaseReadKind::Aborted:
+      return Read.Failure;
+    case NubaseReadKind::Found:
+    case NubaseReadKind::NotFound:
+      break;
+  }
+  return NubaseTable(Path, std::move(Read.Evaluation), std::move(Read.States));
+}
+
+std::optional<std::string> NubaseEvaluationMismatch(const std::string& MassPath,
+                                                    std::string_view MassEvaluation,
+                                                    const NubaseTable& Table) {
+  if (MassEvaluation.empty() || Table.Evaluation().empty() ||
+      YearOf(MassEvaluation) == YearOf(Table.Evaluation()))
+    return std::nullopt;
+  return FileName(MassPath) + " is " + std::string(MassEvaluation) + ", " + FileName(Table.Path()) +
+         " is " + Table.Evaluation();
+}
+
+}  // namespace velkora

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: MIT
+// NUBASE's file as the command reads it, and a nuclide's states in each of its formats.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "lookup/NubaseReport.h"
+#include "lookup/NubaseTable.h"
+#include "lookup/Report.h"
+#include "masstable/TestDoubles.h"
+#include "nubase/NubaseFile.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::RecordLine;
+using testing_support::ScriptedFileInput;
+using Lines = std::vector<std::string>;
+
+// Lines of the shipped 2020 file.
+const std::string Header =
+    "# Nubase2020 citation: F.G. Kondev, M. Wang, W.J. Huang, S. Naimi, and G. Audi, Chin. Phys. "
+    "C45, 030001 (2021)";
+const std::string Iron =
+    "056 0260   56Fe   -60607.16       0.27                                stbl              0+   "
+    "         11          1923 IS=91.754 106";
+const std::string IronAnalogue =
+    "056 0268   56Fe i -49103.5        0.4     11503.7        0.3                            3+   "
+    "   T=3   11               ";
+const std::string GalliumIsomer =
+    "084 0311   84Ga m                          non-exist             RN    <85    ms        "
+    "(3-,4-)       09               B- ?; IT ?";
+const std::string Tantalum =
+    "178 0730   178Ta  -50600#        50#                               *    2.36   h 0.08   7-  "
+    "          09          1950 B+=100";
+const std::string TantalumM =
+    "178 0731   178Tam -50498         15         100#        50#        *    9.31   m 0.03   "
+    "(1+)          09          1950 B+=100";
+const std::string TantalumN =
+    "178 0732   178Tan -49130#        50#       1467.82       0.16          59     ms 3      15-   "
+    "        09          1979 IT=100";
+
+NubaseState Decoded(const std::string& Line) {
+  auto State = DecodeNubaseRecord(Line);
+  EXPECT_TRUE(std::holds_alternative<NubaseState>(State)) << Line;
+  return std::get<NubaseState>(std::move(State));
+}
+
+OrFailure<NubaseTable> Read(const Lines& Contents, int FailingRead = -1) {
+  ScriptedFileInput Files;
+  Files.Table.Lines = Contents;
+  Files.Table.FailingRead = FailingRead;
+  auto Read = ReadNubaseTable(Files, "/t/NubaseTable.dat");
+  EXPECT_EQ(Files.OpenFiles, 0);
+  return Read;
+}
+
+std::vector<std::string> Names(const std::vector<const NubaseState*>& States) {
+  std::vector<std::string> Names;
+  for (const NubaseState* State : States) Names.push_back(NubaseDisplayName(*State));
+  return Names;
+}
+
+TEST(NubaseTableTest, StatesByNuclideAndLetterWithTheEvaluationOfTheHeader) {
+  auto Read = velkora::Read({Header, Iron, IronAnalogue, Tantalum, TantalumM, TantalumN});
+  ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read))
+      << std::get<FailureReport>(Read).Description;
+  const NubaseTable& Table = std::get<NubaseTable>(Read);
+  EXPECT_EQ(Table.Evaluation(), "Nubase2020");
+  EXPECT_EQ(Table.Path(), "/t/NubaseTable.dat");
+
+  ASSERT_NE(Table.Find({26, 56}, ""), nullptr);
+  EXPECT_EQ(Table.Find({26, 56}, "")->Name, "56Fe");
+  ASSERT_NE(Table.Find({73, 178}, "n"), nullptr);
+  EXPECT_EQ(Table.Find({73, 178}, "n")->HalfLife.ValueText, "59");
+  EXPECT_EQ(Table.Find({73, 178}, "p"), nullptr);  // the file lists no third isomer here
+  EXPECT_EQ(Table.Find({72, 178}, ""), nullptr);
+  EXPECT_EQ(Table.Find({178, 73}, ""), nullptr);
+
+  EXPECT_EQ(Names(Table.OtherStates({73, 178})), (Lines{"178mTa", "178nTa"}));
+  EXPECT_EQ(Names(Table.OtherStates({26, 56})), Lines{"56iFe"});
+  EXPECT_EQ(Names(Table.OtherStates({26, 57})), Lines{});
+}
+
+struct UnreadableCase {
+  std::string Name;
+  Lines Contents;
+  int FailingRead;
+  std::string Expected;  // the failure's number and description
+};
+
+class UnreadableNubaseTest : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableNubaseTest, FailsWithTheReport) {
+  const auto Read = velkora::Read(GetParam().Contents, GetParam().FailingRead);
+  ASSERT_TRUE(std::holds_alternative<FailureReport>(Read));
+  const auto& Failure = std::get<FailureReport>(Read);
+  EXPECT_EQ(std::to_string(Failure.Number) + " " + Failure.Description, GetParam().Expected);
+}
+
+std::string Damaged(std::string Line, const std::string& From, const std::string& To) {
+  return Line.replace(Line.find(From), From.size(), To);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableNubaseTest,
+    testing::Values(
+        // Any record, not only one asked for: the reader stops at it.
+        UnreadableCase{"DamagedRecord",
+                       {Header, Iron, Damaged(TantalumN, "   59     ms", "   5x9    ms")},
+                       -1,
+                       "1005 line 3: The record of Z = 73, A = 178 is damaged: half-life \"5x9\""},
+        UnreadableCase{"NoRecords", {Header, "#----"}, -1, "1004 no nuclide records"},
+        UnreadableCase{"ReadFailure", {Header, Iron, Tantalum}, 2, "57 Device I/O error"}),
+    [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
+
+TEST(NubaseTableTest, AFileThatCannotBeOpenedFailsWithItsReport) {
+  ScriptedFileInput Files;
+  Files.OpenFailure = FailureReport{FileMissing, "File not found"};
+  const auto Read = ReadNubaseTable(Files, "/t/NubaseTable.dat");
+  ASSERT_TRUE(std::holds_alternative<FailureReport>(Read));
+  EXPECT_EQ(std::get<FailureReport>(Read).Number, FileMissing);
+}
+
+struct MismatchCase {
+  std::string Name;
+  std::string MassEvaluation, NubaseHeader;
+  std::string Expected;  // empty: no warning
+};
+
+class NubaseMismatchTest : public testing::TestWithParam<MismatchCase> {};
+
+TEST_P(NubaseMismatchTest, ComparesTheYears) {
+  const auto Read = velkora::Read({GetParam().NubaseHeader, Iron});
+  ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
+  const auto Mismatch = NubaseEvaluationMismatch("/a/MassTable.dat", GetParam().MassEvaluation,
+                                                 std::get<NubaseTable>(Read));
+  EXPECT_EQ(Mismatch.value_or(""), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NubaseMismatchTest,
+    testing::Values(MismatchCase{"SameYear", "AME2020", Header, ""},
+                    MismatchCase{"MassesOlder", "AME2016", Header,
+                                 "MassTable.dat is AME2016, NubaseTable.dat is Nubase2020"},
+                    MismatchCase{"NubaseOlder", "AME2020", "# NUBASE2016",
+                                 "MassTable.dat is AME2020, NubaseTable.dat is NUBASE2016"},
+                    // A header that names none is compared with nothing.
+                    MismatchCase{"MassTableNamesNone", "", Header, ""},
+                    MismatchCase{"NubaseNamesNone", "AME2016", "# half-lives", ""}),
+    [](const testing::TestParamInfo<MismatchCase>& Info) { return Info.param.Name; });
+
+struct MeVCase {
+  std::string Name, KeV, MeV;
+};
+
+class KeVTextTest : public testing::TestWithParam<MeVCase> {};
+
+TEST_P(KeVTextTest, MovesThePointThreePlaces) {
+  EXPECT_EQ(KeVTextInMeV(GetParam().KeV), GetParam().MeV);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeVTextTest,
+    testing::Values(MeVCase{"Fraction", "142.6836", "0.1426836"}, MeVCase{"Whole", "9929", "9.929"},
+                    MeVCase{"TwoDigits", "48", "0.048"}, MeVCase{"TrailingZerosGo", "100", "0.1"},
+                    MeVCase{"WholeMeV", "11000", "11"}, MeVCase{"Zero", "0", "0"},
+                    MeVCase{"SmallUncertainty", "0.0011", "0.0000011"},
+                    MeVCase{"IntegerAndFraction", "11503.7", "11.5037"},
+                    MeVCase{"Negative", "-5.5", "-0.0055"},
+                    MeVCase{"ExponentForm", "2E+20", "2E+17"}),
+    [](const testing::TestParamInfo<MeVCase>& Info) { return Info.param.Name; });
+
+// 178Ta with its NUBASE entry and two other states, estimates among them.
+struct TantalumStates {
+  NubaseState Ground = Decoded(Tantalum), M = Decoded(TantalumM), N = Decoded(TantalumN);
+
+  LookupResult GroundResult() const {
+    LookupResult Result;
+    Result.Query = "178Ta";
+    Result.What = Answer::Kind::Found;
+    Result.Z = 73;
+    Result.A = 178;
+    Result.Quantities = std::get<NuclideQuantities>(DecodeQuantities(
+        RecordLine("73", "178", "Ta", "-50598#", "8035#", "-191#", "177", "945680#"), 178));
+    Result.Nubase = &Ground;
+    Result.OtherStates = {&M, &N};
+    return Result;
+  }
+
+  LookupResult StateResult() const {
+    LookupResult Result;
+    Result.Query = "Ta-178n";
+    Result.What = Answer::Kind::Found;
+    Result.Z = 73;
+    Result.A = 178;
+    Result.State = "n";
+    Result.Quantities.Symbol = "Ta";
+    Result.Nubase = &N;
+    return Result;
+  }
+};
+
+TEST(NubaseReportTest, TextListsThePropertiesAndTheOtherStatesInTheWindowsTexts) {
+  const TantalumStates Ta;
+  std::ostringstream Plain;
+  WriteText(Plain, {Ta.GroundResult(), Ta.StateResult()}, false);
+  // Under the five values; the captions and cells are aligned by characters, "±" is two bytes.
+  const std::string Block = Plain.str();
+  ASSERT_TRUE(Block.starts_with("178Ta (Z = 73, A = 178)\n  Mass excess")) << Block;
+  EXPECT_EQ(Block.substr(Block.find("\n\n") + 2),
+            "  Half-life        2.36 ± 0.08 h\n"
+            "  Spin and parity  7-\n"
+            "  Decay modes      β⁺ 100 %\n"
+            "\n"
+            "  Other states  Excitation energy   Half-life      Spin and parity  Decay modes\n"
+            "  178mTa        100 ± 50 keV#       9.31 ± 0.03 m  (1+)             β⁺ 100 %\n"
+            "  178nTa        1467.82 ± 0.16 keV  59 ± 3 ms      15-              IT 100 %\n"
+            "\n"
+            "178nTa (Z = 73, A = 178)\n"
+            "  Half-life          59 ± 3 ms\n"
+            "  Spin and parity    15-\n"
+            "  Decay modes        IT 100 %\n"
+            "  Excitation energy  1467.82 ± 0.16 keV\n"
+            "\n"
+            "# estimated (not experimental) value\n");
+
+  std::ostringstream Coloured;
+  WriteText(Coloured, {Ta.GroundResult()}, true);
+  // Red takes no width: the next column starts where it does without colour.
+  EXPECT_NE(Coloured.str().find("  178mTa        \x1b[31m100 ± 50 keV#\x1b[0m       9.31 ± 0.03 m"),
+            std::string::npos)
+      << Coloured.str();
+
+  // An estimate of NUBASE's alone brings the note.
+  LookupResult Isomer = Ta.StateResult();
+  Isomer.Nubase = &Ta.M;
+  std::ostringstream Note;
+  WriteText(Note, {Isomer}, false);
+  EXPECT_TRUE(
+      Note.str().ends_with("  Excitation energy  100 ± 50 keV#\n\n"
+                           "# estimated (not experimental) value\n"))
+      << Note.str();
+}
+
+TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNeeded) {
+  const NubaseState Gallium = Decoded(GalliumIsomer);
+  LookupResult Result;
+  Result.Query = "84mGa";
+  Result.What = Answer::Kind::Found;
+  Result.Z = 31;
+  Result.A = 84;
+  Result.State = "m";
+  Result.Quantities.Symbol = "Ga";
+  Result.Nubase = &Gallium;
+
+  std::ostringstream Json;
+  WriteJson(Json, {Result});
+  const std::string Object = Json.str();
+  EXPECT_NE(Object.find(R"("symbol": "Ga", "mass_excess": null, "binding_energy_per_nucleon": )"
+                        R"(null, "binding_energy": null, "beta_decay_energy": null, )"
+                        R"("atomic_mass": null, "neutron_separation_energy": null, )"),
+            std::string::npos)
+      << Object;
+  // A state that does not exist has no excitation energy; a limit keeps its relation.
+  EXPECT_TRUE(Object.ends_with(
+      R"("n_alpha_reaction_energy": null, "half_life": {"text": "<85 ms", "seconds": 0.085, )"
+      R"("uncertainty_seconds": null, "relation": "<", "uncertainty_text": null, )"
+      R"("estimated": false, "stable": false}, )"
+      R"j("spin_parity": {"text": "(3-,4-)", "measured": false, "estimated": false}, )j"
+      R"("decay_modes": [{"mode": "B-", "relation": "?", "intensity": null, "uncertainty": null, )"
+      R"("estimated": false}, {"mode": "IT", "relation": "?", "intensity": null, )"
+      R"("uncertainty": null, "estimated": false}], "abundance": null, )"
+      R"("excitation_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
+      R"("state": "m"})"
+      "\n]\n"))
+      << Object;
+
+  std::ostringstream Csv;
+  WriteCsv(Csv, {Result});
+  const std::string Row = Csv.str().substr(Csv.str().find("\r\n") + 2);
+  std::string Masses;
+  for (int Value = 0; Value < 17; ++Value) Masses += ",,,0";
+  EXPECT_EQ(Row,
+            "84mGa,1,31,84,Ga" + Masses + ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0\r\n");
+
+  std::ostringstream Text;
+  WriteText(Text, {Result}, false);
+  EXPECT_EQ(Text.str(),
+            "84mGa (Z = 31, A = 84)\n"
+            "  Half-life          < 85 ms\n"
+            "  Spin and parity    (3-,4-)\n"
+            "  Decay modes        β⁻ ?; IT ?\n"
+            "  Excitation energy  does not exist\n");
+}
+
+TEST(NubaseReportTest, AStateNotListedIsAnsweredWithTheLetterAsked) {
+  LookupResult Missing;
+  Missing.Query = "Tc-99x";
+  Missing.What = Answer::Kind::NotFound;
+  Missing.Z = 43;
+  Missing.A = 99;
+  Missing.State = "x";
+  std::ostringstream Json;
+  WriteJson(Json, {Missing});
+  EXPECT_EQ(Json.str(),
+            "[\n  {\"query\": \"Tc-99x\", \"found\": false, \"Z\": 43, \"A\": 99, \"state\": "
+            "\"x\"}\n]\n");
+  std::ostringstream Text;
+  WriteText(Text, {Missing}, false);
+  EXPECT_EQ(Text.str(), "");
+}
+
+}  // namespace
+}  // namespace velkora

@@ -1,0 +1,717 @@
+// SPDX-License-Identifier: MIT
+// The built velkora-lookup with NUBASE's file: its members in each format, states named, what a
+// missing, unreadable or damaged file does, and agreement with the window's NUBASE group.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "lookup/ProgramRun.h"
+#include "masstable/TestDoubles.h"
+#include "nubase/NubaseRecord.h"
+#include "platform/SystemFileInput.h"
+#include "window/Form1.h"
+#include "window/NubasePanel.h"
+#include "window/Recorder.h"
+
+namespace velkora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Finished;
+using testing_support::Recorder;
+using testing_support::RunProgram;
+using testing_support::TemporaryDirectory;
+using Lines = std::vector<std::string>;
+
+const std::string ShippedMasses = VELKORA_SHIPPED_TABLE;
+const std::string ShippedRct1 = VELKORA_SHIPPED_RCT1;
+const std::string ShippedRct2 = VELKORA_SHIPPED_RCT2;
+const std::string ShippedNubase = VELKORA_SHIPPED_NUBASE;
+const std::string Fixtures = VELKORA_LOOKUP_FIXTURES "/nubase/";
+
+// The command on the shipped files, each named.
+Finished Lookup(std::vector<std::string> Arguments, std::string Input = "") {
+  Arguments.insert(Arguments.begin(), {"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2",
+                                       ShippedRct2, "--nubase", ShippedNubase});
+  return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
+}
+
+Finished Jq(const std::string& Filter, const std::string& Json) {
+  return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
+}
+
+Lines Split(const std::string& Text, const std::string& Separator) {
+  Lines Parts;
+  std::size_t Start = 0;
+  for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos;
+       Start = End + Separator.size())
+    Parts.push_back(Text.substr(Start, End - Start));
+  Parts.push_back(Text.substr(Start));
+  return Parts;
+}
+
+// The fields of one CSV record (RFC 4180; no line breaks inside fields here).
+Lines CsvFields(const std::string& Record) {
+  Lines Fields(1);
+  bool Quoted = false;
+  for (std::size_t I = 0; I < Record.size(); ++I) {
+    const char C = Record[I];
+    if (Quoted && C == '"' && I + 1 < Record.size() && Record[I + 1] == '"') {
+      Fields.back() += '"';
+      ++I;
+    } else if (C == '"') {
+      Quoted = !Quoted;
+    } else if (C == ',' && !Quoted) {
+      Fields.emplace_back();
+    } else {
+      Fields.back() += C;
+    }
+  }
+  return Fields;
+}
+
+// ---- the members of each answer ----
+
+struct MembersCase {
+  std::string Name;
+  std::string Query;
+  std::string Expected;  // the NUBASE members, and "states" where the answer has it
+};
+
+class NubaseMembersTest : public testing::TestWithParam<MembersCase> {};
+
+TEST_P(NubaseMembersTest, AsTheFileGivesThem) {
+  const Finished Run = Lookup({"--format", "json", GetParam().Query});
+  ASSERT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Err, "");
+  const Finished Members =
+      Jq(".[0] | {symbol, half_life, spin_parity, decay_modes, abundance, excitation_energy, "
+         "state} + (if has(\"states\") then {states} else {} end)",
+         Run.Out);
+  ASSERT_EQ(Members.Status, 0) << Members.Err << Run.Out;
+  EXPECT_EQ(Members.Out, Jq(".", GetParam().Expected).Out);
+}
+
+// The file's lines, for the reader of the expectations:
+// 003 0010   3H      14949.81090    0.00008   12.32   y 0.02   1/2+*   B-=100
+// 056 0260   56Fe   -60607.16       0.27      stbl              0+      IS=91.754 106
+// 056 0268   56Fe i -49103.5   0.4   11503.7   0.3             3+ T=3
+// 099 0430   99Tc   -87327.9        0.9       211.1   ky 1.2    9/2+*   B-=100
+// 099 0431   99Tc m -87185.2   0.9   142.6836   0.0011   6.0066 h 0.0002   1/2-*   IT~100;B-=0.0037
+// 6 178 0722   178Hfn -49989.3   1.4   2446.09   0.08   31 y 1   16+   IT=100 043 0140   43Si
+// 24330#   400#   30# ms >260ns   3/2-#   B- ?;B-n ?;B-2n ? 003 0030   3Li     28670#   2000#
+// p-unst   3/2-#   p ? 114 0492   114Inn -88067.9   0.3   501.948   0.003   43.1 ms 0.6   8-
+// IT=100[gs=0,m=100] A year is 365.2422 days: 31556926.08 s.
+const std::string NoState =
+    R"("excitation_energy": {"value": 0, "uncertainty": null, "estimated": false}, "state": "")";
+const std::string Isomer99Tc =
+    R"({"half_life": {"text": "6.0066 h", "seconds": 21623.76, "uncertainty_seconds": 0.72,)"
+    R"( "relation": "=", "uncertainty_text": "0.0002", "estimated": false, "stable": false},)"
+    R"( "spin_parity": {"text": "1/2-*", "measured": true, "estimated": false},)"
+    R"( "decay_modes": [{"mode": "IT", "relation": "~", "intensity": 100, "uncertainty": null,)"
+    R"( "estimated": false}, {"mode": "B-", "relation": "=", "intensity": 0.0037,)"
+    R"( "uncertainty": 0.0006, "estimated": false}], "abundance": null,)"
+    R"( "excitation_energy": {"value": 0.1426836, "uncertainty": 0.0000011, "estimated": false},)"
+    R"( "state": "m"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NubaseMembersTest,
+    testing::Values(
+        MembersCase{
+            "Tritium", "3H",
+            R"({"symbol": "H", "half_life": {"text": "12.32 y", "seconds": 388781329.3056,)"
+            R"( "uncertainty_seconds": 631138.5216, "relation": "=", "uncertainty_text": "0.02",)"
+            R"( "estimated": false, "stable": false},)"
+            R"( "spin_parity": {"text": "1/2+*", "measured": true, "estimated": false},)"
+            R"( "decay_modes": [{"mode": "B-", "relation": "=", "intensity": 100,)"
+            R"( "uncertainty": null, "estimated": false}], "abundance": null, )" +
+                NoState + R"(, "states": []})"},
+        MembersCase{
+            "StableIronWithItsAbundanceAndAnalogueState", "Fe-56",
+            R"({"symbol": "Fe", "half_life": {"text": "stable", "seconds": null,)"
+            R"( "uncertainty_seconds": null, "relation": null, "uncertainty_text": null,)"
+            R"( "estimated": false, "stable": true},)"
+            R"( "spin_parity": {"text": "0+", "measured": false, "estimated": false},)"
+            R"( "decay_modes": [], "abundance": {"value": 91.754, "uncertainty": 0.106}, )" +
+                NoState +
+                R"(, "states": [{"name": "56iFe", "half_life": null,)"
+                R"( "spin_parity": {"text": "3+ T=3", "measured": false, "estimated": false},)"
+                R"( "decay_modes": [], "abundance": null, "excitation_energy":)"
+                R"( {"value": 11.5037, "uncertainty": 0.0003, "estimated": false},)"
+                R"( "state": "i"}]})"},
+        MembersCase{
+            "TechnetiumWithItsIsomer", "99Tc",
+            R"({"symbol": "Tc", "half_life": {"text": "211.1 ky", "seconds": 6661667095488,)"
+            R"( "uncertainty_seconds": 37868311296, "relation": "=", "uncertainty_text": "1.2",)"
+            R"( "estimated": false, "stable": false},)"
+            R"( "spin_parity": {"text": "9/2+*", "measured": true, "estimated": false},)"
+            R"( "decay_modes": [{"mode": "B-", "relation": "=", "intensity": 100,)"
+            R"( "uncertainty": null, "estimated": false}], "abundance": null, )" +
+                NoState + R"(, "states": [{"name": "99mTc", )" + Isomer99Tc.substr(1) + "]}"},
+        // The state's own members, and no list of states.
+        MembersCase{"TechnetiumIsomer", "99mTc", R"({"symbol": "Tc", )" + Isomer99Tc.substr(1)},
+        MembersCase{
+            "SecondIsomerOfHafnium", "178nHf",
+            R"({"symbol": "Hf", "half_life": {"text": "31 y", "seconds": 978264708.48,)"
+            R"( "uncertainty_seconds": 31556926.08, "relation": "=", "uncertainty_text": "1",)"
+            R"( "estimated": false, "stable": false},)"
+            R"( "spin_parity": {"text": "16+", "measured": false, "estimated": false},)"
+            R"( "decay_modes": [{"mode": "IT", "relation": "=", "intensity": 100,)"
+            R"( "uncertainty": null, "estimated": false}], "abundance": null,)"
+            R"( "excitation_energy": {"value": 2.44609, "uncertainty": 0.00008,)"
+            R"( "estimated": false}, "state": "n"})"},
+        // An estimate, and a limit with its own unit where the uncertainty stands.
+        MembersCase{
+            "EstimatedHalfLifeWithALimit", "43Si",
+            R"({"symbol": "Si", "half_life": {"text": "30 ms", "seconds": 0.03,)"
+            R"( "uncertainty_seconds": null, "relation": "=", "uncertainty_text": ">260ns",)"
+            R"( "estimated": true, "stable": false},)"
+            R"( "spin_parity": {"text": "3/2-#", "measured": false, "estimated": true},)"
+            R"( "decay_modes": [{"mode": "B-", "relation": "?", "intensity": null,)"
+            R"( "uncertainty": null, "estimated": false}, {"mode": "B-n", "relation": "?",)"
+            R"( "intensity": null, "uncertainty": null, "estimated": false}, {"mode": "B-2n",)"
+            R"( "relation": "?", "intensity": null, "uncertainty": null, "estimated": false}],)"
+            R"( "abundance": null, )" +
+                NoState + R"(, "states": []})"},
+        MembersCase{
+            "ParticleUnstable", "3Li",
+            R"({"symbol": "Li", "half_life": {"text": "particle unstable", "seconds": null,)"
+            R"( "uncertainty_seconds": null, "relation": null, "uncertainty_text": null,)"
+            R"( "estimated": false, "stable": false},)"
+            R"( "spin_parity": {"text": "3/2-#", "measured": false, "estimated": true},)"
+            R"( "decay_modes": [{"mode": "p", "relation": "?", "intensity": null,)"
+            R"( "uncertainty": null, "estimated": false}], "abundance": null, )" +
+                NoState + R"(, "states": []})"},
+        // Kept as far as it reads, and as printed.
+        MembersCase{"DecayEntryOutsideTheGrammar", "114nIn",
+                    R"({"symbol": "In", "half_life": {"text": "43.1 ms", "seconds": 0.0431,)"
+                    R"( "uncertainty_seconds": 0.0006, "relation": "=", "uncertainty_text": "0.6",)"
+                    R"( "estimated": false, "stable": false},)"
+                    R"( "spin_parity": {"text": "8-", "measured": false, "estimated": false},)"
+                    R"( "decay_modes": [{"mode": "IT", "relation": null, "intensity": null,)"
+                    R"( "uncertainty": null, "estimated": false, "text": "IT=100[gs=0,m=100]"}],)"
+                    R"( "abundance": null, "excitation_energy": {"value": 0.501948,)"
+                    R"( "uncertainty": 0.000003, "estimated": false}, "state": "n"})"}),
+    [](const testing::TestParamInfo<MembersCase>& Info) { return Info.param.Name; });
+
+TEST(NubaseProgramTest, NumbersAreWrittenWithTheFilesDigits) {
+  const Finished Run = Lookup({"--format", "json", "99mTc", "84Sr", "1n"});
+  ASSERT_EQ(Run.Status, 0) << Run.Err;
+  for (const std::string Digits : {
+           R"("excitation_energy": {"value": 0.1426836, "uncertainty": 0.0000011, )",
+           R"({"mode": "B-", "relation": "=", "intensity": 0.0037, "uncertainty": 0.0006, )",
+           // "IS=00.56 2": the number's digits, as a JSON number.
+           R"("abundance": {"value": 0.56, "uncertainty": 0.02})",
+           R"("half_life": {"text": "609.8 s", "seconds": 609.8, "uncertainty_seconds": 0.6, )",
+       })
+    EXPECT_NE(Run.Out.find(Digits), std::string::npos) << Digits << "\n" << Run.Out;
+}
+
+// The states that the file lists besides ground states.
+int OtherStatesInFile(const std::string& Path) {
+  std::ifstream In(Path);
+  int States = 0;
+  for (std::string Line; std::getline(In, Line);)
+    States += IsNubaseRecord(Line) && Line[NubaseStateIndexColumns.First - 1] != '0';
+  return States;
+}
+
+TEST(NubaseProgramTest, EveryNuclideOfAllHasItsMembersAndEveryNumberIsAJsonNumber) {
+  const Finished All = Lookup({"--all", "--format", "json"});
+  ASSERT_EQ(All.Status, 0) << All.Err;
+  const std::string Shape = R"jq(
+      def nubase: (.half_life == null or (.half_life | keys_unsorted ==
+                    ["text", "seconds", "uncertainty_seconds", "relation", "uncertainty_text",
+                     "estimated", "stable"])) and
+                  (.spin_parity == null or (.spin_parity.text | length > 0)) and
+                  (.decay_modes | type == "array") and
+                  (.excitation_energy | keys == ["estimated", "uncertainty", "value"]);
+      all(.[]; . as $Ground |
+               (keys_unsorted[22:] == ["half_life", "spin_parity", "decay_modes", "abundance",
+                                       "excitation_energy", "state", "states"]) and
+               nubase and .state == "" and .excitation_energy.value == 0 and
+               all(.states[]; nubase and .state != "" and
+                              .name == "\($Ground.A)\(.state)\($Ground.symbol)")) and
+      ([.[] | select(.half_life.stable)] | length) > 200 and
+      ([.[] | select(.abundance != null)] | length) > 250
+  )jq";
+  const Finished Checked = RunProgram({"/usr/bin/jq", {"-e", Shape}, All.Out, {}});
+  EXPECT_EQ(Checked.Out, "true\n") << Checked.Err;
+  const Finished States = Jq("[.[].states[]] | length", All.Out);
+  EXPECT_EQ(States.Out, std::to_string(OtherStatesInFile(ShippedNubase)) + "\n");
+
+  // jq reads some texts that are no JSON numbers: check each one as written.
+  const std::regex Number(
+      R"re("(seconds|uncertainty_seconds|intensity|uncertainty|value)": ([^,}\]]*))re");
+  const std::regex JsonNumber(R"(null|-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+  int Intensities = 0;
+  for (auto It = std::sregex_iterator(All.Out.begin(), All.Out.end(), Number);
+       It != std::sregex_iterator(); ++It) {
+    ASSERT_TRUE(std::regex_match((*It)[2].str(), JsonNumber)) << (*It)[0];
+    Intensities += (*It)[1] == "intensity" && (*It)[2] != "null";
+  }
+  EXPECT_GT(Intensities, 3000);
+}
+
+TEST(NubaseProgramTest, StatesAreNamedByTheirLettersAndOneNotListedIsNotFound) {
+  const Finished Run = Lookup(
+      {"--format", "json", "16mN", "1n", "130nI", "Tc99m", "Tc-99m", "99mtc", "Tc99n", "16mn"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Err,
+            "velkora-lookup: Tc99n: not in the NUBASE table (Z = 43, A = 99, state n)\n"
+            "velkora-lookup: 16mn: not in the NUBASE table (Z = 0, A = 16, state m)\n");
+  const Finished Named =
+      Jq("[.[] | [.query, .found, .Z, .A, .symbol, .state, .excitation_energy.value]]", Run.Out);
+  EXPECT_EQ(Named.Out,
+            R"([["16mN",true,7,16,"N","m",0.12042],["1n",true,0,1,"n","",0],)"
+            R"(["130nI",true,53,130,"I","n",0.0695865],["Tc99m",true,43,99,"Tc","m",0.1426836],)"
+            R"(["Tc-99m",true,43,99,"Tc","m",0.1426836],["99mtc",true,43,99,"Tc","m",0.1426836],)"
+            R"(["Tc99n",false,43,99,null,"n",null],["16mn",false,0,16,null,"m",null]])"
+            "\n");
+  // The mass table and the reaction tables describe ground states: a state has none of theirs.
+  const Finished Masses =
+      Jq("[.[] | select(.found and .state != \"\") | [to_entries[5:22][].value] | all(. == null)] "
+         "| all",
+         Run.Out);
+  EXPECT_EQ(Masses.Out, "true\n");
+}
+
+TEST(NubaseProgramTest, CsvAddsTheTwelveColumnsAfterTheEnergies) {
+  const Finished Run =
+      Lookup({"--format", "csv", "99Tc", "99mTc", "114nIn", "Fe-300", "Tc-99x", "Xx1"});
+  EXPECT_EQ(Run.Status, 1);
+  const Lines Rows = Split(Run.Out, "\r\n");
+  ASSERT_EQ(Rows.size(), 8u) << Run.Out;
+  const Lines Header = CsvFields(Rows[0]);
+  ASSERT_EQ(Header.size(), 68u);
+  EXPECT_EQ(Header[55], "n_alpha_reaction_energy_est");
+  EXPECT_EQ(Lines(Header.begin() + 56, Header.end()),
+            (Lines{"half_life", "half_life_seconds", "half_life_seconds_unc", "half_life_est",
+                   "spin_parity", "decay_modes", "abundance", "abundance_unc", "state",
+                   "excitation_energy", "excitation_energy_unc", "excitation_energy_est"}));
+  EXPECT_TRUE(Rows[1].starts_with("99Tc,1,43,99,Tc,-87.327869,0.000908,0,")) << Rows[1];
+  EXPECT_TRUE(
+      Rows[1].ends_with(",3.9213633,0.0009142,0,211.1 ky,6661667095488,37868311296,0,9/2+*,"
+                        "B-=100,,,,0,,0"))
+      << Rows[1];
+  std::string NoMasses;
+  for (int Value = 0; Value < 17; ++Value) NoMasses += ",,,0";
+  EXPECT_EQ(Rows[2], "99mTc,1,43,99,Tc" + NoMasses +
+                         ",6.0066 h,21623.76,0.72,0,1/2-*,IT~100;B-=0.0037 6,,,m,0.1426836,"
+                         "0.0000011,0");
+  // The decay field as NUBASE prints it, quoted for its comma.
+  EXPECT_EQ(Rows[3], "114nIn,1,49,114,In" + NoMasses +
+                         ",43.1 ms,0.0431,0.0006,0,8-,\"IT=100[gs=0,m=100]\",,,n,0.501948,"
+                         "0.000003,0");
+  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(64, ','));
+  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(64, ','));
+  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(64, ','));
+  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 68u);
+}
+
+TEST(NubaseProgramTest, TextShowsAThirdBlockAndTheOtherStates) {
+  const Finished Run = Lookup({"99Tc", "Tc-99m", "43Si", "3Li"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  const Lines Blocks = Split(Run.Out, "\n\n");
+  ASSERT_EQ(Blocks.size(), 12u) << Run.Out;
+  EXPECT_TRUE(Blocks[0].starts_with("99Tc (Z = 43, A = 99)\n  Mass excess")) << Blocks[0];
+  EXPECT_TRUE(Blocks[1].starts_with("  S(n)")) << Blocks[1];
+  EXPECT_EQ(Blocks[2],
+            "  Half-life        211.1 ± 1.2 ky\n"
+            "  Spin and parity  9/2+*\n"
+            "  Decay modes      β⁻ 100 %");
+  EXPECT_EQ(Blocks[3],
+            "  Other states  Excitation energy      Half-life          Spin and parity  "
+            "Decay modes\n"
+            "  99mTc         142.6836 ± 0.0011 keV  6.0066 ± 0.0002 h  1/2-*            "
+            "IT ≈ 100 %; β⁻ 0.0037(6) %");
+  // A state: its own properties, no masses.
+  EXPECT_EQ(Blocks[4],
+            "99mTc (Z = 43, A = 99)\n"
+            "  Half-life          6.0066 ± 0.0002 h\n"
+            "  Spin and parity    1/2-*\n"
+            "  Decay modes        IT ≈ 100 %; β⁻ 0.0037(6) %\n"
+            "  Excitation energy  142.6836 ± 0.0011 keV");
+  // Estimates marked once: the spin carries its own "#".
+  EXPECT_EQ(Blocks[7],
+            "  Half-life        30 ms (> 260 ns)#\n"
+            "  Spin and parity  3/2-#\n"
+            "  Decay modes      β⁻ ?; β⁻n ?; β⁻2n ?");
+  EXPECT_EQ(Blocks[10],
+            "  Half-life        particle unstable\n"
+            "  Spin and parity  3/2-#\n"
+            "  Decay modes      p ?");
+  EXPECT_EQ(Blocks[11], "# estimated (not experimental) value\n");
+}
+
+// ---- NUBASE's file beside a copy of the program ----
+
+enum class Source { Shipped, Missing, Older, Damaged, NoRecords, Folder, Locked, TooLong };
+
+struct FaultCase {
+  std::string Name;
+  Source Beside;    // NubaseTable.dat beside the program
+  Lines Arguments;  // "DIR" stands for the program's directory
+  int Status;
+  std::string Err;               // "DIR" as above
+  std::string Filter, Expected;  // a jq filter of the JSON printed, and what it gives
+};
+
+std::string InDirectory(std::string Text, const std::string& Directory) {
+  for (std::size_t At; (At = Text.find("DIR")) != std::string::npos;)
+    Text.replace(At, 3, Directory);
+  return Text;
+}
+
+// Puts the file of Kind at Path; true when it must be read unprivileged.
+bool Place(Source Kind, const std::string& Path) {
+  switch (Kind) {
+    case Source::Shipped:
+      fs::copy_file(ShippedNubase, Path);
+      return false;
+    case Source::Missing:
+      return false;
+    case Source::Older:
+      fs::copy_file(Fixtures + "older.dat", Path);
+      return false;
+    case Source::Damaged:
+      fs::copy_file(Fixtures + "damaged.dat", Path);
+      return false;
+    case Source::NoRecords:
+      fs::copy_file(Fixtures + "no-records.dat", Path);
+      return false;
+    case Source::Folder:
+      fs::create_directory(Path);
+      return false;
+    case Source::Locked:
+      fs::copy_file(ShippedNubase, Path);
+      ::chmod(Path.c_str(), 0);
+      return true;
+    case Source::TooLong:
+      std::ofstream(Path) << "# header\n" << std::string(70000, ' ') << "\n";
+      return false;
+  }
+  return false;
+}
+
+class NubaseFileFaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(NubaseFileFaultTest, StatusMessagesAndWhatIsPrinted) {
+  const FaultCase& Case = GetParam();
+  TemporaryDirectory Directory;
+  const std::string& Dir = Directory.Path();
+  ::chmod(Dir.c_str(), 0755);
+  const std::string Program = Dir + "/velkora-lookup";
+  fs::copy_file(VELKORA_LOOKUP, Program);
+  ::chmod(Program.c_str(), 0755);
+  fs::copy_file(ShippedMasses, Dir + "/MassTable.dat");
+  fs::copy_file(ShippedRct1, Dir + "/ReactionTable1.dat");
+  fs::copy_file(ShippedRct2, Dir + "/ReactionTable2.dat");
+  const bool Unprivileged = Place(Case.Beside, Dir + "/NubaseTable.dat");
+  Lines Arguments{"--format", "json"};
+  for (const std::string& Word : Case.Arguments) Arguments.push_back(InDirectory(Word, Dir));
+
+  const Finished Run = RunProgram({Program, Arguments, "", {{"NO_COLOR", {}}}, Unprivileged});
+  EXPECT_EQ(Run.Status, Case.Status);
+  EXPECT_EQ(Run.Err, InDirectory(Case.Err, Dir));
+  if (Case.Filter.empty()) {
+    EXPECT_EQ(Run.Out, "");
+  } else {
+    const Finished Filtered = Jq(Case.Filter, Run.Out);
+    EXPECT_EQ(Filtered.Status, 0) << Run.Out;
+    EXPECT_EQ(Filtered.Out, Case.Expected + "\n");
+  }
+}
+
+const std::string HalfLives = "[.[] | [.query, .found, .half_life.text, (.states | length)]]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NubaseFileFaultTest,
+    testing::Values(
+        FaultCase{"Beside",
+                  Source::Shipped,
+                  {"56Fe", "99mTc"},
+                  0,
+                  "",
+                  HalfLives,
+                  R"([["56Fe",true,"stable",1],["99mTc",true,"6.0066 h",0]])"},
+        // The masses still answer; a state is NUBASE's alone.
+        FaultCase{"MissingBeside",
+                  Source::Missing,
+                  {"56Fe", "99mTc"},
+                  1,
+                  "velkora-lookup: DIR/NubaseTable.dat: File not found; no NUBASE properties\n"
+                  "velkora-lookup: 99mTc: not in the NUBASE table (Z = 43, A = 99, state m)\n",
+                  HalfLives,
+                  R"([["56Fe",true,null,0],["99mTc",false,null,0]])"},
+        FaultCase{"NamedMissing",
+                  Source::Shipped,
+                  {"--nubase", "DIR/none.dat", "56Fe"},
+                  2,
+                  "velkora-lookup: DIR/none.dat: File not found\n",
+                  "",
+                  ""},
+        // The file named is read, and the one beside the program not even opened.
+        FaultCase{"NamedInsteadOfTheDefault",
+                  Source::Locked,
+                  {"--nubase", ShippedNubase, "56Fe"},
+                  0,
+                  "",
+                  HalfLives,
+                  R"([["56Fe",true,"stable",1]])"},
+        FaultCase{"Unreadable",
+                  Source::Locked,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/NubaseTable.dat: Permission denied\n",
+                  "",
+                  ""},
+        FaultCase{"AFolder",
+                  Source::Folder,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/NubaseTable.dat: Path/File access error\n",
+                  "",
+                  ""},
+        // Any damaged record, not only one of a nuclide asked for.
+        FaultCase{"DamagedRecord",
+                  Source::Damaged,
+                  {"3H"},
+                  2,
+                  "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
+                  "damaged: mass excess \"-6O607.16\"\n",
+                  "",
+                  ""},
+        FaultCase{"NoRecords",
+                  Source::NoRecords,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/NubaseTable.dat: no nuclide records\n",
+                  "",
+                  ""},
+        FaultCase{"LineTooLong",
+                  Source::TooLong,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/NubaseTable.dat: Line too long: line 2\n",
+                  "",
+                  ""},
+        FaultCase{"OlderEvaluation",
+                  Source::Older,
+                  {"56Fe"},
+                  0,
+                  "velkora-lookup: warning: MassTable.dat is AME2020, NubaseTable.dat is "
+                  "NUBASE2016\n",
+                  HalfLives,
+                  R"([["56Fe",true,"stable",1]])"},
+        FaultCase{"NamedOlderEvaluation",
+                  Source::Shipped,
+                  {"--nubase", Fixtures + "older.dat", "99mTc"},
+                  0,
+                  "velkora-lookup: warning: MassTable.dat is AME2020, older.dat is NUBASE2016\n",
+                  HalfLives,
+                  R"([["99mTc",true,"6.0066 h",0]])"}),
+    [](const testing::TestParamInfo<FaultCase>& Info) { return Info.param.Name; });
+
+// ---- agreement with the window ----
+
+// The window's raised digits and state letters, and what they stand for.
+const std::map<std::string, std::string> Raised = {
+    {"⁰", "0"}, {"¹", "1"}, {"²", "2"}, {"³", "3"}, {"⁴", "4"}, {"⁵", "5"},
+    {"⁶", "6"}, {"⁷", "7"}, {"⁸", "8"}, {"⁹", "9"}, {"ᵐ", "m"}, {"ⁿ", "n"},
+    {"ᵖ", "p"}, {"ʳ", "r"}, {"ˣ", "x"}, {"ⁱ", "i"}, {"ʲ", "j"}};
+
+// The characters of a UTF-8 text.
+Lines Characters(const std::string& Text) {
+  Lines Result;
+  for (const char C : Text) {
+    if ((static_cast<unsigned char>(C) & 0xC0) == 0x80 && !Result.empty())
+      Result.back() += C;
+    else
+      Result.emplace_back(1, C);
+  }
+  return Result;
+}
+
+std::string Lowered(const std::string& Name) {
+  std::string Plain;
+  for (const std::string& Character : Characters(Name)) {
+    const auto Found = Raised.find(Character);
+    Plain += Found == Raised.end() ? Character : Found->second;
+  }
+  return Plain;
+}
+
+// A text as the command writes it for a person: "#" after an estimate, unless it has one.
+std::string Marked(const std::string& Text, bool Red) {
+  return Red && Text.find('#') == std::string::npos ? Text + "#" : Text;
+}
+
+struct NubaseShown {
+  std::map<std::string, std::string> Properties;  // by the command's label; empty ones left out
+  std::string HalfLifeSeconds;                    // "609.8 s ± 0.6 s"
+  std::string DecayField;                         // as NUBASE prints it
+  std::vector<Lines> States;                      // name, excitation, half-life, spin, decays
+  std::vector<double> ExcitationKeV;              // of each state, and its uncertainty
+  bool Note = false;
+  friend bool operator==(const NubaseShown&, const NubaseShown&) = default;
+  friend std::ostream& operator<<(std::ostream& Out, const NubaseShown& S) {
+    for (const auto& [Label, Text] : S.Properties) Out << "\n  " << Label << ": " << Text;
+    Out << "\n  seconds: " << S.HalfLifeSeconds << "\n  decay field: " << S.DecayField;
+    for (const Lines& State : S.States) {
+      Out << "\n ";
+      for (const std::string& Cell : State) Out << " [" << Cell << "]";
+    }
+    Out << "\n  keV:";
+    for (const double KeV : S.ExcitationKeV) Out << ' ' << KeV;
+    return Out << (S.Note ? "\n  note" : "");
+  }
+};
+
+// "142.6836 ± 0.0011 keV": the value and the uncertainty, in keV.
+void AddKeV(std::vector<double>& KeV, const std::string& Text) {
+  if (Text.empty() || Text == "does not exist") return;
+  std::istringstream Words(Text);
+  std::string Value, Sign, Uncertainty;
+  Words >> Value >> Sign >> Uncertainty;
+  KeV.push_back(std::stod(Value));
+  if (Sign == "±") KeV.push_back(std::stod(Uncertainty));
+}
+
+const std::array<std::string, PropertyRows> PropertyLabels = {"Half-life", "Spin and parity",
+                                                              "Decay modes", "Abundance"};
+
+// What the window's Find shows in its NUBASE group, written as the command writes it.
+NubaseShown FindInWindow(const std::string& Directory, NuclideKey Key) {
+  Recorder Window;
+  SystemFileInput Files(Directory);
+  Form1 Form({Window, Window, Window, Window, Files});
+  Form.WindowLoading();
+  Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Key.Z);
+  Window.Texts[{ControlName::txtA, 0}] = std::to_string(Key.A);
+  Form.FindButtonPressed();
+  EXPECT_EQ(Window.Text({ControlName::lblNubaseStatus}), "");
+  NubaseShown Shown;
+  for (int Row = 0; Row < PropertyRows; ++Row) {
+    const std::string Text = Window.Texts[{ControlName::txtProperty, Row}];
+    const bool Estimated = Window.Colours[{ControlName::txtProperty, Row}] == Red;
+    if (!Text.empty()) Shown.Properties[PropertyLabels[Row]] = Marked(Text, Estimated);
+  }
+  Shown.HalfLifeSeconds = Window.ToolTips[{ControlName::txtProperty, 0}];
+  Shown.DecayField = Window.ToolTips[{ControlName::txtProperty, 2}];
+  for (const std::vector<ListCell>& Row : Window.Rows[{ControlName::tblStates, 0}]) {
+    Lines Cells;
+    for (const ListCell& Cell : Row) Cells.push_back(Marked(Cell.Text, Cell.Colour == Red));
+    Cells[0] = Lowered(Row[0].Text);
+    AddKeV(Shown.ExcitationKeV, Row[1].Text);
+    Shown.States.push_back(Cells);
+  }
+  Shown.Note = Window.Visible[{ControlName::Label7, 0}];
+  return Shown;
+}
+
+// The text of the characters from First up to Last (not included), blanks at the end removed.
+std::string Cut(const Lines& Line, std::size_t First, std::size_t Last) {
+  std::string Text;
+  for (std::size_t At = First; At < std::min(Last, Line.size()); ++At) Text += Line[At];
+  return Text.erase(Text.find_last_not_of(' ') + 1);
+}
+
+// The command's text block after the energies, its list of states cut where the captions
+// start, the CSV row's seconds and decay field, and the JSON's excitation energies in keV.
+NubaseShown FromCommand(const std::string& Text, const std::string& CsvRow,
+                        const std::string& Json) {
+  NubaseShown Shown;
+  const Lines Blocks = Split(Text, "\n\n");
+  for (const std::string& Block : Blocks) {
+    const Lines Rows = Split(Block, "\n");
+    if (Rows[0].starts_with("  Other states")) {
+      const Lines Captions = Characters(Rows[0]);
+      std::vector<std::size_t> Starts;
+      for (std::size_t At = 2; At < Captions.size(); ++At)
+        if (Captions[At] != " " && Captions[At - 1] == " " && Captions[At - 2] == " ")
+          Starts.push_back(At);
+      Starts.push_back(std::string::npos);
+      for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
+        if (Rows[Row].empty()) continue;  // the end of the output
+        Lines Cells;
+        for (std::size_t Column = 0; Column + 1 < Starts.size(); ++Column)
+          Cells.push_back(Cut(Characters(Rows[Row]), Starts[Column], Starts[Column + 1]));
+        Shown.States.push_back(Cells);
+      }
+      continue;
+    }
+    for (const std::string& Row : Rows)
+      for (const std::string& Label : PropertyLabels)
+        if (Row.starts_with("  " + Label + "  "))
+          Shown.Properties[Label] = Row.substr(Row.find_first_not_of(' ', 2 + Label.size()));
+  }
+  const Lines Fields = CsvFields(CsvRow);
+  const std::string& Seconds = Fields.at(57);
+  const std::string& Uncertainty = Fields.at(58);
+  if (!Seconds.empty())
+    Shown.HalfLifeSeconds =
+        Seconds + " s" + (Uncertainty.empty() ? "" : " ± " + Uncertainty + " s");
+  Shown.DecayField = Fields.at(61);
+  const Finished MeV =
+      RunProgram({"/usr/bin/jq",
+                  {"-r", ".[0].states[].excitation_energy | .value, .uncertainty | values"},
+                  Json,
+                  {}});
+  std::istringstream Numbers(MeV.Out);
+  for (double Value; Numbers >> Value;) Shown.ExcitationKeV.push_back(Value * 1000);
+  Shown.Note = Text.ends_with("# estimated (not experimental) value\n");
+  return Shown;
+}
+
+TEST(NubaseWindowAgreementTest, CommandShowsTheGroupsTextsAndValuesForTheSameNuclides) {
+  TemporaryDirectory Directory;
+  const std::string& Dir = Directory.Path();
+  fs::copy_file(ShippedMasses, Dir + "/MassTable.dat");
+  fs::copy_file(ShippedRct1, Dir + "/ReactionTable1.dat");
+  fs::copy_file(ShippedRct2, Dir + "/ReactionTable2.dat");
+  fs::copy_file(ShippedNubase, Dir + "/" + std::string(NubaseTableName));
+  // The command reads the files beside itself, as the window does.
+  const std::string Program = Dir + "/velkora-lookup";
+  fs::copy_file(VELKORA_LOOKUP, Program);
+
+  // Measured, stable with an abundance, estimates, limits, particle unstable, isomers with
+  // estimated energies, analogue states, an entry outside the grammar.
+  const NuclideKey Nuclides[] = {{0, 1},   {1, 3},    {26, 56},  {43, 99},  {14, 43},
+                                 {3, 3},   {7, 16},   {53, 130}, {73, 178}, {49, 114},
+                                 {38, 84}, {82, 208}, {31, 84}};
+  int Estimates = 0, States = 0;
+  for (const NuclideKey Key : Nuclides) {
+    const std::string Query = std::to_string(Key.Z) + "," + std::to_string(Key.A);
+    const Finished Text = RunProgram({Program, {Query}, "", {{"NO_COLOR", "1"}}});
+    const Finished Csv = RunProgram({Program, {"--format", "csv", Query}, "", {}});
+    const Finished Json = RunProgram({Program, {"--format", "json", Query}, "", {}});
+    ASSERT_EQ(Text.Status, 0) << Text.Err;
+    EXPECT_EQ(Text.Err + Csv.Err + Json.Err, "");
+    const NubaseShown Window = FindInWindow(Dir, Key);
+    const NubaseShown Command = FromCommand(Text.Out, Split(Csv.Out, "\r\n").at(1), Json.Out);
+    // The keV of the window and the MeV of the command are the same numbers.
+    ASSERT_EQ(Command.ExcitationKeV.size(), Window.ExcitationKeV.size()) << Query;
+    NubaseShown Compared = Command;
+    for (std::size_t I = 0; I < Compared.ExcitationKeV.size(); ++I) {
+      EXPECT_NEAR(Command.ExcitationKeV[I], Window.ExcitationKeV[I],
+                  1e-12 * std::abs(Window.ExcitationKeV[I]))
+          << Query;
+      Compared.ExcitationKeV[I] = Window.ExcitationKeV[I];
+    }
+    EXPECT_EQ(Compared, Window) << Query;
+    for (const auto& [Label, Shown] : Window.Properties) Estimates += Shown.ends_with("#");
+    States += static_cast<int>(Window.States.size());
+  }
+  EXPECT_GT(Estimates, 0);
+  EXPECT_GT(States, 5);
+}
+
+}  // namespace
+}  // namespace velkora
