@@ -12,8 +12,6 @@
 namespace velkora {
 namespace {
 
-constexpr std::string_view KeVUnit = " keV";
-constexpr std::string_view DoesNotExist = "does not exist";
 constexpr std::size_t KeVPlaces = 3;  // keV to MeV
 constexpr std::string_view Null = "null";
 
@@ -62,7 +60,7 @@ std::optional<double> Seconds(const NubaseHalfLife& HalfLife) {
   return HalfLife.Value->Seconds;
 }
 
-std::string RelationText(NubaseRelation Relation) {
+std::string RelationSign(NubaseRelation Relation) {
   return std::string(1, static_cast<char>(Relation));
 }
 
@@ -72,7 +70,7 @@ std::string HalfLifeJson(const NubaseHalfLife& HalfLife) {
          ", \"seconds\": " + NumberOrNull(Seconds(HalfLife)) +
          ", \"uncertainty_seconds\": " + NumberOrNull(HalfLife.UncertaintySeconds) +
          ", \"relation\": " +
-         (HalfLife.Value ? JsonString(RelationText(HalfLife.Value->Relation)) : std::string(Null)) +
+         (HalfLife.Value ? JsonString(RelationSign(HalfLife.Value->Relation)) : std::string(Null)) +
          ", \"uncertainty_text\": " + StringOrNull(HalfLife.UncertaintyText) +
          ", \"estimated\": " + Bool(HalfLifeEstimated(HalfLife)) +
          ", \"stable\": " + Bool(HalfLife.Kind == HalfLifeKind::Stable) + "}";
@@ -88,7 +86,7 @@ std::string BranchJson(const NubaseBranch& Branch) {
   const NubaseIntensity* Intensity = Branch.Intensity ? &*Branch.Intensity : nullptr;
   std::string Json =
       "{\"mode\": " + JsonString(Branch.Mode) + ", \"relation\": " +
-      (Branch.Understood ? JsonString(RelationText(Branch.Relation)) : std::string(Null)) +
+      (Branch.Understood ? JsonString(RelationSign(Branch.Relation)) : std::string(Null)) +
       ", \"intensity\": " + (Intensity ? QuantityText(Intensity->Value) : std::string(Null)) +
       ", \"uncertainty\": " +
       (Intensity ? NumberOrNull(Intensity->Uncertainty) : std::string(Null)) +
@@ -121,8 +119,12 @@ MeVTexts ExcitationInMeV(const NubaseState* State) {
   MeVTexts Texts;
   if (State == nullptr || !State->Exists || !State->Excitation) return Texts;
   const MeasuredValue& Energy = *State->Excitation;
-  Texts.Value = KeVTextInMeV(QuantityText(Energy.Value));
-  if (Energy.Uncertainty) Texts.Uncertainty = KeVTextInMeV(QuantityText(*Energy.Uncertainty));
+  const auto Printed = [](std::string Text) {
+    std::erase(Text, '#');
+    return KeVTextInMeV(Text);
+  };
+  Texts.Value = Printed(State->ExcitationText);
+  if (Energy.Uncertainty) Texts.Uncertainty = Printed(State->ExcitationUncertaintyText);
   Texts.Estimated = Energy.Status == QuantityStatus::Estimated;
   return Texts;
 }
@@ -143,14 +145,6 @@ std::string CsvNumber(const std::optional<double>& Value) {
 }
 
 }  // namespace
-
-std::string ExcitationText(const NubaseState& State) {
-  if (!State.Exists) return std::string(DoesNotExist);
-  if (!State.Excitation) return "";
-  std::string Text = QuantityText(State.Excitation->Value);
-  if (State.Excitation->Uncertainty) Text += " ± " + QuantityText(*State.Excitation->Uncertainty);
-  return Text + std::string(KeVUnit);
-}
 
 std::vector<PropertyText> NubasePropertyTexts(const NubaseState& State) {
   std::vector<PropertyText> Texts;
@@ -191,7 +185,8 @@ std::string KeVTextInMeV(std::string_view KeV) {
   } else {
     MeV = "0." + std::string(KeVPlaces - Point, '0') + Digits;
   }
-  MeV.erase(MeV.find_last_not_of('0') + 1);
+  // Every digit the file prints stays, trailing zeros too; a zero energy is "0".
+  if (MeV.find_first_not_of("0.") == std::string::npos) return "0";
   if (MeV.ends_with('.')) MeV.pop_back();
   MeV.erase(0, std::min(MeV.find_first_not_of('0'), MeV.size()));
   if (MeV.empty() || MeV.starts_with('.')) MeV.insert(0, "0");

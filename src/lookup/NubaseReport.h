@@ -35,9 +35,6 @@ inline constexpr std::array<std::string_view, StateColumnCount> StateColumnCapti
 // One row of that list: the state's name ("99mTc") and the window's texts of its cells.
 std::array<ShownText, StateColumnCount> StateCells(const NubaseState& State);
 
-// "142.6836 ± 0.0011 keV", "does not exist", or empty, as the window's list shows it.
-std::string ExcitationText(const NubaseState& State);
-
 // A keV text in MeV, the full stop moved three places: "142.6836" is "0.1426836", "9929" is
 // "9.929".
 std::string KeVTextInMeV(std::string_view KeV);

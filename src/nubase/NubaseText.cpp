@@ -170,6 +170,15 @@ bool BranchesEstimated(const std::vector<NubaseBranch>& Branches) {
   });
 }
 
+std::string ExcitationText(const NubaseState& State) {
+  if (!State.Exists) return "does not exist";
+  if (State.ExcitationText.empty()) return "";
+  std::string Text = WithoutMark(State.ExcitationText);
+  if (!State.ExcitationUncertaintyText.empty())
+    Text += " ± " + WithoutMark(State.ExcitationUncertaintyText);
+  return Text + " keV";
+}
+
 std::string StateName(const NubaseState& State) {
   if (State.Key.Z == 0 && State.Key.A == 1 && State.Letter.empty()) return "n";
   const auto Symbol = ElementSymbol(State.Key.Z);

@@ -34,6 +34,10 @@ std::string AbundanceText(const NubaseBranch& Abundance);
 // Whether any intensity or the abundance shown is an estimate.
 bool BranchesEstimated(const std::vector<NubaseBranch>& Branches);
 
+// The excitation energy as printed, trailing zeros too, in keV: "142.6836 ± 0.0011 keV"; "does
+// not exist" for a state reported but not existing; empty for none.
+std::string ExcitationText(const NubaseState& State);
+
 // "⁹⁹ᵐTc", "¹⁷⁸ⁿHf", "⁵⁶Fe": the mass number and the state's letter raised.
 std::string StateName(const NubaseState& State);
 

@@ -46,16 +46,6 @@ std::string HalfLifeTip(const NubaseHalfLife& HalfLife) {
   return Tip;
 }
 
-// The printed digits, trailing zeros too; red marks an estimate, not "#".
-std::string ExcitationText(const NubaseState& State) {
-  if (!State.Exists) return "does not exist";
-  if (State.ExcitationText.empty()) return "";
-  std::string Text = State.ExcitationText;
-  if (!State.ExcitationUncertaintyText.empty()) Text += " ± " + State.ExcitationUncertaintyText;
-  std::erase(Text, '#');
-  return Text + " keV";
-}
-
 Rgb ColourOf(bool Estimated) {
   return Estimated ? Red : Black;
 }

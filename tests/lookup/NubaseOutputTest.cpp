@@ -162,13 +162,13 @@ TEST_P(KeVTextTest, MovesThePointThreePlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeVTextTest,
-    testing::Values(MeVCase{"Fraction", "142.6836", "0.1426836"}, MeVCase{"Whole", "9929", "9.929"},
-                    MeVCase{"TwoDigits", "48", "0.048"}, MeVCase{"TrailingZerosGo", "100", "0.1"},
-                    MeVCase{"WholeMeV", "11000", "11"}, MeVCase{"Zero", "0", "0"},
-                    MeVCase{"SmallUncertainty", "0.0011", "0.0000011"},
-                    MeVCase{"IntegerAndFraction", "11503.7", "11.5037"},
-                    MeVCase{"Negative", "-5.5", "-0.0055"},
-                    MeVCase{"ExponentForm", "2E+20", "2E+17"}),
+    testing::Values(
+        MeVCase{"Fraction", "142.6836", "0.1426836"}, MeVCase{"Whole", "9929", "9.929"},
+        MeVCase{"PrintedTrailingZero", "82.3960", "0.0823960"}, MeVCase{"TwoDigits", "48", "0.048"},
+        MeVCase{"TrailingZerosStay", "100", "0.100"}, MeVCase{"WholeMeV", "11000", "11.000"},
+        MeVCase{"Zero", "0", "0"}, MeVCase{"SmallUncertainty", "0.0011", "0.0000011"},
+        MeVCase{"IntegerAndFraction", "11503.7", "11.5037"}, MeVCase{"Negative", "-5.5", "-0.0055"},
+        MeVCase{"ExponentForm", "2E+20", "2E+17"}),
     [](const testing::TestParamInfo<MeVCase>& Info) { return Info.param.Name; });
 
 // 178Ta with its NUBASE entry and two other states, estimates among them.

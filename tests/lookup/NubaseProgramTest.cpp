@@ -201,10 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MembersCase>& Info) { return Info.param.Name; });
 
 TEST(NubaseProgramTest, NumbersAreWrittenWithTheFilesDigits) {
-  const Finished Run = Lookup({"--format", "json", "99mTc", "84Sr", "1n"});
+  const Finished Run = Lookup({"--format", "json", "99mTc", "84Sr", "1n", "130pI"});
   ASSERT_EQ(Run.Status, 0) << Run.Err;
   for (const std::string Digits : {
            R"("excitation_energy": {"value": 0.1426836, "uncertainty": 0.0000011, )",
+           // "82.3960 0.0019" keV: its trailing zero is one of the file's digits.
+           R"("excitation_energy": {"value": 0.0823960, "uncertainty": 0.0000019, )",
            R"({"mode": "B-", "relation": "=", "intensity": 0.0037, "uncertainty": 0.0006, )",
            // "IS=00.56 2": the number's digits, as a JSON number.
            R"("abundance": {"value": 0.56, "uncertainty": 0.02})",
