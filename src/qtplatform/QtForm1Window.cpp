@@ -151,6 +151,11 @@ const ControlLayout& Designed(ControlName Name) {
   return Form1Controls().front();
 }
 
+// Six lines of the list of a nuclide's other states, its header among them.
+int StatesListHeight(const QFontMetrics& Metrics) {
+  return 6 * Metrics.height() + 12;
+}
+
 // A copy button with the face and size of the form's.
 QPushButton* MakeCopyButton(QWidget* Parent) {
   const ControlLayout& Copy = Designed(ControlName::cmdCopy);
@@ -270,15 +275,13 @@ QWidget* QtForm1Window::MakeNubasePanel() {
   const PanelNames Names{ControlName::lblNubase, ControlName::lblProperty, ControlName::txtProperty,
                          ControlName::cmdCopyProperty, PropertyRows};
   QGridLayout* Grid = MakeValueRows(Panel, Names, [](QLineEdit&) {});
-  auto* States = new QTreeWidget(Panel);
-  States->setRootIsDecorated(false);
-  States->setUniformRowHeights(true);
-  States->setHeaderLabels({tr("Other states"), tr("Excitation"), tr("Half-life"),
-                           tr("Spin, parity"), tr("Decay modes")});
-  States->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  States->header()->setStretchLastSection(true);
-  States->setFixedHeight(6 * States->fontMetrics().height() + 12);
-  Grid->addWidget(Register({ControlName::tblStates}, States), PropertyRows + 1, 0, 1, 2);
+  // The list is an item view, whose making costs a visible part of the start-up: an empty frame
+  // of its size stands in its place until there is a state to list.
+  auto* Placeholder = new QFrame(Panel);
+  Placeholder->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  Placeholder->setFixedHeight(StatesListHeight(Placeholder->fontMetrics()));
+  Grid->addWidget(Placeholder, PropertyRows + 1, 0, 1, 2);
+  StatesPlace_ = {Grid, Placeholder};
   Grid->addWidget(Register({ControlName::cmdCopyState}, MakeCopyButton(Panel)), PropertyRows + 1, 2,
                   Qt::AlignTop);
   auto* Status = new QLabel(Panel);
@@ -354,8 +357,28 @@ void QtForm1Window::SetTextColour(ControlId Box, Rgb Colour) {
   Widget->setPalette(Palette);
 }
 
+QTreeWidget* QtForm1Window::StatesList() {
+  if (auto* Made = static_cast<QTreeWidget*>(Control({ControlName::tblStates}))) return Made;
+  auto* States = new QTreeWidget(StatesPlace_.Placeholder->parentWidget());
+  States->setRootIsDecorated(false);
+  States->setUniformRowHeights(true);
+  States->setHeaderLabels({tr("Other states"), tr("Excitation"), tr("Half-life"),
+                           tr("Spin, parity"), tr("Decay modes")});
+  States->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  States->header()->setStretchLastSection(true);
+  States->setFixedHeight(StatesListHeight(States->fontMetrics()));
+  States->setGeometry(StatesPlace_.Placeholder->geometry());
+  delete StatesPlace_.Grid->replaceWidget(StatesPlace_.Placeholder, States);
+  delete StatesPlace_.Placeholder;
+  States->show();
+  Register({ControlName::tblStates}, States);
+  return States;
+}
+
 void QtForm1Window::SetRows(ControlId List, const std::vector<std::vector<ListCell>>& Rows) {
-  auto* Tree = static_cast<QTreeWidget*>(Control(List));
+  if (List.Name != ControlName::tblStates) return;
+  if (Rows.empty() && Control(List) == nullptr) return;
+  QTreeWidget* Tree = StatesList();
   Tree->clear();
   for (const std::vector<ListCell>& Row : Rows) {
     auto* Item = new QTreeWidgetItem(Tree);
@@ -370,6 +393,7 @@ void QtForm1Window::SetRows(ControlId List, const std::vector<std::vector<ListCe
 
 int QtForm1Window::SelectedRow(ControlId List) const {
   const auto* Tree = static_cast<QTreeWidget*>(Control(List));
+  if (Tree == nullptr) return -1;
   const QList<QTreeWidgetItem*> Selected = Tree->selectedItems();
   return Selected.isEmpty() ? -1 : Tree->indexOfTopLevelItem(Selected.front());
 }

@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -50,8 +51,14 @@ class QtForm1Window final : public QWidget, public FormControls {
                              const std::function<void(QLineEdit&)>& StyleBox);
   QWidget* MakeEnergyPanel(const QStringList& Families);
   QWidget* MakeNubasePanel();
+  // The list of other states, made when it first has one to show.
+  QTreeWidget* StatesList();
 
   std::vector<std::pair<ControlId, QWidget*>> Controls_;
+  struct {
+    QGridLayout* Grid = nullptr;
+    QWidget* Placeholder = nullptr;
+  } StatesPlace_;
   Form1* Handlers_ = nullptr;
   bool Activated_ = false;
 };

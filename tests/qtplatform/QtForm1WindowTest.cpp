@@ -325,20 +325,25 @@ class QtForm1WindowTest : public QObject {
     QPushButton* CopyHalfLife = nullptr;
     QLabel* Heading = nullptr;
     QLabel* Status = nullptr;
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyState"), CopyState));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyProperty(0)"), CopyHalfLife));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubase"), Heading));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubaseStatus"), Status));
     // Below the designed form, which is 331 pixels high.
     QVERIFY(Properties[0]->mapTo(&Program->Window(), QPoint()).y() >= 331);
-    QVERIFY(States->mapTo(&Program->Window(), QPoint()).y() >
-            Properties[3]->mapTo(&Program->Window(), QPoint()).y());
     QVERIFY(Properties[0]->isReadOnly());
     QCOMPARE(Heading->text(), QStringLiteral("NUBASE2020"));
     QCOMPARE(Status->text(), QString());
+    // The list is made when a nuclide first has other states, and keeps the window's size.
+    const QSize Size = Program->Window().size();
+    FindNuclide(QStringLiteral("2"), QStringLiteral("4"));  // a ground state alone
+    QVERIFY(Program->Window().findChild<QTreeWidget*>() == nullptr);
 
     FindNuclide(QStringLiteral("43"), QStringLiteral("99"));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
+    QVERIFY(States->mapTo(&Program->Window(), QPoint()).y() >
+            Properties[3]->mapTo(&Program->Window(), QPoint()).y());
+    QCOMPARE(Program->Window().size(), Size);
     QCOMPARE(Properties[0]->text(), QStringLiteral("211.1 ± 1.2 ky"));
     QCOMPARE(Properties[0]->palette().color(QPalette::Text), BlackText);
     QCOMPARE(Properties[1]->text(), QStringLiteral("9/2+*"));
@@ -370,7 +375,6 @@ class QtForm1WindowTest : public QObject {
     QTreeWidget* States = nullptr;
     QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(0)"), HalfLife));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(1)"), Spin));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
     FindNuclide(QStringLiteral("14"), QStringLiteral("43"));
     QCOMPARE(HalfLife->text(), QStringLiteral("30 ms (> 260 ns)"));
     QCOMPARE(HalfLife->palette().color(QPalette::Text), RedText);
@@ -379,6 +383,7 @@ class QtForm1WindowTest : public QObject {
     // ⁵⁶ᵐSc's excitation energy is from systematics, the rest of its row is measured.
     FindNuclide(QStringLiteral("21"), QStringLiteral("56"));
     QCOMPARE(HalfLife->palette().color(QPalette::Text), BlackText);
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
     QTreeWidgetItem* Isomer = States->topLevelItem(0);
     QVERIFY(Isomer);
     QCOMPARE(Isomer->text(1), QStringLiteral("0 ± 100 keV"));
