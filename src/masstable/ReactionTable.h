@@ -9,6 +9,9 @@
 
 namespace velkora {
 
+inline constexpr std::string_view ReactionTable1Name = "ReactionTable1.dat";
+inline constexpr std::string_view ReactionTable2Name = "ReactionTable2.dat";
+
 // Both tables of reaction and separation energies, a1,i3,1x,a3,i3,1x and six energies with their
 // uncertainties in keV: A in 2-4, the symbol in 6-8, Z in 9-11.
 inline constexpr KeyColumns ReactionTableKey{{9, 11}, {2, 4}, {6, 8}};

@@ -14,6 +14,8 @@
 
 namespace velkora {
 
+inline constexpr std::string_view NubaseTableName = "NubaseTable.dat";
+
 // A file in which no line reads as a NUBASE record; its number is one that no platform failure
 // has.
 inline constexpr std::int32_t NoNubaseRecordsNumber = 1004;

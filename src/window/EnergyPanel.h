@@ -8,12 +8,10 @@
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
+#include "masstable/ReactionTable.h"
 #include "window/FormControls.h"
 
 namespace velkora {
-
-inline constexpr std::string_view ReactionTable1Name = "ReactionTable1.dat";
-inline constexpr std::string_view ReactionTable2Name = "ReactionTable2.dat";
 
 inline constexpr Rgb StatusGrey{96, 96, 96};
 

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "masstable/NuclideRecords.h"
+
+#include "masstable/MassTable.h"
+
+namespace velkora {
+namespace {
+
+FailureReport OutOfOrder(std::size_t LineNumber, std::int16_t A, std::int16_t Before) {
+  return {OutOfOrderNumber, "line " + std::to_string(LineNumber) + ": A = " + std::to_string(A) +
+                                " after A = " + std::to_string(Before) + ": records out of order"};
+}
+
+}  // namespace
+
+OrFailure<std::vector<NuclideRecord>> ReadNuclideRecords(FileInput& Files,
+                                                         const std::string& Path) {
+  auto Opened = Files.OpenForInput(Path);
+  if (auto* Failure = std::get_if<FailureReport>(&Opened)) return std::move(*Failure);
+  TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
+
+  std::vector<NuclideRecord> Records;
+  std::string_view Line;
+  bool FileEnd = false;
+  for (;;) {
+    if (auto Failure = ReadLine(File, Line, FileEnd)) return *std::move(Failure);
+    if (FileEnd) break;
+    const auto Record = RecordKeyOf(Line, MassTableKey);
+    if (const auto* Failure = std::get_if<FailureReport>(&Record)) return *Failure;
+    const auto& Named = std::get<std::optional<RecordKey>>(Record);
+    if (!Named) continue;
+    // The window's search stops at the first larger A: a table out of order would show the
+    // two front ends different nuclides.
+    if (!Records.empty() && Named->Key.A < Records.back().A)
+      return OutOfOrder(File.LineNumber(), Named->Key.A, Records.back().A);
+    Records.push_back({Named->Key.Z, Named->Key.A, std::string(Named->Symbol), std::string(Line)});
+  }
+  if (Records.empty()) return FailureReport{NoNuclideRecordsNumber, "no nuclide records"};
+  return Records;
+}
+
+}  // namespace velkora
