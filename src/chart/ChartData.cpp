@@ -116,9 +116,9 @@ KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
     if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
       Nuclide.Masses = std::move(*Quantities);
     else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-      Damage.Note(0, DamagedRecordMessage(Key, *Damaged));
+      Damage.Note(Record.LineNumber, DamagedRecordMessage(Key, *Damaged));
     else
-      Damage.Note(0, RecordFailure(Key, std::get<FailureReport>(Decoded)));
+      Damage.Note(Record.LineNumber, RecordFailure(Key, std::get<FailureReport>(Decoded)));
   }
   Damage.Into(MassTableName, Data.Problems);
   return Index;

@@ -7,14 +7,20 @@
 
 #include "lookup/NuclideTable.h"
 #include "lookup/Query.h"
+#include "lookup/ReactionTables.h"
 #include "lookup/Report.h"
 #include "masstable/MassTable.h"
+#include "masstable/ReactionTable.h"
 #include "numeric/TableNumber.h"
 
 namespace velkora {
 namespace {
 
 constexpr std::string_view ProgramName = "velkora-lookup";
+
+// getopt values of the options that have no short form.
+constexpr int Rct1Option = 256;
+constexpr int Rct2Option = 257;
 
 std::optional<OutputFormat> FormatNamed(std::string_view Name) {
   if (Name == "text") return OutputFormat::Text;
@@ -24,7 +30,66 @@ std::optional<OutputFormat> FormatNamed(std::string_view Name) {
 }
 
 std::string LongName(int Option) {
-  return Option == 't' ? "--table FILE" : "--format text|csv|json";
+  switch (Option) {
+    case 't':
+      return "--table FILE";
+    case Rct1Option:
+      return "--rct1 FILE";
+    case Rct2Option:
+      return "--rct2 FILE";
+    default:
+      return "--format text|csv|json";
+  }
+}
+
+void Say(std::ostream& Err, const std::string& Message) {
+  Err << ProgramName << ": " << PrintableText(Message) << '\n';
+}
+
+std::string BesideProgram(FileInput& Files, std::string_view Name) {
+  std::string Path = Files.ProgramDirectory();
+  if (!Path.ends_with('/')) Path += '/';
+  return Path + std::string(Name);
+}
+
+// Where a reaction table is read from: the file named on the command line, or the one beside the
+// program, which may be missing.
+struct ReactionSource {
+  const std::optional<std::string>& Named;
+  std::string_view DefaultName;
+  ReactionPart Part;
+};
+
+// The reaction tables that are there; none when one cannot be read, which is said.
+std::optional<std::vector<ReactionTable>> ReadReactionTables(const LookupOptions& Options,
+                                                             FileInput& Files, std::ostream& Err) {
+  const ReactionSource Sources[] = {{Options.Rct1, ReactionTable1Name, ReactionPart::First},
+                                    {Options.Rct2, ReactionTable2Name, ReactionPart::Second}};
+  std::vector<ReactionTable> Tables;
+  for (const ReactionSource& Source : Sources) {
+    const std::string Path =
+        Source.Named ? *Source.Named : BesideProgram(Files, Source.DefaultName);
+    auto Read = ReadReactionTable(Files, Path, Source.Part);
+    if (auto* Table = std::get_if<ReactionTable>(&Read)) {
+      Tables.push_back(std::move(*Table));
+      continue;
+    }
+    const auto& Failure = std::get<FailureReport>(Read);
+    if (Failure.Number == FileMissing && !Source.Named) {
+      Say(Err, Path + ": " + Failure.Description + "; no reaction energies");
+      continue;
+    }
+    Say(Err, Path + ": " + Failure.Description);
+    return std::nullopt;
+  }
+  return Tables;
+}
+
+void WarnOfMixedEvaluations(const std::string& MassPath, const std::string& MassEvaluation,
+                            const std::vector<ReactionTable>& Tables, std::ostream& Err) {
+  std::vector<NamedEvaluation> Named{{MassPath, MassEvaluation}};
+  for (const ReactionTable& Table : Tables) Named.push_back({Table.Path(), Table.Evaluation()});
+  for (const std::string& Mismatch : EvaluationMismatches(Named)) Say(Err, "warning: " + Mismatch);
 }
 
 LookupResult ResultOf(std::string Query, const Answer& Found) {
@@ -73,11 +138,13 @@ LineRead ReadQueryLine(std::istream& In, std::string& Line) {
 class Answering {
  public:
   Answering(const LookupOptions& Options, LookupStreams Streams, std::string Path,
-            const std::vector<NuclideRecord>& Records, bool Colour)
+            const std::vector<NuclideRecord>& Records, const std::vector<ReactionTable>& Reactions,
+            bool Colour)
       : Options_(Options),
         Streams_(Streams),
         Path_(std::move(Path)),
         Records_(Records),
+        Reactions_(Reactions),
         Index_(Records),
         Writer_(Streams.Out, Options.Format, Colour) {}
 
@@ -148,6 +215,12 @@ class Answering {
         return false;
       }
       Result.Quantities = std::get<NuclideQuantities>(Decoded);
+      auto Energies = EnergiesOf(Reactions_, {Record->Z, Record->A});
+      if (const auto* Unreadable = std::get_if<UnreadableRecord>(&Energies)) {
+        Say(Unreadable->Message);
+        return false;
+      }
+      Result.Energies = std::get<ReactionEnergyValues>(Energies);
       if (Options_.All) Result.Query = NuclideName(Result.A, Result.Quantities.Symbol);
     } else {
       Say(NotFoundMessage(Result));
@@ -168,13 +241,14 @@ class Answering {
 
   void Say(const std::string& Message) {
     WriteErrorSaid_ = WriteErrorSaid_ || Message == "standard output: write error";
-    Streams_.Err << ProgramName << ": " << PrintableText(Message) << '\n';
+    velkora::Say(Streams_.Err, Message);
   }
 
   const LookupOptions& Options_;
   LookupStreams Streams_;
   std::string Path_;
   const std::vector<NuclideRecord>& Records_;
+  const std::vector<ReactionTable>& Reactions_;
   NuclideIndex Index_;
   ReportWriter Writer_;
   bool AnyMissing_ = false;
@@ -184,10 +258,14 @@ class Answering {
 }  // namespace
 
 std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::string>& Arguments) {
-  static constexpr option LongOptions[] = {
-      {"table", required_argument, nullptr, 't'}, {"format", required_argument, nullptr, 'f'},
-      {"all", no_argument, nullptr, 'a'},         {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0}};
+  static constexpr option LongOptions[] = {{"table", required_argument, nullptr, 't'},
+                                           {"rct1", required_argument, nullptr, Rct1Option},
+                                           {"rct2", required_argument, nullptr, Rct2Option},
+                                           {"format", required_argument, nullptr, 'f'},
+                                           {"all", no_argument, nullptr, 'a'},
+                                           {"help", no_argument, nullptr, 'h'},
+                                           {"version", no_argument, nullptr, 'V'},
+                                           {nullptr, 0, nullptr, 0}};
   std::vector<std::string> Words{std::string(ProgramName)};
   Words.insert(Words.end(), Arguments.begin(), Arguments.end());
   std::vector<char*> Argv;
@@ -203,6 +281,12 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
     switch (Option) {
       case 't':
         Options.Table = optarg;
+        break;
+      case Rct1Option:
+        Options.Rct1 = optarg;
+        break;
+      case Rct2Option:
+        Options.Rct2 = optarg;
         break;
       case 'f':
         if (const auto Format = FormatNamed(optarg)) {
@@ -242,20 +326,27 @@ std::string UsageText() {
   return R"(Usage: velkora-lookup [--table FILE] [--format text|csv|json] [--all] NUCLIDE...
 Looks nuclides up in a nuclear mass table and prints, for each, the element symbol and five
 values with their uncertainties: mass excess, binding energy per nucleon, binding energy and
-beta-decay energy in MeV, and atomic mass in u.
+beta-decay energy in MeV, and atomic mass in u. Then, from the evaluation's two tables of
+reaction and separation energies, twelve more in MeV, where the tables give them: S(n), S(p),
+S(2n), S(2p), Q(α), Q(2β⁻), Q(εp), Q(β⁻n), Q(4β⁻), Q(d,α), Q(p,α) and Q(n,α).
 
 A NUCLIDE is an element symbol and a mass number in either order, with or without a hyphen
 (56Fe, Fe56, Fe-56, fe-56), or Z,A (26,56). A NUCLIDE of - reads more of them from standard
 input, one per line.
 
   -t, --table FILE     read FILE instead of the MassTable.dat beside the program
+      --rct1 FILE      read FILE instead of the ReactionTable1.dat beside the program
+      --rct2 FILE      read FILE instead of the ReactionTable2.dat beside the program
   -f, --format FORMAT  text (the default), csv or json
   -a, --all            list every nuclide of the table, in table order
   -h, --help           print this help and exit
   -V, --version        print the version and exit
 
+A reaction table missing beside the program is warned of, and its energies are left empty.
+Tables whose headers name different evaluations are warned of.
+
 Exit status: 0 when every NUCLIDE was found, 1 when any was not found or named no nuclide,
-2 for a usage error or a table that cannot be read.
+2 for a usage error, a table that cannot be read or a damaged record of a NUCLIDE asked for.
 )";
 }
 
@@ -264,21 +355,23 @@ std::string VersionText() {
 }
 
 int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Streams, bool Colour) {
-  const std::string Prefix = std::string(ProgramName) + ": ";
   if (Options.Help || Options.Version) {
     Streams.Out << (Options.Help ? UsageText() : VersionText()) << std::flush;
     if (Streams.Out) return AllFound;
-    Streams.Err << Prefix << "standard output: write error\n";
+    Say(Streams.Err, "standard output: write error");
     return CannotRun;
   }
   const std::string Path = Options.Table ? *Options.Table : MassTablePath(Files);
-  const auto Read = ReadNuclideRecords(Files, Path);
+  const auto Read = ReadTableRecords(Files, Path, MassTableKey);
   if (const auto* Failure = std::get_if<FailureReport>(&Read)) {
-    Streams.Err << Prefix << PrintableText(Path + ": " + Failure->Description) << '\n';
+    Say(Streams.Err, Path + ": " + Failure->Description);
     return CannotRun;
   }
-  return Answering(Options, Streams, Path, std::get<std::vector<NuclideRecord>>(Read), Colour)
-      .Run();
+  const auto& Masses = std::get<TableRecords>(Read);
+  const auto Reactions = ReadReactionTables(Options, Files, Streams.Err);
+  if (!Reactions) return CannotRun;
+  WarnOfMixedEvaluations(Path, Masses.Evaluation, *Reactions, Streams.Err);
+  return Answering(Options, Streams, Path, Masses.Records, *Reactions, Colour).Run();
 }
 
 }  // namespace velkora

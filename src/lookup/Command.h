@@ -15,6 +15,8 @@ namespace velkora {
 
 struct LookupOptions {
   std::optional<std::string> Table;  // none: the MassTable.dat beside the program
+  std::optional<std::string> Rct1;   // none: the ReactionTable1.dat beside the program
+  std::optional<std::string> Rct2;   // none: the ReactionTable2.dat beside the program
   OutputFormat Format = OutputFormat::Text;
   bool All = false;
   bool Help = false;
@@ -42,9 +44,11 @@ struct LookupStreams {
   std::ostream& Err;  // every message starts with the program's name
 };
 
-// Reads the table once, then answers each query as it comes (a line of standard input as soon as
-// it arrives) and writes its result; returns the exit status. Help and version are written here
-// too, so that a failure to write them is reported like any other.
+// Reads the mass table and the two reaction tables once, then answers each query as it comes (a
+// line of standard input as soon as it arrives) and writes its result; returns the exit status.
+// A reaction table missing beside the program is warned of and gives no energies; one named, or
+// one that is there but cannot be read, stops the run like the mass table. Help and version are
+// written here too, so that a failure to write them is reported like any other.
 int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Streams, bool Colour);
 
 std::string VersionText();

@@ -9,6 +9,7 @@
 
 #include "lookup/Query.h"
 #include "masstable/FileInput.h"
+#include "masstable/MassTable.h"
 #include "masstable/NuclideRecords.h"
 #include "numeric/FailureReport.h"
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "lookup/Query.h"
+#include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 
 namespace velkora {
@@ -41,6 +42,16 @@ QuantityTexts TextsOf(const NuclideQuantities& Q, QuantitySlot Slot) {
   return Texts;
 }
 
+// As the window's energy panel shows it: none when no table gives the energy.
+QuantityTexts TextsOf(const std::optional<MeasuredValue>& Energy) {
+  QuantityTexts Texts;
+  if (!Energy || Energy->Status == QuantityStatus::NotCalculable) return Texts;
+  Texts.Value = QuantityText(Energy->Value);
+  if (Energy->Uncertainty) Texts.Uncertainty = QuantityText(*Energy->Uncertainty);
+  Texts.Estimated = Energy->Status == QuantityStatus::Estimated;
+  return Texts;
+}
+
 bool Found(const LookupResult& Result) {
   return Result.What == Answer::Kind::Found;
 }
@@ -51,6 +62,8 @@ constexpr std::string_view RedStart = "\x1b[31m";
 constexpr std::string_view ColourEnd = "\x1b[0m";
 constexpr std::string_view EstimateMark = "#";
 constexpr std::string_view PlusMinus = "\xC2\xB1 ";  // "± "
+constexpr std::string_view NotCalculableText = "Not Calculable";
+constexpr std::string_view EnergyUnit = "MeV";
 
 // Numbers line up on their full stop. A text that is not a number ("Not Calculable") has no
 // uncertainty or unit after it, so it starts the column and takes no part in its width.
@@ -86,55 +99,101 @@ class DecimalColumn {
   std::size_t Before_ = 0, After_ = 0;
 };
 
+// Characters, not bytes: the energies' labels hold Greek letters and superscripts.
+std::size_t CharacterCount(std::string_view Utf8) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      Utf8, [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; }));
+}
+
 std::string Marked(std::string Text, bool Estimated) {
   if (Estimated) Text += EstimateMark;
   return Text;
 }
 
-void WriteBlock(std::ostream& Out, const LookupResult& Result, bool Colour) {
-  const NuclideQuantities& Q = Result.Quantities;
-  std::array<QuantityTexts, QuantitySlotCount> Texts;
+// One line of a block, its texts as shown.
+struct TextRow {
+  std::string_view Label;
+  std::string Value;                       // marked, or "Not Calculable"
+  std::optional<std::string> Uncertainty;  // marked
+  std::string_view Unit;                   // none for a value not calculable
+  bool Estimated = false;
+};
+
+TextRow RowOf(std::string_view Label, const QuantityTexts& T, std::string_view Unit) {
+  TextRow Row;
+  Row.Label = Label;
+  Row.Value = Marked(T.Value.value_or(std::string(NotCalculableText)), T.Estimated);
+  if (T.Uncertainty) Row.Uncertainty = Marked(*T.Uncertainty, T.Estimated);
+  if (T.Value) Row.Unit = Unit;
+  Row.Estimated = T.Estimated;
+  return Row;
+}
+
+void WriteRows(std::ostream& Out, const std::vector<TextRow>& Rows, bool Colour) {
   DecimalColumn Values, Uncertainties;
   std::size_t LabelWidth = 0;
-  for (const QuantityName& Name : Quantities) {
-    QuantityTexts& T = Texts[Name.Slot];
-    T = TextsOf(Q, Name.Slot);
-    T.Value = Marked(T.Value.value_or(QuantityDisplayText(Q, Name.Slot)), T.Estimated);
-    if (T.Uncertainty) T.Uncertainty = Marked(*T.Uncertainty, T.Estimated);
-    Values.Fit(*T.Value);
-    if (T.Uncertainty) Uncertainties.Fit(*T.Uncertainty);
-    LabelWidth = std::max(LabelWidth, Name.Label.size());
+  for (const TextRow& Row : Rows) {
+    Values.Fit(Row.Value);
+    if (Row.Uncertainty) Uncertainties.Fit(*Row.Uncertainty);
+    LabelWidth = std::max(LabelWidth, CharacterCount(Row.Label));
   }
-
-  Out << NuclideName(Result.A, Q.Symbol) << " (Z = " << Result.Z << ", A = " << Result.A << ")\n";
-  for (const QuantityName& Name : Quantities) {
-    const QuantityTexts& T = Texts[Name.Slot];
-    const bool Red = Colour && T.Estimated;
-    std::string Row = "  " + std::string(Name.Label);
-    Row.append(LabelWidth - Name.Label.size() + 2, ' ');
-    Row += Values.Place(*T.Value, Red);
-    if (T.Uncertainty)
-      Row += "  " + std::string(PlusMinus) + Uncertainties.Place(*T.Uncertainty, Red);
+  for (const TextRow& Row : Rows) {
+    const bool Red = Colour && Row.Estimated;
+    std::string Line = "  " + std::string(Row.Label);
+    Line.append(LabelWidth - CharacterCount(Row.Label) + 2, ' ');
+    Line += Values.Place(Row.Value, Red);
+    if (Row.Uncertainty)
+      Line += "  " + std::string(PlusMinus) + Uncertainties.Place(*Row.Uncertainty, Red);
     else if (Uncertainties.Width() > 0)
-      Row.append(4 + Uncertainties.Width(), ' ');
-    if (Q.Status[Name.Slot] != QuantityStatus::NotCalculable)
-      Row += "  " + std::string(QuantityUnit(Name.Slot));
-    Row.erase(Row.find_last_not_of(' ') + 1);
-    Out << Row << '\n';
+      Line.append(4 + Uncertainties.Width(), ' ');
+    if (!Row.Unit.empty()) Line += "  " + std::string(Row.Unit);
+    Line.erase(Line.find_last_not_of(' ') + 1);
+    Out << Line << '\n';
   }
+}
+
+// The energies the tables give, Not Calculable ones included; none for the others.
+std::vector<TextRow> EnergyRows(const ReactionEnergyValues& Energies) {
+  std::vector<TextRow> Rows;
+  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
+    if (Energies[Slot])
+      Rows.push_back(RowOf(ReactionEnergies[Slot].Label, TextsOf(Energies[Slot]), EnergyUnit));
+  return Rows;
+}
+
+void WriteBlock(std::ostream& Out, const LookupResult& Result, bool Colour) {
+  const NuclideQuantities& Q = Result.Quantities;
+  std::vector<TextRow> Rows;
+  for (const QuantityName& Name : Quantities)
+    Rows.push_back(RowOf(Name.Label, TextsOf(Q, Name.Slot), QuantityUnit(Name.Slot)));
+  Out << NuclideName(Result.A, Q.Symbol) << " (Z = " << Result.Z << ", A = " << Result.A << ")\n";
+  WriteRows(Out, Rows, Colour);
+  const std::vector<TextRow> Energies = EnergyRows(Result.Energies);
+  if (Energies.empty()) return;
+  Out << '\n';
+  WriteRows(Out, Energies, Colour);
 }
 
 // ---- csv ----
 
 constexpr std::string_view CsvEnd = "\r\n";
+constexpr std::size_t CsvValueColumns = 3 * (QuantitySlotCount + ReactionSlotCount);
+
+std::string CsvColumns(std::string_view Key) {
+  const std::string Name(Key);
+  return "," + Name + "," + Name + "_unc," + Name + "_est";
+}
 
 std::string CsvHeader() {
   std::string Header = "query,found,Z,A,symbol";
-  for (const QuantityName& Name : Quantities) {
-    const std::string Key(Name.Key);
-    Header += "," + Key + "," + Key + "_unc," + Key + "_est";
-  }
+  for (const QuantityName& Name : Quantities) Header += CsvColumns(Name.Key);
+  for (const ReactionEnergy& Energy : ReactionEnergies) Header += CsvColumns(Energy.Name);
   return Header;
+}
+
+std::string CsvFields(const QuantityTexts& T) {
+  return "," + T.Value.value_or("") + "," + T.Uncertainty.value_or("") +
+         (T.Estimated ? ",1" : ",0");
 }
 
 std::string CsvRow(const LookupResult& Result) {
@@ -144,13 +203,11 @@ std::string CsvRow(const LookupResult& Result) {
   } else {
     Row += "," + std::to_string(Result.Z) + "," + std::to_string(Result.A);
   }
-  if (!Found(Result)) return Row + std::string(1 + 3 * QuantitySlotCount, ',');
+  if (!Found(Result)) return Row + std::string(1 + CsvValueColumns, ',');
   Row += "," + CsvField(Result.Quantities.Symbol);
-  for (const QuantityName& Name : Quantities) {
-    const QuantityTexts T = TextsOf(Result.Quantities, Name.Slot);
-    Row +=
-        "," + T.Value.value_or("") + "," + T.Uncertainty.value_or("") + (T.Estimated ? ",1" : ",0");
-  }
+  for (const QuantityName& Name : Quantities)
+    Row += CsvFields(TextsOf(Result.Quantities, Name.Slot));
+  for (const auto& Energy : Result.Energies) Row += CsvFields(TextsOf(Energy));
   return Row;
 }
 
@@ -158,6 +215,12 @@ std::string CsvRow(const LookupResult& Result) {
 
 std::string JsonNumber(const std::optional<std::string>& Text) {
   return Text.value_or("null");
+}
+
+std::string JsonMember(std::string_view Key, const QuantityTexts& T) {
+  return ", \"" + std::string(Key) + "\": {\"value\": " + JsonNumber(T.Value) +
+         ", \"uncertainty\": " + JsonNumber(T.Uncertainty) +
+         ", \"estimated\": " + (T.Estimated ? "true" : "false") + "}";
 }
 
 std::string JsonObject(const LookupResult& Result) {
@@ -168,18 +231,19 @@ std::string JsonObject(const LookupResult& Result) {
   Object += ", \"Z\": " + std::to_string(Result.Z) + ", \"A\": " + std::to_string(Result.A);
   if (!Found(Result)) return Object + "}";
   Object += ", \"symbol\": " + JsonString(Result.Quantities.Symbol);
-  for (const QuantityName& Name : Quantities) {
-    const QuantityTexts T = TextsOf(Result.Quantities, Name.Slot);
-    Object += ", \"" + std::string(Name.Key) + "\": {\"value\": " + JsonNumber(T.Value) +
-              ", \"uncertainty\": " + JsonNumber(T.Uncertainty) +
-              ", \"estimated\": " + (T.Estimated ? "true" : "false") + "}";
-  }
+  for (const QuantityName& Name : Quantities)
+    Object += JsonMember(Name.Key, TextsOf(Result.Quantities, Name.Slot));
+  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
+    Object += JsonMember(ReactionEnergies[Slot].Name, TextsOf(Result.Energies[Slot]));
   return Object + "}";
 }
 
-bool AnyEstimated(const NuclideQuantities& Q) {
-  return std::ranges::any_of(
-      Q.Status, [](QuantityStatus Status) { return Status == QuantityStatus::Estimated; });
+bool AnyEstimated(const LookupResult& Result) {
+  const auto IsEstimate = [](QuantityStatus Status) { return Status == QuantityStatus::Estimated; };
+  return std::ranges::any_of(Result.Quantities.Status, IsEstimate) ||
+         std::ranges::any_of(Result.Energies, [&](const std::optional<MeasuredValue>& Energy) {
+           return Energy && IsEstimate(Energy->Status);
+         });
 }
 
 void WriteAll(std::ostream& Out, OutputFormat Format, const std::vector<LookupResult>& Results,
@@ -203,7 +267,7 @@ void ReportWriter::Write(const LookupResult& Result) {
       if (!Found(Result)) return;  // the caller's report says why
       if (Written_ > 0) Out_ << '\n';
       WriteBlock(Out_, Result, Colour_);
-      AnyEstimate_ = AnyEstimate_ || AnyEstimated(Result.Quantities);
+      AnyEstimate_ = AnyEstimate_ || AnyEstimated(Result);
       break;
     case OutputFormat::Csv:
       Out_ << CsvRow(Result) << CsvEnd;

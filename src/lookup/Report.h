@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lookup/NuclideTable.h"
+#include "lookup/ReactionTables.h"
 #include "quantities/NuclideQuantities.h"
 
 namespace velkora {
@@ -15,9 +16,10 @@ namespace velkora {
 struct LookupResult {
   std::string Query;
   Answer::Kind What = Answer::Kind::NoNuclide;
-  std::int16_t Z = 0, A = 0;     // Found, NotFound
-  NuclideQuantities Quantities;  // Found
-  std::string Reason;            // NoNuclide
+  std::int16_t Z = 0, A = 0;      // Found, NotFound
+  NuclideQuantities Quantities;   // Found
+  ReactionEnergyValues Energies;  // Found: what the reaction tables give
+  std::string Reason;             // NoNuclide
 };
 
 enum class OutputFormat { Text, Csv, Json };
@@ -41,7 +43,8 @@ class ReportWriter {
   bool AnyEstimate_ = false;
 };
 
-// For a person: one aligned block per nuclide found, units shown, estimates marked with "#"
+// For a person: one block per nuclide found, the five values and, under them, the energies the
+// reaction tables give, each aligned on its decimal point, units shown, estimates marked with "#"
 // (and in red with Colour). Queries not found are left to the caller's report.
 void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour);
 

@@ -21,17 +21,35 @@ bool IsEndMarker(std::string_view Line) {
   return true;
 }
 
-OrFailure<std::int16_t> ColumnInteger(std::string_view Line, Columns Place) {
-  return ToInt16Rounded(NumericPrefixValue(ColumnText(Line, Place)));
-}
-
-bool IsWholeNumber(std::string_view Text) {
-  Text = TrimBlanks(Text);
-  return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 bool IsDigit(char C) {
   return C >= '0' && C <= '9';
+}
+
+// What a key column holds: whether it is a whole number with blanks around it, and its value
+// as the search has always read it; none when that value overflows 16 bits.
+struct KeyColumn {
+  bool Whole = false;
+  std::optional<std::int16_t> Value;
+};
+
+KeyColumn ReadKeyColumn(std::string_view Text) {
+  std::size_t At = 0;
+  while (At < Text.size() && Text[At] == ' ') ++At;
+  const std::size_t First = At;
+  int Value = 0;
+  while (At < Text.size() && IsDigit(Text[At]) && At - First < 5)
+    Value = Value * 10 + (Text[At++] - '0');
+  const bool Digits = At > First;
+  while (At < Text.size() && IsDigit(Text[At])) ++At;
+  const std::size_t DigitsEnd = At;
+  while (At < Text.size() && Text[At] == ' ') ++At;
+  const bool Whole = Digits && At == Text.size();
+  // Every key of a real table takes this way, which reads each character once.
+  if (Whole && DigitsEnd - First <= 5 && Value <= 32767)
+    return {true, static_cast<std::int16_t>(Value)};
+  const auto Read = ToInt16Rounded(NumericPrefixValue(Text));
+  if (const auto* Number = std::get_if<std::int16_t>(&Read)) return {Whole, *Number};
+  return {Whole, std::nullopt};
 }
 
 bool IsLetter(char C) {
@@ -39,7 +57,10 @@ bool IsLetter(char C) {
 }
 
 bool IsSymbol(std::string_view Text) {
-  return !Text.empty() && Text.size() <= 3 && std::all_of(Text.begin(), Text.end(), IsLetter);
+  if (Text.empty() || Text.size() > 3) return false;
+  for (const char C : Text)
+    if (!IsLetter(C)) return false;
+  return true;
 }
 
 SearchOutcome Outcome(SearchKind Kind) {
@@ -110,15 +131,13 @@ std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bo
 }
 
 OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place) {
-  const auto Z = ColumnInteger(Line, Place.Z);
-  if (const auto* Failure = std::get_if<FailureReport>(&Z)) return *Failure;
-  const auto A = ColumnInteger(Line, Place.A);
-  if (const auto* Failure = std::get_if<FailureReport>(&A)) return *Failure;
+  const KeyColumn Z = ReadKeyColumn(ColumnText(Line, Place.Z));
+  const KeyColumn A = ReadKeyColumn(ColumnText(Line, Place.A));
+  if (!Z.Value || !A.Value) return OverflowFailure();
+  if (!Z.Whole || !A.Whole || *A.Value < 1) return std::nullopt;
   const std::string_view Symbol = TrimBlanks(ColumnText(Line, Place.Symbol));
-  if (!IsWholeNumber(ColumnText(Line, Place.Z)) || !IsWholeNumber(ColumnText(Line, Place.A)) ||
-      std::get<std::int16_t>(A) < 1 || !IsSymbol(Symbol))
-    return std::nullopt;
-  return RecordKey{{std::get<std::int16_t>(Z), std::get<std::int16_t>(A)}, Symbol};
+  if (!IsSymbol(Symbol)) return std::nullopt;
+  return RecordKey{{*Z.Value, *A.Value}, Symbol};
 }
 
 std::optional<std::string> EvaluationNamed(std::string_view Line) {

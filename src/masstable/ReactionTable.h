@@ -9,6 +9,7 @@
 
 namespace velkora {
 
+// The files of the evaluation's two reaction tables, beside the program.
 inline constexpr std::string_view ReactionTable1Name = "ReactionTable1.dat";
 inline constexpr std::string_view ReactionTable2Name = "ReactionTable2.dat";
 

@@ -14,6 +14,7 @@
 
 namespace velkora {
 
+// The NUBASE file beside the program.
 inline constexpr std::string_view NubaseTableName = "NubaseTable.dat";
 
 // A file in which no line reads as a NUBASE record; its number is one that no platform failure

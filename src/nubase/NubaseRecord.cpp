@@ -97,6 +97,8 @@ std::optional<DamagedField> ReadEnergies(std::string_view Line, NubaseState& Sta
   auto Excitation = ReadEnergy(Line, NubaseExcitationColumns, ExcitationNames);
   if (auto* Damaged = std::get_if<DamagedField>(&Excitation)) return std::move(*Damaged);
   State.Excitation = std::get<std::optional<MeasuredValue>>(Excitation);
+  State.ExcitationText = FieldOf(Line, NubaseExcitationColumns.Value);
+  State.ExcitationUncertaintyText = FieldOf(Line, NubaseExcitationColumns.Uncertainty);
   if (!State.Excitation && State.StateIndex == 0) State.Excitation = MeasuredValue{};
   return std::nullopt;
 }

@@ -50,6 +50,8 @@ struct NubaseState {
   // In keV. None where the field is blank or the state does not exist; the excitation energy of
   // a ground state with a blank field is 0.
   std::optional<MeasuredValue> MassExcess, Excitation;
+  // The excitation energy and its uncertainty as printed, "#" kept: "1880.21", "0.20".
+  std::string ExcitationText, ExcitationUncertaintyText;
   bool OrderingUncertain = false;  // "*": ground state and isomer may be the other way round
   bool OrderingReversed = false;   // "&": ordered the other way round than in ENSDF
   NubaseHalfLife HalfLife;

@@ -7,10 +7,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace velkora {
 namespace {
@@ -133,7 +137,9 @@ int DesignedHeight(ControlId Id) {
 QString ObjectName(ControlId Id) {
   const bool IsArray = Id.Name == ControlName::Label3 || Id.Name == ControlName::txtValue ||
                        Id.Name == ControlName::cmdCopy || Id.Name == ControlName::lblEnergy ||
-                       Id.Name == ControlName::txtEnergy || Id.Name == ControlName::cmdCopyEnergy;
+                       Id.Name == ControlName::txtEnergy || Id.Name == ControlName::cmdCopyEnergy ||
+                       Id.Name == ControlName::lblProperty || Id.Name == ControlName::txtProperty ||
+                       Id.Name == ControlName::cmdCopyProperty;
   QString Name = QString::fromLatin1(ControlNameText(Id.Name));
   return IsArray ? QStringLiteral("%1(%2)").arg(Name).arg(Id.Index) : Name;
 }
@@ -143,6 +149,15 @@ const ControlLayout& Designed(ControlName Name) {
   for (const ControlLayout& Layout : Form1Controls())
     if (Layout.Id.Name == Name) return Layout;
   return Form1Controls().front();
+}
+
+// A copy button with the face and size of the form's.
+QPushButton* MakeCopyButton(QWidget* Parent) {
+  const ControlLayout& Copy = Designed(ControlName::cmdCopy);
+  auto* Button = new QPushButton(DisplayText(Copy.Text), Parent);
+  Button->setStyleSheet(ButtonStyle(*Copy.Background));
+  Button->setFixedSize(Copy.Width / TwipsPerPixel, Copy.Height / TwipsPerPixel);
+  return Button;
 }
 
 }  // namespace
@@ -167,12 +182,15 @@ QtForm1Window::QtForm1Window() {
                      Form1Window.ClientHeight / TwipsPerPixel);
   const QStringList Families = GothicFamilies();
   MakeForm(Form, Families);
-  auto* Columns = new QHBoxLayout(this);
-  Columns->setContentsMargins(0, 0, 0, 0);
-  Columns->setSpacing(0);
+  auto* Rows = new QVBoxLayout(this);
+  Rows->setContentsMargins(0, 0, 0, 0);
+  Rows->setSpacing(0);
+  auto* Columns = new QHBoxLayout;
   Columns->addWidget(Form, 0, Qt::AlignTop);
   Columns->addWidget(MakeEnergyPanel(Families), 0, Qt::AlignTop);
-  Columns->setSizeConstraint(QLayout::SetFixedSize);
+  Rows->addLayout(Columns);
+  Rows->addWidget(MakeNubasePanel());
+  Rows->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void QtForm1Window::MakeForm(QWidget* Form, const QStringList& Families) {
@@ -189,48 +207,84 @@ void QtForm1Window::MakeForm(QWidget* Form, const QStringList& Families) {
     setTabOrder(TabOrder[I - 1].second, TabOrder[I].second);
 }
 
-// A heading, a row per energy with a caption, a value box and a copy button drawn like the
-// form's, and a line for what is missing.
-QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
-  auto* Panel = new QWidget(this);
-  Panel->setObjectName(QStringLiteral("EnergyPanel"));
+QWidget* QtForm1Window::Register(ControlId Id, QWidget* Widget) {
+  Widget->setObjectName(ObjectName(Id));
+  Controls_.emplace_back(Id, Widget);
+  return Widget;
+}
+
+// A panel's heading and its rows, each a caption, a value box and a copy button drawn like the
+// form's; the caller adds what follows the rows.
+QGridLayout* QtForm1Window::MakeValueRows(QWidget* Panel, const PanelNames& Names,
+                                          const std::function<void(QLineEdit&)>& StyleBox) {
   auto* Grid = new QGridLayout(Panel);
-  Grid->setContentsMargins(4, 8, 10, 8);
+  Grid->setContentsMargins(6, 6, 10, 8);
   Grid->setHorizontalSpacing(6);
   Grid->setVerticalSpacing(2);
-  const auto Register = [this](ControlId Id, QWidget* Widget) {
-    Widget->setObjectName(ObjectName(Id));
-    Controls_.emplace_back(Id, Widget);
-    return Widget;
-  };
-  const ControlLayout& Value = Designed(ControlName::txtValue);
-  const ControlLayout& Copy = Designed(ControlName::cmdCopy);
-
   // Captions in the default face: the Gothic faces set Greek letters at full width.
   QFont CaptionFont;
   CaptionFont.setWeight(QFont::Bold);
   auto* Heading = new QLabel(Panel);
   Heading->setFont(CaptionFont);
-  Grid->addWidget(Register({ControlName::lblEnergies}, Heading), 0, 0, 1, 3);
-  for (int Row = 0; Row < EnergyRows; ++Row) {
-    auto* Label = new QLabel(Panel);
-    Label->setFont(CaptionFont);
-    Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Grid->addWidget(Register({Names.Heading}, Heading), 0, 0, 1, 3);
+  const ControlLayout& Value = Designed(ControlName::txtValue);
+  for (int Row = 0; Row < Names.Rows; ++Row) {
+    auto* Caption = new QLabel(Panel);
+    Caption->setFont(CaptionFont);
+    Caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* Box = new QLineEdit(Panel);
     Box->setReadOnly(true);
-    Box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Box->setFont(ControlFont(Value.Font, Families));
-    Box->setFixedSize(Value.Width / TwipsPerPixel, Value.Height / TwipsPerPixel);
-    auto* Button = new QPushButton(DisplayText(Copy.Text), Panel);
-    Button->setStyleSheet(ButtonStyle(*Copy.Background));
-    Button->setFixedSize(Copy.Width / TwipsPerPixel, Copy.Height / TwipsPerPixel);
-    Grid->addWidget(Register({ControlName::lblEnergy, Row}, Label), Row + 1, 0);
-    Grid->addWidget(Register({ControlName::txtEnergy, Row}, Box), Row + 1, 1);
-    Grid->addWidget(Register({ControlName::cmdCopyEnergy, Row}, Button), Row + 1, 2);
+    Box->setFixedHeight(Value.Height / TwipsPerPixel);
+    StyleBox(*Box);
+    Grid->addWidget(Register({Names.Caption, Row}, Caption), Row + 1, 0);
+    Grid->addWidget(Register({Names.Box, Row}, Box), Row + 1, 1);
+    Grid->addWidget(Register({Names.Copy, Row}, MakeCopyButton(Panel)), Row + 1, 2);
   }
+  return Grid;
+}
+
+// The twelve energies beside the form, their boxes like the form's value boxes.
+QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
+  auto* Panel = new QWidget(this);
+  Panel->setObjectName(QStringLiteral("EnergyPanel"));
+  const ControlLayout& Value = Designed(ControlName::txtValue);
+  const PanelNames Names{ControlName::lblEnergies, ControlName::lblEnergy, ControlName::txtEnergy,
+                         ControlName::cmdCopyEnergy, EnergyRows};
+  QGridLayout* Grid = MakeValueRows(Panel, Names, [&](QLineEdit& Box) {
+    Box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Box.setFont(ControlFont(Value.Font, Families));
+    Box.setFixedWidth(Value.Width / TwipsPerPixel);
+  });
   auto* Status = new QLabel(Panel);
   Status->setWordWrap(true);
   Grid->addWidget(Register({ControlName::lblEnergyStatus}, Status), EnergyRows + 1, 0, 1, 3);
+  return Panel;
+}
+
+// The found nuclide's half-life, spin and parity, decay modes and abundance, and the list of
+// its other states. Words and Greek letters rather than digits: the default face sets them at
+// their width.
+QWidget* QtForm1Window::MakeNubasePanel() {
+  auto* Panel = new QWidget(this);
+  Panel->setObjectName(QStringLiteral("NubasePanel"));
+  const PanelNames Names{ControlName::lblNubase, ControlName::lblProperty, ControlName::txtProperty,
+                         ControlName::cmdCopyProperty, PropertyRows};
+  QGridLayout* Grid = MakeValueRows(Panel, Names, [](QLineEdit&) {});
+  auto* States = new QTreeWidget(Panel);
+  States->setRootIsDecorated(false);
+  States->setUniformRowHeights(true);
+  States->setHeaderLabels({tr("Other states"), tr("Excitation"), tr("Half-life"),
+                           tr("Spin, parity"), tr("Decay modes")});
+  States->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  States->header()->setStretchLastSection(true);
+  States->setFixedHeight(6 * States->fontMetrics().height() + 12);
+  Grid->addWidget(Register({ControlName::tblStates}, States), PropertyRows + 1, 0, 1, 2);
+  Grid->addWidget(Register({ControlName::cmdCopyState}, MakeCopyButton(Panel)), PropertyRows + 1, 2,
+                  Qt::AlignTop);
+  auto* Status = new QLabel(Panel);
+  Status->setWordWrap(true);
+  Grid->addWidget(Register({ControlName::lblNubaseStatus}, Status), PropertyRows + 2, 0, 1, 3);
+  Grid->setColumnStretch(1, 1);
   return Panel;
 }
 
@@ -246,6 +300,10 @@ void QtForm1Window::Connect(Form1& Handlers) {
   for (std::int16_t Row = 0; Row < EnergyRows; ++Row)
     OnClick({ControlName::cmdCopyEnergy, Row},
             [&Handlers, Row] { Handlers.CopyEnergyPressed(Row); });
+  for (std::int16_t Row = 0; Row < PropertyRows; ++Row)
+    OnClick({ControlName::cmdCopyProperty, Row},
+            [&Handlers, Row] { Handlers.CopyPropertyPressed(Row); });
+  OnClick({ControlName::cmdCopyState}, [&Handlers] { Handlers.CopyStatePressed(); });
   // Find is the default button: Enter in either key box runs it.
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA})
     QObject::connect(static_cast<QLineEdit*>(Control({Box})), &QLineEdit::returnPressed, this,
@@ -294,6 +352,26 @@ void QtForm1Window::SetTextColour(ControlId Box, Rgb Colour) {
   Palette.setColor(qobject_cast<QLabel*>(Widget) != nullptr ? QPalette::WindowText : QPalette::Text,
                    ToQColor(Colour));
   Widget->setPalette(Palette);
+}
+
+void QtForm1Window::SetRows(ControlId List, const std::vector<std::vector<ListCell>>& Rows) {
+  auto* Tree = static_cast<QTreeWidget*>(Control(List));
+  Tree->clear();
+  for (const std::vector<ListCell>& Row : Rows) {
+    auto* Item = new QTreeWidgetItem(Tree);
+    for (std::size_t Column = 0; Column < Row.size(); ++Column) {
+      const int At = static_cast<int>(Column);
+      Item->setText(At, DisplayText(Row[Column].Text));
+      Item->setToolTip(At, Item->text(At));  // a long decay list is cut at the column's edge
+      Item->setForeground(At, ToQColor(Row[Column].Colour));
+    }
+  }
+}
+
+int QtForm1Window::SelectedRow(ControlId List) const {
+  const auto* Tree = static_cast<QTreeWidget*>(Control(List));
+  const QList<QTreeWidgetItem*> Selected = Tree->selectedItems();
+  return Selected.isEmpty() ? -1 : Tree->indexOfTopLevelItem(Selected.front());
 }
 
 void QtForm1Window::SetFocus(ControlId Id) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,13 +31,25 @@ class QtForm1Window final : public QWidget, public FormControls {
   void SetToolTip(ControlId Control, std::string_view Text) override;
   void SetFocus(ControlId Control) override;
   void SetInputMode(ControlId Box, int Mode) override;
+  void SetRows(ControlId List, const std::vector<std::vector<ListCell>>& Rows) override;
+  int SelectedRow(ControlId List) const override;
 
  protected:
   bool event(QEvent* Event) override;
 
  private:
+  // The controls of one of the panels beside the form.
+  struct PanelNames {
+    ControlName Heading, Caption, Box, Copy;
+    int Rows;
+  };
+
   void MakeForm(QWidget* Form, const QStringList& Families);
+  QWidget* Register(ControlId Id, QWidget* Widget);
+  QGridLayout* MakeValueRows(QWidget* Panel, const PanelNames& Names,
+                             const std::function<void(QLineEdit&)>& StyleBox);
   QWidget* MakeEnergyPanel(const QStringList& Families);
+  QWidget* MakeNubasePanel();
 
   std::vector<std::pair<ControlId, QWidget*>> Controls_;
   Form1* Handlers_ = nullptr;

@@ -46,7 +46,9 @@ void Form1::WindowLoading() {
   S_.Controls.SetInputMode({ControlName::txtZ}, InputMethodOff);
   S_.Controls.SetInputMode({ControlName::txtA}, InputMethodOff);
   // No record has A = 0: the scan ends at the first record, having read the header.
-  Energies_.Load(FindNuclide({0, 0}, S_.Files).Evaluation);
+  const std::string MassEvaluation = FindNuclide({0, 0}, S_.Files).Evaluation;
+  Energies_.Load(MassEvaluation);
+  Nubase_.Load(MassEvaluation);
 }
 
 void Form1::WindowActivated() {
@@ -92,6 +94,7 @@ void Form1::FindButtonPressed() {
     // Nothing of a damaged record, nor of the nuclide shown before, may pass for its values.
     ClearValues();
     Energies_.Clear();
+    Nubase_.Clear();
     return ShowError(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation);
   }
   const auto& Q = std::get<NuclideQuantities>(Decoded);
@@ -109,6 +112,7 @@ void Form1::FindButtonPressed() {
   }
   // The note speaks for every value on screen, the panel's too.
   if (Energies_.Show(Key, Outcome.Evaluation)) AnyEstimate = true;
+  if (Nubase_.Show(Key, Outcome.Evaluation)) AnyEstimate = true;
   if (AnyEstimate) S_.Controls.SetVisible({ControlName::Label7}, true);
 }
 
@@ -130,6 +134,14 @@ void Form1::CopyButtonPressed(std::int16_t ButtonIndex) {
 
 void Form1::CopyEnergyPressed(std::int16_t Row) {
   Energies_.CopyPressed(S_.Clip, Row);
+}
+
+void Form1::CopyPropertyPressed(std::int16_t Row) {
+  Nubase_.CopyPropertyPressed(S_.Clip, Row);
+}
+
+void Form1::CopyStatePressed() {
+  Nubase_.CopyStatePressed(S_.Clip);
 }
 
 void Form1::EndButtonPressed() {

@@ -9,6 +9,7 @@
 #include "window/EnergyPanel.h"
 #include "window/FormControls.h"
 #include "window/MessageBox.h"
+#include "window/NubasePanel.h"
 
 namespace velkora {
 
@@ -24,13 +25,17 @@ struct Form1Services {
 class Form1 {
  public:
   explicit Form1(Form1Services Services)
-      : S_(Services), Energies_(Services.Controls, Services.Files) {}
+      : S_(Services),
+        Energies_(Services.Controls, Services.Files),
+        Nubase_(Services.Controls, Services.Files) {}
 
   void WindowLoading();
   void WindowActivated();
   void FindButtonPressed();
   void CopyButtonPressed(std::int16_t ButtonIndex);
   void CopyEnergyPressed(std::int16_t Row);
+  void CopyPropertyPressed(std::int16_t Row);
+  void CopyStatePressed();
   void EndButtonPressed();
 
  private:
@@ -39,6 +44,7 @@ class Form1 {
 
   Form1Services S_;
   EnergyPanel Energies_;
+  NubasePanel Nubase_;
 };
 
 }  // namespace velkora

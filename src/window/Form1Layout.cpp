@@ -93,6 +93,20 @@ std::string_view ControlNameText(ControlName Name) {
       return "cmdCopyEnergy";
     case lblEnergyStatus:
       return "lblEnergyStatus";
+    case lblNubase:
+      return "lblNubase";
+    case lblProperty:
+      return "lblProperty";
+    case txtProperty:
+      return "txtProperty";
+    case cmdCopyProperty:
+      return "cmdCopyProperty";
+    case tblStates:
+      return "tblStates";
+    case cmdCopyState:
+      return "cmdCopyState";
+    case lblNubaseStatus:
+      return "lblNubaseStatus";
   }
   return {};
 }

@@ -37,6 +37,15 @@ enum class ControlName {
   txtEnergy,
   cmdCopyEnergy,
   lblEnergyStatus,
+  // The NUBASE group: its heading, half-life, spin and parity, decay modes and abundance (index
+  // arrays 0 to 3), the list of the nuclide's other states, and its line.
+  lblNubase,
+  lblProperty,
+  txtProperty,
+  cmdCopyProperty,
+  tblStates,
+  cmdCopyState,
+  lblNubaseStatus,
 };
 
 struct ControlId {

@@ -16,6 +16,11 @@ fail() {
 
 cp "$program" "$work/velkora"
 cp "$table" "$work/MassTable.dat"
+# The shipped reaction-energy tables and NUBASE stand beside the mass table in data/.
+data=$(dirname "$table")
+cp "$data/rct1.mas20.txt" "$work/ReactionTable1.dat"
+cp "$data/rct2_1.mas20.txt" "$work/ReactionTable2.dat"
+cp "$data/nubase_4.mas20.txt" "$work/NubaseTable.dat"
 table_before=$(stat -c '%y %s' "$work/MassTable.dat"; sha256sum <"$work/MassTable.dat")
 (cd / && exec "$work/velkora") 2>"$work/program.log" &
 app_pid=$!
@@ -67,6 +72,23 @@ import -window root "$work/shot.png"
 red=$(red_in_mass_excess)
 [ "$red" -eq 0 ] || fail "the measured mass excess of Fe-56 is drawn in red ($red pixels)"
 echo "ok: no red for Fe-56"
+
+expect_copy_at() {  # what, x, y of a copy button (client area), expected clipboard text
+  local copied=
+  click_at "$window" "$2" "$3"
+  for _ in $(seq 50); do
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" = "$4" ] && break
+    sleep 0.1
+  done
+  [ "$copied" = "$4" ] || fail "the $1 copy put '$copied' on the clipboard, not '$4'"
+  echo "ok: the $1 copy put $4 on the clipboard"
+}
+# The panels beside and below the form, filled by the same Find.
+expect_copy_at "S(n)" 590 36 11.1970596
+expect_copy_at "Q(n,α)" 590 333 0.3268566
+expect_copy_at "half-life" 590 402 stable
+expect_copy_at "abundance" 590 483 "91.754(106) %"
 
 click_at "$window" 320 288         # cmdEnd
 status=0

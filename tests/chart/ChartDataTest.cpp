@@ -268,11 +268,12 @@ TEST(ChartDataTest, DamagedRecordsLoseTheirOwnValuesOnly) {
   Tables.Replace("ReactionTable2.dat", "11197.0596", "11197.05x6");  // Fe-56's S(n)
   const std::size_t HeliumLine =
       Tables.Replace("ReactionTable2.dat", " 4 He   2   20577.6211", " 4 He   2   2O577.6211");
-  Tables.Replace("MassTable.dat", "-60607.1", "-6O607.1");  // Fe-56's mass excess
+  const std::size_t IronLine = Tables.Replace("MassTable.dat", "-60607.1", "-6O607.1");
   const ChartData Data = Tables.Read();
   ASSERT_EQ(Data.Problems.size(), 2u);
-  EXPECT_EQ(Data.Problems[0].Text,
-            "MassTable.dat: The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\"");
+  EXPECT_EQ(Data.Problems[0].Text, "MassTable.dat, line " + std::to_string(IronLine) +
+                                       ": The record of Z = 26, A = 56 is damaged: mass excess "
+                                       "\"-6O607.163\"");
   EXPECT_EQ(Data.Problems[1].Text, "ReactionTable2.dat, line " + std::to_string(HeliumLine) +
                                        ": The record of Z = 2, A = 4 is damaged: S(n) "
                                        "\"2O577.6211\" (and 1 more records)");

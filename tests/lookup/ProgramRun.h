@@ -224,4 +224,15 @@ class PipedProgram {
   int Output_ = -1;
 };
 
+// The parts of Text between the separators, the empty ones too.
+inline std::vector<std::string> Split(const std::string& Text, const std::string& Separator) {
+  std::vector<std::string> Parts;
+  std::size_t Start = 0;
+  for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos;
+       Start = End + Separator.size())
+    Parts.push_back(Text.substr(Start, End - Start));
+  Parts.push_back(Text.substr(Start));
+  return Parts;
+}
+
 }  // namespace velkora::testing_support

@@ -75,7 +75,7 @@ Lines Keys(const std::string& Csv) {
   Lines Result;
   for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
     const Lines Fields = CsvFields(Rows[Row]);
-    EXPECT_EQ(Fields.size(), 20u) << Rows[Row];
+    EXPECT_EQ(Fields.size(), 56u) << Rows[Row];
     Result.push_back(Fields[0] + " " + Fields[1] + " " + Fields[2] + " " + Fields[3] + " " +
                      Fields[4]);
   }
@@ -168,7 +168,7 @@ TEST(ProgramTest, JsonOfEveryNuclideParsesAndCarriesTheDisplayTextsAsNumbers) {
   for (auto It = std::sregex_iterator(Run.Out.begin(), Run.Out.end(), Number);
        It != std::sregex_iterator(); ++It, ++Numbers)
     ASSERT_TRUE(std::regex_match((*It)[2].str(), JsonNumber)) << (*It)[0];
-  EXPECT_EQ(Numbers, 3558 * 10);
+  EXPECT_EQ(Numbers, 3558 * 34);
   EXPECT_NE(
       Run.Out.find(
           R"({"query": "3Li", "found": true, "Z": 3, "A": 3, "symbol": "Li", )"
@@ -176,7 +176,7 @@ TEST(ProgramTest, JsonOfEveryNuclideParsesAndCarriesTheDisplayTextsAsNumbers) {
           R"("binding_energy_per_nucleon": {"value": -2.267, "uncertainty": 0.667, "estimated": true}, )"
           R"("binding_energy": {"value": -6.801, "uncertainty": 2.001, "estimated": true}, )"
           R"("beta_decay_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
-          R"("atomic_mass": {"value": 3.030775, "uncertainty": 0.002147, "estimated": true}})"),
+          R"("atomic_mass": {"value": 3.030775, "uncertainty": 0.002147, "estimated": true}, )"),
       std::string::npos);
 }
 
@@ -190,17 +190,36 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "binding_energy_per_nucleon,binding_energy_per_nucleon_unc,"
             "binding_energy_per_nucleon_est,binding_energy,binding_energy_unc,binding_energy_est,"
             "beta_decay_energy,beta_decay_energy_unc,beta_decay_energy_est,atomic_mass,"
-            "atomic_mass_unc,atomic_mass_est");
+            "atomic_mass_unc,atomic_mass_est,neutron_separation_energy,"
+            "neutron_separation_energy_unc,neutron_separation_energy_est,"
+            "proton_separation_energy,proton_separation_energy_unc,proton_separation_energy_est,"
+            "two_neutron_separation_energy,two_neutron_separation_energy_unc,"
+            "two_neutron_separation_energy_est,two_proton_separation_energy,"
+            "two_proton_separation_energy_unc,two_proton_separation_energy_est,"
+            "alpha_decay_energy,alpha_decay_energy_unc,alpha_decay_energy_est,"
+            "double_beta_minus_decay_energy,double_beta_minus_decay_energy_unc,"
+            "double_beta_minus_decay_energy_est,electron_capture_proton_decay_energy,"
+            "electron_capture_proton_decay_energy_unc,electron_capture_proton_decay_energy_est,"
+            "beta_minus_neutron_decay_energy,beta_minus_neutron_decay_energy_unc,"
+            "beta_minus_neutron_decay_energy_est,quadruple_beta_minus_decay_energy,"
+            "quadruple_beta_minus_decay_energy_unc,quadruple_beta_minus_decay_energy_est,"
+            "d_alpha_reaction_energy,d_alpha_reaction_energy_unc,d_alpha_reaction_energy_est,"
+            "p_alpha_reaction_energy,p_alpha_reaction_energy_unc,p_alpha_reaction_energy_est,"
+            "n_alpha_reaction_energy,n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est");
   EXPECT_EQ(Rows[1],
             "1n,1,0,1,n,8.07131806,0.00000044,0,0,0,0,0,0,0,0.782347,0.0000004,0,"
-            "1.0086649159,0.00000000047,0");
+            "1.0086649159,0.00000000047,0,"
+            "0,0,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0");
   EXPECT_EQ(Rows[2],
             "1H,1,1,1,H,7.288971064,0.000000013,0,0,0,0,0,0,0,,,0,1.007825031898,"
-            "0.000000000014,0");
+            "0.000000000014,0,"
+            ",,0,0,0,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0");
   EXPECT_EQ(Rows[3558],
             "295Og,1,118,295,Og,201.369,0.655,1,7.076,0.002,1,2087.42,0.59,1,,,0,"
-            "295.216178,0.000703,1");
-  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 20u) << Row;
+            "295.216178,0.000703,1,"
+            "6.023,0.857,1,2.317,0.883,1,13.576,0.965,1,3.777,0.833,1,11.7,0.2,1,,,0,,,0,,,0,,,0,"
+            "17.652,1.017,1,12.612,0.936,1,18.882,1.005,1");
+  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 56u) << Row;
 }
 
 TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
@@ -209,8 +228,8 @@ TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
   const Lines Rows = CrLfLines(Run.Out);
   ASSERT_EQ(Rows.size(), 4u);
   EXPECT_TRUE(Rows[1].starts_with("\"26,56\",1,26,56,Fe,-60.607163,0.000268,0,")) << Rows[1];
-  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,,,,,,,,,,,,,,,,,,");
-  EXPECT_EQ(Rows[3], "\"Xx,1\",0,,,,,,,,,,,,,,,,,,");
+  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(52, ','));
+  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(52, ','));
 }
 
 TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
@@ -231,7 +250,22 @@ TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
             "  Binding energy per nucleon    8.7903563    \xC2\xB1 0.0000048    MeV\n"
             "  Binding energy              492.2599528    \xC2\xB1 0.0002688    MeV\n"
             "  Beta-decay energy            -4.5666455    \xC2\xB1 0.0004104    MeV\n"
-            "  Atomic mass                  55.934935537  \xC2\xB1 0.000000287  u\n");
+            "  Atomic mass                  55.934935537  \xC2\xB1 0.000000287  u\n"
+            "\n"
+            "  S(n)     11.1970596  \xC2\xB1 0.0002291  MeV\n"
+            "  S(p)     10.1835922  \xC2\xB1 0.000157   MeV\n"
+            "  S(2n)    20.495184   \xC2\xB1 0.0002766  MeV\n"
+            "  S(2p)    18.2497262  \xC2\xB1 0.0002737  MeV\n"
+            "  Q(\xCE\xB1)     -7.6125711  \xC2\xB1 0.0002754  MeV\n"
+            "  Q(2\xCE\xB2\xE2\x81\xBB)   -6.6995143  \xC2\xB1 0.0003154  MeV\n"
+            "  Q(\xCE\xB5p)   -12.7858106  \xC2\xB1 0.0003309  MeV\n"
+            "  Q(\xCE\xB2\xE2\x81\xBBn)  -14.648485   \xC2\xB1 0.0003395  MeV\n"
+            "  Q(4\xCE\xB2\xE2\x81\xBB)  -35.217#     \xC2\xB1 0.4#       MeV\n"
+            "  Q(d,\xCE\xB1)    5.6618904  \xC2\xB1 0.0010371  MeV\n"
+            "  Q(p,\xCE\xB1)   -1.0527583  \xC2\xB1 0.0004003  MeV\n"
+            "  Q(n,\xCE\xB1)    0.3268566  \xC2\xB1 0.0002748  MeV\n"
+            "\n"
+            "# estimated (not experimental) value\n");
 }
 
 TEST(ProgramTest, DashReadsMoreQueriesFromStandardInputInItsPlace) {
@@ -351,7 +385,8 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
   EXPECT_EQ(Run.Status, 0) << Run.Err;
   EXPECT_EQ(CrLfLines(Run.Out).at(1),
             "Fe-56,1,26,56,Fe,-60.6071,,0,8.7904,,0,492.2624,,0,"
-            "-4.5667,,0,55.9349356,,0");
+            "-4.5667,,0,55.9349356,,0"
+            ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0");  // no reaction tables beside it
 
   fs::remove(Library / "MassTable.dat");
   const Finished Missing = RunProgram({Link.string(), {"Fe-56"}, "", {}});

@@ -14,6 +14,24 @@ namespace {
 
 using testing_support::RecordLine;
 
+// The twelve energies of a nuclide that no reaction table has, in JSON and in CSV.
+constexpr std::string_view NoEnergiesJson =
+    R"(, "neutron_separation_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "proton_separation_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "two_neutron_separation_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "two_proton_separation_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "alpha_decay_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "double_beta_minus_decay_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "electron_capture_proton_decay_energy": {"value": null, "uncertainty": null, )"
+    R"("estimated": false})"
+    R"(, "beta_minus_neutron_decay_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "quadruple_beta_minus_decay_energy": {"value": null, "uncertainty": null, )"
+    R"("estimated": false})"
+    R"(, "d_alpha_reaction_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "p_alpha_reaction_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "n_alpha_reaction_energy": {"value": null, "uncertainty": null, "estimated": false})";
+constexpr std::string_view NoEnergiesCsv = ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0";
+
 TEST(ReportTest, JsonStringsEscapeWhatJsonAsksAndReplaceBytesThatAreNotUtf8) {
   const std::vector<std::pair<std::string, std::string>> Cases = {
       {"56Fe", R"("56Fe")"},
@@ -122,19 +140,21 @@ TEST(ReportTest, JsonHasOneObjectPerQueryWithTheDisplayTextsAsNumbers) {
       R"("binding_energy_per_nucleon": {"value": -2.267, "uncertainty": null, "estimated": true}, )"
       R"("binding_energy": {"value": -6.801, "uncertainty": null, "estimated": true}, )"
       R"("beta_decay_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
-      R"("atomic_mass": {"value": 3.030775, "uncertainty": null, "estimated": true}},)"
-      "\n"
-      R"(  {"query": "26,56", "found": true, "Z": 26, "A": 56, "symbol": "Fe", )"
-      R"("mass_excess": {"value": -60.607082, "uncertainty": null, "estimated": false}, )"
-      R"("binding_energy_per_nucleon": {"value": 8.790354, "uncertainty": null, "estimated": false}, )"
-      R"("binding_energy": {"value": 492.259824, "uncertainty": null, "estimated": false}, )"
-      R"("beta_decay_energy": {"value": -4.56668, "uncertainty": null, "estimated": false}, )"
-      R"("atomic_mass": {"value": 55.934935617, "uncertainty": null, "estimated": false}},)"
-      "\n"
-      R"(  {"query": "Fe-300", "found": false, "Z": 26, "A": 300},)"
-      "\n"
-      R"(  {"query": "Xx\"1", "found": false, "error": "unknown element symbol \"Xx\""})"
-      "\n]\n");
+      R"("atomic_mass": {"value": 3.030775, "uncertainty": null, "estimated": true})" +
+          std::string(NoEnergiesJson) +
+          "},\n"
+          R"(  {"query": "26,56", "found": true, "Z": 26, "A": 56, "symbol": "Fe", )"
+          R"("mass_excess": {"value": -60.607082, "uncertainty": null, "estimated": false}, )"
+          R"("binding_energy_per_nucleon": {"value": 8.790354, "uncertainty": null, "estimated": false}, )"
+          R"("binding_energy": {"value": 492.259824, "uncertainty": null, "estimated": false}, )"
+          R"("beta_decay_energy": {"value": -4.56668, "uncertainty": null, "estimated": false}, )"
+          R"("atomic_mass": {"value": 55.934935617, "uncertainty": null, "estimated": false})" +
+          std::string(NoEnergiesJson) +
+          "},\n"
+          R"(  {"query": "Fe-300", "found": false, "Z": 26, "A": 300},)"
+          "\n"
+          R"(  {"query": "Xx\"1", "found": false, "error": "unknown element symbol \"Xx\""})"
+          "\n]\n");
 
   std::ostringstream Empty;
   WriteJson(Empty, {});
@@ -144,17 +164,36 @@ TEST(ReportTest, JsonHasOneObjectPerQueryWithTheDisplayTextsAsNumbers) {
 TEST(ReportTest, CsvHasTheHeaderAndOneRowPerQueryWithCrLf) {
   std::ostringstream Out;
   WriteCsv(Out, Sample());
+  const std::string NoEnergies(NoEnergiesCsv);
   EXPECT_EQ(Out.str(),
             "query,found,Z,A,symbol,mass_excess,mass_excess_unc,mass_excess_est,"
             "binding_energy_per_nucleon,binding_energy_per_nucleon_unc,"
             "binding_energy_per_nucleon_est,binding_energy,binding_energy_unc,binding_energy_est,"
             "beta_decay_energy,beta_decay_energy_unc,beta_decay_energy_est,atomic_mass,"
-            "atomic_mass_unc,atomic_mass_est\r\n"
-            "Li-3,1,3,3,Li,28.667,2,1,-2.267,,1,-6.801,,1,,,0,3.030775,,1\r\n"
-            "\"26,56\",1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,"
-            "55.934935617,,0\r\n"
-            "Fe-300,0,26,300,,,,,,,,,,,,,,,,\r\n"
-            "\"Xx\"\"1\",0,,,,,,,,,,,,,,,,,,\r\n");
+            "atomic_mass_unc,atomic_mass_est,"
+            "neutron_separation_energy,neutron_separation_energy_unc,"
+            "neutron_separation_energy_est,proton_separation_energy,proton_separation_energy_unc,"
+            "proton_separation_energy_est,two_neutron_separation_energy,"
+            "two_neutron_separation_energy_unc,two_neutron_separation_energy_est,"
+            "two_proton_separation_energy,two_proton_separation_energy_unc,"
+            "two_proton_separation_energy_est,alpha_decay_energy,alpha_decay_energy_unc,"
+            "alpha_decay_energy_est,double_beta_minus_decay_energy,"
+            "double_beta_minus_decay_energy_unc,double_beta_minus_decay_energy_est,"
+            "electron_capture_proton_decay_energy,electron_capture_proton_decay_energy_unc,"
+            "electron_capture_proton_decay_energy_est,beta_minus_neutron_decay_energy,"
+            "beta_minus_neutron_decay_energy_unc,beta_minus_neutron_decay_energy_est,"
+            "quadruple_beta_minus_decay_energy,quadruple_beta_minus_decay_energy_unc,"
+            "quadruple_beta_minus_decay_energy_est,d_alpha_reaction_energy,"
+            "d_alpha_reaction_energy_unc,d_alpha_reaction_energy_est,p_alpha_reaction_energy,"
+            "p_alpha_reaction_energy_unc,p_alpha_reaction_energy_est,n_alpha_reaction_energy,"
+            "n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est\r\n"
+            "Li-3,1,3,3,Li,28.667,2,1,-2.267,,1,-6.801,,1,,,0,3.030775,,1" +
+                NoEnergies +
+                "\r\n"
+                "\"26,56\",1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,"
+                "55.934935617,,0" +
+                NoEnergies + "\r\nFe-300,0,26,300" + std::string(52, ',') + "\r\n\"Xx\"\"1\",0,," +
+                std::string(52, ',') + "\r\n");
 }
 
 TEST(ReportTest, TextShowsFoundNuclidesAlignedWithUnitsAndMarksEstimates) {

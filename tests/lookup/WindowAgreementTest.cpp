@@ -12,51 +12,16 @@
 #include "platform/SystemFileInput.h"
 #include "quantities/NuclideQuantities.h"
 #include "window/Form1.h"
+#include "window/Recorder.h"
 
 namespace velkora {
 namespace {
 
 using testing_support::Finished;
+using testing_support::Recorder;
 using testing_support::RunProgram;
+using testing_support::Split;
 using testing_support::TemporaryDirectory;
-
-// The window's controls and services, keeping what the handlers last set.
-class WindowState final : public FormControls,
-                          public MessageBox,
-                          public Clipboard,
-                          public ProgramEnd {
- public:
-  std::map<std::pair<ControlName, int>, std::string> Texts;
-  std::map<std::pair<ControlName, int>, Rgb> Colours;
-  std::map<std::pair<ControlName, int>, bool> Visible;
-  std::map<std::pair<ControlName, int>, std::string> ToolTips;
-  std::vector<std::string> Messages;
-
-  std::string Text(ControlId Box) const override {
-    const auto Found = Texts.find({Box.Name, Box.Index});
-    return Found == Texts.end() ? "" : Found->second;
-  }
-  void SetText(ControlId Control, std::string_view Text) override {
-    Texts[{Control.Name, Control.Index}] = Text;
-  }
-  void SetVisible(ControlId Control, bool Shown) override {
-    Visible[{Control.Name, Control.Index}] = Shown;
-  }
-  void SetTextColour(ControlId Box, Rgb Colour) override {
-    Colours[{Box.Name, Box.Index}] = Colour;
-  }
-  void SetToolTip(ControlId Control, std::string_view Text) override {
-    ToolTips[{Control.Name, Control.Index}] = Text;
-  }
-  void SetFocus(ControlId) override {}
-  void SetInputMode(ControlId, int) override {}
-  void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon) override {
-    Messages.push_back(std::string(Title) + ": " + std::string(Text));
-  }
-  void ClearClipboard() override {}
-  void SetClipboardText(std::string_view) override {}
-  void EndProgram() override { Messages.push_back("end"); }
-};
 
 struct Shown {
   std::string Symbol;
@@ -76,14 +41,16 @@ struct Shown {
 
 // What the window shows after a Find of Z and A on the table in Directory, and its messages.
 Shown FindInWindow(const std::string& Directory, int Z, int A, std::vector<std::string>& Messages) {
-  WindowState Window;
+  Recorder Window;
   SystemFileInput Files(Directory);
   Form1 Form({Window, Window, Window, Window, Files});
   Form.WindowLoading();
   Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Z);
   Window.Texts[{ControlName::txtA, 0}] = std::to_string(A);
   Form.FindButtonPressed();
-  Messages = Window.Messages;
+  Messages.clear();
+  for (const std::string& Entry : Window.Log)
+    if (Entry.find(": ") != std::string::npos) Messages.push_back(Entry);
   Shown Result{Window.Texts[{ControlName::Label8, 0}], {}, {}};
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     Result.Texts[Slot] = Window.Texts[{ControlName::txtValue, Slot}];
@@ -99,16 +66,6 @@ Shown FindInWindow(const std::string& Directory, int Z, int A) {
   const Shown Result = FindInWindow(Directory, Z, A, Messages);
   EXPECT_EQ(Messages, std::vector<std::string>{}) << Z << ',' << A;
   return Result;
-}
-
-std::vector<std::string> Split(const std::string& Text, const std::string& Separator) {
-  std::vector<std::string> Parts;
-  std::size_t Start = 0;
-  for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos;
-       Start = End + Separator.size())
-    Parts.push_back(Text.substr(Start, End - Start));
-  Parts.push_back(Text.substr(Start));
-  return Parts;
 }
 
 // What the command's CSV row says, with "Not Calculable" where a value is empty; the note is
@@ -136,12 +93,18 @@ TEST(WindowAgreementTest, CommandShowsTheWindowsTextsForTheSameNuclides) {
   TemporaryDirectory Directory;
   const std::string Table = Directory.Path() + "/MassTable.dat";
   std::filesystem::copy_file(VELKORA_SHIPPED_TABLE, Table);
+  // The window's energy panel reads the reaction tables beside it: the command the same ones.
+  const std::string Rct1 = Directory.Path() + "/ReactionTable1.dat",
+                    Rct2 = Directory.Path() + "/ReactionTable2.dat";
+  std::filesystem::copy_file(VELKORA_SHIPPED_RCT1, Rct1);
+  std::filesystem::copy_file(VELKORA_SHIPPED_RCT2, Rct2);
 
   // Experimental, estimated, not calculable, zero, whole, the lightest and the heaviest.
   const std::pair<int, int> Nuclides[] = {{0, 1},    {1, 1},     {1, 3},    {2, 3},   {3, 3},
                                           {2, 4},    {6, 12},    {7, 14},   {26, 56}, {82, 208},
                                           {92, 238}, {118, 294}, {118, 295}};
-  std::vector<std::string> Queries{"--table", Table, "--format", "csv"};
+  std::vector<std::string> Queries{"--table", Table, "--rct1",   Rct1,
+                                   "--rct2",  Rct2,  "--format", "csv"};
   for (const auto& [Z, A] : Nuclides)
     Queries.push_back(std::to_string(Z) + "," + std::to_string(A));
   const Finished Csv = RunProgram({VELKORA_LOOKUP, Queries, "", {}});
@@ -153,8 +116,10 @@ TEST(WindowAgreementTest, CommandShowsTheWindowsTextsForTheSameNuclides) {
   for (std::size_t I = 0; I < std::size(Nuclides); ++I) {
     const auto [Z, A] = Nuclides[I];
     const std::string Query = std::to_string(Z) + "," + std::to_string(A);
-    const Finished Text =
-        RunProgram({VELKORA_LOOKUP, {"--table", Table, Query}, "", {{"NO_COLOR", "1"}}});
+    const Finished Text = RunProgram({VELKORA_LOOKUP,
+                                      {"--table", Table, "--rct1", Rct1, "--rct2", Rct2, Query},
+                                      "",
+                                      {{"NO_COLOR", "1"}}});
     ASSERT_EQ(Text.Status, 0) << Text.Err;
     const Shown Window = FindInWindow(Directory.Path(), Z, A);
     std::string Row = Rows[I + 1];
@@ -181,7 +146,7 @@ TEST(WindowAgreementTest, CommandShowsTheWindowsTextsForTheSameNuclides) {
 }
 
 const std::string Fixtures = VELKORA_LOOKUP_FIXTURES;
-const std::string NotFoundMessage = "** Not Found **: Such nucleus is NOT Found !!";
+const std::string NotFoundMessage = "** Not Found **: Such nucleus is NOT Found !! (!)";
 
 // The command's CSV row for Z and A on Table, its query field replaced by "q"; empty when the
 // command does not find it.
@@ -194,14 +159,24 @@ std::string CommandRow(const std::string& Table, int Z, int A) {
   return "q" + Rows[1].substr(Query.size() + 2);
 }
 
+// A program directory with Table as its mass table and the shipped reaction tables, which the
+// command reads beside itself, so that the window's note speaks of the same values.
+void PlaceBesideReactionTables(const std::string& Table, const TemporaryDirectory& Directory) {
+  std::filesystem::copy_file(Table, Directory.Path() + "/MassTable.dat");
+  std::filesystem::copy_file(VELKORA_SHIPPED_RCT1, Directory.Path() + "/ReactionTable1.dat");
+  std::filesystem::copy_file(VELKORA_SHIPPED_RCT2, Directory.Path() + "/ReactionTable2.dat");
+}
+
 struct WindowCase {
   int Z, A;
   bool Found;  // by the window's scan of the table
 };
 
 TEST(WindowAgreementTest, OnATableOutOfOrderTheWindowShowsNoRecordTheCommandWouldNot) {
-  const std::string Directory = Fixtures + "/unsorted";
-  const std::string Table = Directory + "/MassTable.dat";
+  const std::string Table = Fixtures + "/unsorted/MassTable.dat";
+  TemporaryDirectory Program;
+  PlaceBesideReactionTables(Table, Program);
+  const std::string& Directory = Program.Path();
   // The command reads the whole table first and refuses it.
   const Finished Refused = RunProgram({VELKORA_LOOKUP, {"--table", Table, "56Fe"}, "", {}});
   EXPECT_EQ(Refused.Status, 2);
@@ -233,8 +208,10 @@ TEST(WindowAgreementTest, OnATableOutOfOrderTheWindowShowsNoRecordTheCommandWoul
 }
 
 TEST(WindowAgreementTest, AKeyWrittenWithAFractionIsNoRecordForEither) {
-  const std::string Directory = Fixtures + "/fractional-key";
-  const std::string Table = Directory + "/MassTable.dat";
+  const std::string Table = Fixtures + "/fractional-key/MassTable.dat";
+  TemporaryDirectory Program;
+  PlaceBesideReactionTables(Table, Program);
+  const std::string& Directory = Program.Path();
   // Fe-56 has Z "26.0", Ni-58 has A "58.0": neither finds them, and both go on past them.
   for (const auto& [Z, A] : {std::pair{26, 56}, std::pair{28, 58}}) {
     const std::string Key = std::to_string(Z) + "," + std::to_string(A);

@@ -117,6 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
+TEST(NubaseRecordTest, ExcitationKeepsItsPrintedDigits) {
+  const NubaseState Resonance = Decoded("90rNb");
+  EXPECT_EQ(Resonance.ExcitationText, "1880.21");
+  EXPECT_EQ(Resonance.ExcitationUncertaintyText, "0.20");
+  const NubaseState Estimate = Decoded("118nIn");
+  EXPECT_EQ(Estimate.ExcitationText, "240#");
+  EXPECT_EQ(Estimate.ExcitationUncertaintyText, "50#");
+  for (const char* Name : {"99Tc", "76mCu"}) {
+    EXPECT_EQ(Decoded(Name).ExcitationText, "") << Name;
+    EXPECT_EQ(Decoded(Name).ExcitationUncertaintyText, "") << Name;
+  }
+}
+
 TEST(NubaseRecordTest, MassExcessKeepsItsUncertaintyAndEstimate) {
   const NubaseState Lithium = Decoded("3Li");
   ASSERT_TRUE(Lithium.MassExcess);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <array>
 #include <memory>
@@ -306,12 +307,99 @@ class QtForm1WindowTest : public QObject {
   void panelWithoutItsTablesSaysWhichAreMissing() {
     QLabel* Status = nullptr;
     QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergyStatus"), Status));
-    QCOMPARE(Status->text(),
-             QStringLiteral("ReactionTable1.dat is not beside the program\n"
-                            "ReactionTable2.dat is not beside the program"));
+    QCOMPARE(Status->text(), QStringLiteral("ReactionTable1.dat is not beside the program\n"
+                                            "ReactionTable2.dat is not beside the program"));
     QCOMPARE(Status->palette().color(QPalette::WindowText), QColor(96, 96, 96));
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     QCOMPARE(Symbol(), QStringLiteral("Fe"));
+  }
+
+  void nubaseGroupShowsTheFoundNuclideBelowTheForm() {
+    QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
+    std::array<QLineEdit*, 4> Properties{};
+    for (int Row = 0; Row < 4; ++Row)
+      QVERIFY(
+          LookUp(Program->Window(), QStringLiteral("txtProperty(%1)").arg(Row), Properties[Row]));
+    QTreeWidget* States = nullptr;
+    QPushButton* CopyState = nullptr;
+    QPushButton* CopyHalfLife = nullptr;
+    QLabel* Heading = nullptr;
+    QLabel* Status = nullptr;
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyState"), CopyState));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyProperty(0)"), CopyHalfLife));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubase"), Heading));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubaseStatus"), Status));
+    // Below the designed form, which is 331 pixels high.
+    QVERIFY(Properties[0]->mapTo(&Program->Window(), QPoint()).y() >= 331);
+    QVERIFY(States->mapTo(&Program->Window(), QPoint()).y() >
+            Properties[3]->mapTo(&Program->Window(), QPoint()).y());
+    QVERIFY(Properties[0]->isReadOnly());
+    QCOMPARE(Heading->text(), QStringLiteral("NUBASE2020"));
+    QCOMPARE(Status->text(), QString());
+
+    FindNuclide(QStringLiteral("43"), QStringLiteral("99"));
+    QCOMPARE(Properties[0]->text(), QStringLiteral("211.1 ± 1.2 ky"));
+    QCOMPARE(Properties[0]->palette().color(QPalette::Text), BlackText);
+    QCOMPARE(Properties[1]->text(), QStringLiteral("9/2+*"));
+    QCOMPARE(States->topLevelItemCount(), 1);
+    const QStringList Isomer = {"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV", "6.0066 ± 0.0002 h", "1/2-*",
+                                "IT ≈ 100 %; β⁻ 0.0037(6) %"};
+    for (int Column = 0; Column < Isomer.size(); ++Column)
+      QCOMPARE(States->topLevelItem(0)->text(Column), Isomer[Column]);
+    QTest::mouseClick(CopyHalfLife, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("211.1 ± 1.2 ky"));
+    QTest::mouseClick(CopyState, Qt::LeftButton);  // none selected: the first row
+    QCOMPARE(QGuiApplication::clipboard()->text(), Isomer.join(QLatin1Char('\t')));
+
+    FindNuclide(QStringLiteral("72"), QStringLiteral("178"));
+    QCOMPARE(States->topLevelItemCount(), 3);
+    QTreeWidgetItem* Second = States->topLevelItem(1);
+    QTest::mouseClick(States->viewport(), Qt::LeftButton, {},
+                      States->visualItemRect(Second).center());
+    QCOMPARE(States->selectedItems(), QList<QTreeWidgetItem*>{Second});
+    QTest::mouseClick(CopyState, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("¹⁷⁸ⁿHf\t2446.09 ± 0.08 keV\t31 ± 1 y\t16+\tIT 100 %"));
+  }
+
+  void nubaseEstimatesAreRed() {
+    QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
+    QLineEdit* HalfLife = nullptr;
+    QLineEdit* Spin = nullptr;
+    QTreeWidget* States = nullptr;
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(0)"), HalfLife));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(1)"), Spin));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
+    FindNuclide(QStringLiteral("14"), QStringLiteral("43"));
+    QCOMPARE(HalfLife->text(), QStringLiteral("30 ms (> 260 ns)"));
+    QCOMPARE(HalfLife->palette().color(QPalette::Text), RedText);
+    QCOMPARE(Spin->palette().color(QPalette::Text), RedText);
+    QVERIFY(NoteShown());
+    // ⁵⁶ᵐSc's excitation energy is from systematics, the rest of its row is measured.
+    FindNuclide(QStringLiteral("21"), QStringLiteral("56"));
+    QCOMPARE(HalfLife->palette().color(QPalette::Text), BlackText);
+    QTreeWidgetItem* Isomer = States->topLevelItem(0);
+    QVERIFY(Isomer);
+    QCOMPARE(Isomer->text(1), QStringLiteral("0 ± 100 keV"));
+    QCOMPARE(Isomer->foreground(1).color(), RedText);
+    QCOMPARE(Isomer->foreground(2).color(), BlackText);
+    QCOMPARE(States->topLevelItem(1)->foreground(1).color(), BlackText);
+  }
+
+  void nubaseGroupWithoutItsTableSaysSo() {
+    QLabel* Heading = nullptr;
+    QLabel* Status = nullptr;
+    QLineEdit* HalfLife = nullptr;
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubase"), Heading));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubaseStatus"), Status));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(0)"), HalfLife));
+    QCOMPARE(Heading->text(), QStringLiteral("NUBASE"));
+    QCOMPARE(Status->text(), QStringLiteral("NubaseTable.dat is not beside the program"));
+    QCOMPARE(Status->palette().color(QPalette::WindowText), QColor(96, 96, 96));
+    FindNuclide(QStringLiteral("26"), QStringLiteral("56"));  // and no message box
+    QCOMPARE(Symbol(), QStringLiteral("Fe"));
+    QCOMPARE(HalfLife->text(), QString());
   }
 
   void endButtonEndsTheProgram() {

@@ -52,6 +52,8 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
   std::map<Key, Rgb> Colours;
   std::map<Key, bool> Visible;
   std::map<Key, std::string> ToolTips;
+  std::map<Key, std::vector<std::vector<ListCell>>> Rows;
+  int Selected = -1;
   std::optional<ControlId> Focus;
 
   std::string Focused() const { return Focus ? std::string(ControlNameText(Focus->Name)) : "none"; }
@@ -81,6 +83,10 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
     Log.push_back("focus");
   }
   void SetInputMode(ControlId, int) override { Log.push_back("input mode"); }
+  void SetRows(ControlId List, const std::vector<std::vector<ListCell>>& Shown) override {
+    Rows[{List.Name, List.Index}] = Shown;
+  }
+  int SelectedRow(ControlId) const override { return Selected; }
   void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) override {
     Log.push_back(std::string(Title) + ": " + std::string(Text) +
                   (Icon == MessageIcon::IconExclamation ? " (!)" : ""));

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "nubase/NubaseText.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "numeric/NumericText.h"
+#include "quantities/Elements.h"
+
+namespace velkora {
+namespace {
+
+std::string WithoutMark(std::string Text) {
+  std::erase(Text, '#');
+  return Text;
+}
+
+// The number of a printed time, without its relation, unit or estimate mark: ">260ns" is "260".
+// The unit is cut by its name, since "E" of "Ey" could pass for an exponent.
+std::string PrintedNumber(std::string_view Printed, std::string_view Unit) {
+  Printed = TrimBlanks(Printed);
+  if (!Printed.empty() && RelationOf(Printed.front())) Printed.remove_prefix(1);
+  if (!Unit.empty() && Printed.ends_with(Unit)) Printed.remove_suffix(Unit.size());
+  return WithoutMark(std::string(TrimBlanks(Printed)));
+}
+
+// A time as printed, its limit written apart: ">260ns" is "> 260 ns".
+std::string TimeText(const NubaseTime& Time, std::string_view Printed) {
+  return RelationText(Time.Relation) + PrintedNumber(Printed, Time.Unit) + " " + Time.Unit;
+}
+
+// What the uncertainty field adds to a half-life without a plain uncertainty: " (> 260 ns)".
+std::string LimitSuffix(const NubaseHalfLife& HalfLife) {
+  if (HalfLife.UncertaintyLimit)
+    return " (" + TimeText(*HalfLife.UncertaintyLimit, HalfLife.UncertaintyText) + ")";
+  if (!HalfLife.UncertaintyText.empty()) return " (" + HalfLife.UncertaintyText + ")";
+  return "";
+}
+
+// "0.0037(6)": the printed uncertainty's digits after the intensity, in parentheses.
+std::string IntensityText(const NubaseIntensity& Intensity, std::string_view Printed) {
+  std::string Text = WithoutMark(Intensity.Text);
+  // The digits as the entry prints them after the intensity: "0.0037 6" gives "6".
+  const auto Gap = Printed.find(' ', Printed.find(Intensity.Text));
+  if (!Intensity.UncertaintyText.empty() && Gap != std::string_view::npos) {
+    std::string Digits(Printed.substr(Gap + 1));
+    Digits.erase(0, Digits.find_first_not_of(' '));
+    Text += "(" + Digits + ")";
+  }
+  return Text + " %";
+}
+
+std::string SuperscriptDigits(int Number) {
+  static constexpr std::array<std::string_view, 10> Digits = {"⁰", "¹", "²", "³", "⁴",
+                                                              "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string Text;
+  for (const char C : std::to_string(Number)) Text += Digits[static_cast<std::size_t>(C - '0')];
+  return Text;
+}
+
+// The letters NUBASE gives states, raised; "q" has no raised form in common fonts.
+std::string SuperscriptLetter(const std::string& Letter) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> Raised = {{
+      {"m", "ᵐ"},
+      {"n", "ⁿ"},
+      {"p", "ᵖ"},
+      {"r", "ʳ"},
+      {"x", "ˣ"},
+      {"i", "ⁱ"},
+      {"j", "ʲ"},
+  }};
+  for (const auto& [Plain, Up] : Raised)
+    if (Letter == Plain) return std::string(Up);
+  return Letter;
+}
+
+}  // namespace
+
+std::string RelationText(NubaseRelation Relation) {
+  switch (Relation) {
+    case NubaseRelation::About:
+      return "≈ ";
+    case NubaseRelation::Below:
+      return "< ";
+    case NubaseRelation::Above:
+      return "> ";
+    case NubaseRelation::Equal:
+    case NubaseRelation::Unknown:
+      break;
+  }
+  return "";
+}
+
+std::string HalfLifeText(const NubaseHalfLife& HalfLife) {
+  switch (HalfLife.Kind) {
+    case HalfLifeKind::Blank:
+      // The limit alone, as "<30ns" stands for a state gone too soon to be timed.
+      if (HalfLife.UncertaintyLimit)
+        return TimeText(*HalfLife.UncertaintyLimit, HalfLife.UncertaintyText);
+      return HalfLife.UncertaintyText;
+    case HalfLifeKind::Stable:  // its limit is that of a decay never seen: "stbl >9.9Zy"
+      return "stable" + LimitSuffix(HalfLife);
+    case HalfLifeKind::ParticleUnstable:
+      return "particle unstable" + LimitSuffix(HalfLife);
+    case HalfLifeKind::Timed:
+      break;
+  }
+  if (!HalfLife.Value) return HalfLife.ValueText;
+  const NubaseTime& Value = *HalfLife.Value;
+  if (HalfLife.Uncertainty)
+    return RelationText(Value.Relation) + PrintedNumber(HalfLife.ValueText, "") + " ± " +
+           WithoutMark(HalfLife.UncertaintyText) + " " + Value.Unit;
+  return TimeText(Value, HalfLife.ValueText) + LimitSuffix(HalfLife);
+}
+
+bool HalfLifeEstimated(const NubaseHalfLife& HalfLife) {
+  return HalfLife.Value && HalfLife.Value->Estimated;
+}
+
+std::string DecayModeText(const std::string& Mode) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> Greek = {{
+      {"B-", "β⁻"},
+      {"B+", "β⁺"},
+      {"EC", "ε"},
+      {"A", "α"},
+  }};
+  std::string Text;
+  for (std::size_t At = 0; At < Mode.size();) {
+    const auto Match = std::find_if(Greek.begin(), Greek.end(), [&](const auto& Pair) {
+      return std::string_view(Mode).substr(At).starts_with(Pair.first);
+    });
+    // "A" is alpha only as a mode of its own, not inside a cluster's name ("24Ne" has none).
+    if (Match != Greek.end()) {
+      Text += Match->second;
+      At += Match->first.size();
+    } else {
+      Text += Mode[At++];
+    }
+  }
+  return Text;
+}
+
+std::string DecayModesText(const std::vector<NubaseBranch>& Branches) {
+  std::string Text;
+  for (const NubaseBranch& Branch : Branches) {
+    if (!Text.empty()) Text += "; ";
+    if (!Branch.Understood) {
+      Text += Branch.Text;
+      continue;
+    }
+    Text += DecayModeText(Branch.Mode);
+    if (Branch.Relation == NubaseRelation::Unknown || !Branch.Intensity) {
+      Text += " ?";
+      continue;
+    }
+    Text += " " + RelationText(Branch.Relation) + IntensityText(*Branch.Intensity, Branch.Text);
+  }
+  return Text;
+}
+
+std::string AbundanceText(const NubaseBranch& Abundance) {
+  if (!Abundance.Intensity) return Abundance.Text;
+  return RelationText(Abundance.Relation) + IntensityText(*Abundance.Intensity, Abundance.Text);
+}
+
+bool BranchesEstimated(const std::vector<NubaseBranch>& Branches) {
+  return std::any_of(Branches.begin(), Branches.end(), [](const NubaseBranch& Branch) {
+    return Branch.Intensity && Branch.Intensity->Estimated;
+  });
+}
+
+std::string StateName(const NubaseState& State) {
+  if (State.Key.Z == 0 && State.Key.A == 1 && State.Letter.empty()) return "n";
+  const auto Symbol = ElementSymbol(State.Key.Z);
+  return SuperscriptDigits(State.Key.A) + SuperscriptLetter(State.Letter) +
+         std::string(Symbol.value_or("?"));
+}
+
+}  // namespace velkora

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "nubase/NubaseRecord.h"
+
+namespace velkora {
+
+// The texts a person reads of a NUBASE state, as physicists write them: estimates carry no "#"
+// here, since whoever shows the text marks them (red in the window).
+
+// "≈ ", "< ", "> " before a number that is no plain value; empty for one that is.
+std::string RelationText(NubaseRelation Relation);
+
+// "12.32 ± 0.02 y", "> 5 ms", "30 ms (> 260 ns)", "stable", "stable (> 9.9 Zy)", "particle
+// unstable", "< 30 ns" (no value, a limit only); empty when the file gives no half-life.
+std::string HalfLifeText(const NubaseHalfLife& HalfLife);
+
+// Whether the half-life's value is an estimate from systematics.
+bool HalfLifeEstimated(const NubaseHalfLife& HalfLife);
+
+// "β⁻", "β⁺p", "α", "ε", "IT": a mode as physicists write it.
+std::string DecayModeText(const std::string& Mode);
+
+// "β⁻ 100 %", "IT ≈ 100 %; β⁻ 0.0037(6) %", "β⁻n 40(10) %", "β⁻ ?": the uncertainty in units
+// of the last digits, as NUBASE prints it. An entry outside the grammar is given as printed.
+std::string DecayModesText(const std::vector<NubaseBranch>& Branches);
+
+// "91.754(106) %".
+std::string AbundanceText(const NubaseBranch& Abundance);
+
+// Whether any intensity or the abundance shown is an estimate.
+bool BranchesEstimated(const std::vector<NubaseBranch>& Branches);
+
+// "⁹⁹ᵐTc", "¹⁷⁸ⁿHf", "⁵⁶Fe": the mass number and the state's letter raised.
+std::string StateName(const NubaseState& State);
+
+}  // namespace velkora

@@ -1,0 +1,524 @@
+// SPDX-License-Identifier: MIT
+// The built velkora-lookup with the reaction tables: the twelve energies in each format, what a
+// missing, unreadable or damaged table does, and agreement with the window's energy panel.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "lookup/ProgramRun.h"
+#include "masstable/TestDoubles.h"
+#include "platform/SystemFileInput.h"
+#include "quantities/ReactionEnergies.h"
+#include "window/Form1.h"
+#include "window/Recorder.h"
+
+namespace velkora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Finished;
+using testing_support::Recorder;
+using testing_support::RunProgram;
+using testing_support::Split;
+using testing_support::TemporaryDirectory;
+using Lines = std::vector<std::string>;
+
+const std::string ShippedMasses = VELKORA_SHIPPED_TABLE;
+const std::string ShippedRct1 = VELKORA_SHIPPED_RCT1;
+const std::string ShippedRct2 = VELKORA_SHIPPED_RCT2;
+const std::string Fixtures = VELKORA_LOOKUP_FIXTURES "/reactions/";
+
+const Lines EnergyNames = {"neutron_separation_energy",
+                           "proton_separation_energy",
+                           "two_neutron_separation_energy",
+                           "two_proton_separation_energy",
+                           "alpha_decay_energy",
+                           "double_beta_minus_decay_energy",
+                           "electron_capture_proton_decay_energy",
+                           "beta_minus_neutron_decay_energy",
+                           "quadruple_beta_minus_decay_energy",
+                           "d_alpha_reaction_energy",
+                           "p_alpha_reaction_energy",
+                           "n_alpha_reaction_energy"};
+
+// The command on the shipped tables, each named.
+Finished Lookup(std::vector<std::string> Arguments, std::string Input = "") {
+  Arguments.insert(Arguments.begin(),
+                   {"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2", ShippedRct2});
+  return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
+}
+
+Finished Jq(const std::string& Filter, const std::string& Json) {
+  return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
+}
+
+TEST(ReactionProgramTest, JsonHasTheTwelveMembersAfterTheFiveInSlotOrder) {
+  const Finished Run = Lookup({"--format", "json", "56Fe", "Xx1"});
+  EXPECT_EQ(Run.Status, 1) << Run.Err;
+  const Finished Keys = Jq(".[0] | keys_unsorted[10:]", Run.Out);
+  ASSERT_EQ(Keys.Status, 0) << Keys.Err;
+  std::string Expected = "[";
+  for (const std::string& Name : EnergyNames)
+    Expected += (Expected.size() > 1 ? ",\"" : "\"") + Name + "\"";
+  EXPECT_EQ(Keys.Out, Expected + "]\n");
+  EXPECT_EQ(Jq(".[0] | keys_unsorted[5:10]", Run.Out).Out,
+            R"(["mass_excess","binding_energy_per_nucleon","binding_energy",)"
+            R"("beta_decay_energy","atomic_mass"])"
+            "\n");
+  EXPECT_EQ(Jq("[.[0] | .neutron_separation_energy, .quadruple_beta_minus_decay_energy, "
+               ".n_alpha_reaction_energy]",
+               Run.Out)
+                .Out,
+            R"([{"value":11.1970596,"uncertainty":0.0002291,"estimated":false},)"
+            R"({"value":-35.217,"uncertainty":0.4,"estimated":true},)"
+            R"({"value":0.3268566,"uncertainty":0.0002748,"estimated":false}])"
+            "\n");
+  // A query not found has no energies, as it has no masses.
+  EXPECT_EQ(Jq(".[1] | keys_unsorted", Run.Out).Out, R"(["query","found","error"])"
+                                                     "\n");
+}
+
+TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
+  const Finished Run = Lookup({"--format", "csv", "4He", "56Fe", "Fe-300"});
+  EXPECT_EQ(Run.Status, 1);
+  const Lines Rows = Split(Run.Out, "\r\n");
+  ASSERT_EQ(Rows.size(), 5u) << Run.Out;
+  const Lines Header = Split(Rows[0], ",");
+  ASSERT_EQ(Header.size(), 20u + 36u);
+  EXPECT_EQ(Header[19], "atomic_mass_est");
+  for (std::size_t Slot = 0; Slot < EnergyNames.size(); ++Slot) {
+    EXPECT_EQ(Header[20 + 3 * Slot], EnergyNames[Slot]);
+    EXPECT_EQ(Header[21 + 3 * Slot], EnergyNames[Slot] + "_unc");
+    EXPECT_EQ(Header[22 + 3 * Slot], EnergyNames[Slot] + "_est");
+  }
+  // Not calculable: empty; 0 and -0 from the table: 0.
+  EXPECT_EQ(Rows[1],
+            "4He,1,2,4,He,2.42491587,0.00000015,0,7.0739156,0.0000002,0,28.2956624,0.0000008,0,"
+            "-22.898274,0.212132,0,4.00260325413,0.00000000016,0,"
+            "20.5776211,0.0000005,0,19.8138661,0.0000002,0,,,0,,,0,0,0,0,,,0,,,0,-34.313,2,1,"
+            ",,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(Split(Rows[2], ",").size(), 56u);
+  EXPECT_TRUE(
+      Rows[2].ends_with(",5.6618904,0.0010371,0,-1.0527583,0.0004003,0,0.3268566,"
+                        "0.0002748,0"))
+      << Rows[2];
+  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(52, ','));
+}
+
+TEST(ReactionProgramTest, TextShowsTheEnergiesUnderTheFiveValues) {
+  const Finished Run = Lookup({"Fe-56"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Err, "");
+  EXPECT_EQ(Run.Out,
+            "56Fe (Z = 26, A = 56)\n"
+            "  Mass excess                 -60.607163     ± 0.000268     MeV\n"
+            "  Binding energy per nucleon    8.7903563    ± 0.0000048    MeV\n"
+            "  Binding energy              492.2599528    ± 0.0002688    MeV\n"
+            "  Beta-decay energy            -4.5666455    ± 0.0004104    MeV\n"
+            "  Atomic mass                  55.934935537  ± 0.000000287  u\n"
+            "\n"
+            "  S(n)     11.1970596  ± 0.0002291  MeV\n"
+            "  S(p)     10.1835922  ± 0.000157   MeV\n"
+            "  S(2n)    20.495184   ± 0.0002766  MeV\n"
+            "  S(2p)    18.2497262  ± 0.0002737  MeV\n"
+            "  Q(α)     -7.6125711  ± 0.0002754  MeV\n"
+            "  Q(2β⁻)   -6.6995143  ± 0.0003154  MeV\n"
+            "  Q(εp)   -12.7858106  ± 0.0003309  MeV\n"
+            "  Q(β⁻n)  -14.648485   ± 0.0003395  MeV\n"
+            "  Q(4β⁻)  -35.217#     ± 0.4#       MeV\n"
+            "  Q(d,α)    5.6618904  ± 0.0010371  MeV\n"
+            "  Q(p,α)   -1.0527583  ± 0.0004003  MeV\n"
+            "  Q(n,α)    0.3268566  ± 0.0002748  MeV\n"
+            "\n"
+            "# estimated (not experimental) value\n");
+}
+
+TEST(ReactionProgramTest, EveryNuclideOfAllHasItsEnergiesAndNamesThroughDashGiveTheSame) {
+  const Finished All = Lookup({"--all", "--format", "json"});
+  ASSERT_EQ(All.Status, 0) << All.Err;
+  const std::string Shape = R"jq(
+      def energy: (keys == ["estimated", "uncertainty", "value"]) and
+                  (.estimated | type == "boolean") and
+                  ([.value, .uncertainty] | all(type == "number" or type == "null")) and
+                  (.estimated == false or .value != null);
+      length == 3558 and all(.[]; (keys_unsorted | length) == 22 and
+                                  ([to_entries[10:][].value] | all(energy))) and
+      ([.[] | select(.neutron_separation_energy.value != null)] | length) > 3000 and
+      ([.[] | select(.alpha_decay_energy.estimated)] | length) > 0
+  )jq";
+  const Finished Checked = RunProgram({"/usr/bin/jq", {"-e", Shape}, All.Out, {}});
+  EXPECT_EQ(Checked.Out, "true\n") << Checked.Err;
+
+  // The single query's object is the one --all lists.
+  const Finished Iron = Lookup({"--format", "json", "56Fe"});
+  EXPECT_EQ(Jq(R"(.[] | select(.query == "56Fe"))", All.Out).Out, Jq(".[0]", Iron.Out).Out);
+
+  const Finished Csv = Lookup({"--all", "--format", "csv"});
+  std::string Names;
+  const Lines Rows = Split(Csv.Out, "\r\n");
+  for (std::size_t Row = 1; Row + 1 < Rows.size(); ++Row)
+    Names += Rows[Row].substr(0, Rows[Row].find(',')) + "\n";
+  const Finished Dash = Lookup({"--format", "csv", "-"}, Names);
+  EXPECT_EQ(Dash.Status, 0) << Dash.Err;
+  EXPECT_EQ(Dash.Out, Csv.Out);
+}
+
+// ---- tables beside a copy of the program ----
+
+enum class Source {
+  Missing,
+  Rct1,
+  Rct2,
+  Older1,
+  Older2,
+  Damaged2,
+  OutOfOrder1,
+  NoRecords1,
+  Folder,
+  Locked,
+  TooLong
+};
+
+struct FaultCase {
+  std::string Name;
+  Source First, Second;  // ReactionTable1.dat and ReactionTable2.dat beside the program
+  Lines Arguments;       // "DIR" stands for the program's directory
+  int Status;
+  std::string Err;               // "DIR" as above
+  std::string Filter, Expected;  // a jq filter of the JSON printed, and what it gives
+};
+
+std::string InDirectory(std::string Text, const std::string& Directory) {
+  for (std::size_t At; (At = Text.find("DIR")) != std::string::npos;)
+    Text.replace(At, 3, Directory);
+  return Text;
+}
+
+// Puts the table of Kind at Path; true when it must be read unprivileged.
+bool Place(Source Kind, const std::string& Path) {
+  const auto Copy = [&Path](const std::string& From) { fs::copy_file(From, Path); };
+  switch (Kind) {
+    case Source::Missing:
+      return false;
+    case Source::Rct1:
+      Copy(Fixtures + "rct1-2020.dat");
+      return false;
+    case Source::Rct2:
+      Copy(Fixtures + "rct2-2020.dat");
+      return false;
+    case Source::Older1:
+      Copy(Fixtures + "rct1-2016.dat");
+      return false;
+    case Source::Older2:
+      Copy(Fixtures + "rct2-2016.dat");
+      return false;
+    case Source::Damaged2:
+      Copy(Fixtures + "rct2-damaged.dat");
+      return false;
+    case Source::OutOfOrder1:
+      Copy(Fixtures + "rct1-out-of-order.dat");
+      return false;
+    case Source::NoRecords1:
+      Copy(Fixtures + "rct1-no-records.dat");
+      return false;
+    case Source::Folder:
+      fs::create_directory(Path);
+      return false;
+    case Source::Locked:
+      Copy(Fixtures + "rct1-2020.dat");
+      ::chmod(Path.c_str(), 0);
+      return true;
+    case Source::TooLong:
+      std::ofstream(Path) << "header\n" << std::string(70000, ' ') << "\n";
+      return false;
+  }
+  return false;
+}
+
+class ReactionTableFaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ReactionTableFaultTest, StatusMessagesAndWhatIsPrinted) {
+  const FaultCase& Case = GetParam();
+  TemporaryDirectory Directory;
+  const std::string& Dir = Directory.Path();
+  ::chmod(Dir.c_str(), 0755);
+  const std::string Program = Dir + "/velkora-lookup";
+  fs::copy_file(VELKORA_LOOKUP, Program);
+  ::chmod(Program.c_str(), 0755);
+  fs::copy_file(ShippedMasses, Dir + "/MassTable.dat");
+  const bool FirstLocked = Place(Case.First, Dir + "/ReactionTable1.dat");
+  const bool SecondLocked = Place(Case.Second, Dir + "/ReactionTable2.dat");
+  const bool Unprivileged = FirstLocked || SecondLocked;
+  Lines Arguments{"--format", "json"};
+  for (const std::string& Word : Case.Arguments) Arguments.push_back(InDirectory(Word, Dir));
+
+  const Finished Run = RunProgram({Program, Arguments, "", {{"NO_COLOR", {}}}, Unprivileged});
+  EXPECT_EQ(Run.Status, Case.Status);
+  EXPECT_EQ(Run.Err, InDirectory(Case.Err, Dir));
+  if (Case.Filter.empty()) {
+    EXPECT_EQ(Run.Out, "");
+  } else {
+    const Finished Filtered = Jq(Case.Filter, Run.Out);
+    EXPECT_EQ(Filtered.Status, 0) << Run.Out;
+    EXPECT_EQ(Filtered.Out, Case.Expected + "\n");
+  }
+}
+
+const std::string Energies =
+    "[.[] | [.query, .neutron_separation_energy.value, "
+    ".two_neutron_separation_energy.value]]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReactionTableFaultTest,
+    testing::Values(
+        FaultCase{"BothTables",
+                  Source::Rct1,
+                  Source::Rct2,
+                  {"56Fe", "12C"},
+                  0,
+                  "",
+                  Energies,
+                  R"([["56Fe",11.1970596,20.495184],["12C",null,null]])"},
+        FaultCase{"OlderLayoutOfAnotherEvaluation",
+                  Source::Older1,
+                  Source::Older2,
+                  {"56Fe"},
+                  0,
+                  "velkora-lookup: warning: MassTable.dat is AME2020, ReactionTable1.dat is "
+                  "AME2016\n"
+                  "velkora-lookup: warning: MassTable.dat is AME2020, ReactionTable2.dat is "
+                  "AME2016\n",
+                  Energies,
+                  R"([["56Fe",11.19706,20.49518]])"},
+        FaultCase{"BothMissing",
+                  Source::Missing,
+                  Source::Missing,
+                  {"56Fe", "Fe-300"},
+                  1,
+                  "velkora-lookup: DIR/ReactionTable1.dat: File not found; no reaction energies\n"
+                  "velkora-lookup: DIR/ReactionTable2.dat: File not found; no reaction energies\n"
+                  "velkora-lookup: Fe-300: not in the table (Z = 26, A = 300)\n",
+                  Energies + " | .[0]",
+                  R"(["56Fe",null,null])"},
+        FaultCase{"FirstMissing",
+                  Source::Missing,
+                  Source::Rct2,
+                  {"56Fe"},
+                  0,
+                  "velkora-lookup: DIR/ReactionTable1.dat: File not found; no reaction energies\n",
+                  Energies,
+                  R"([["56Fe",11.1970596,null]])"},
+        FaultCase{"NamedMissing",
+                  Source::Rct1,
+                  Source::Rct2,
+                  {"--rct2", "DIR/none.dat", "56Fe"},
+                  2,
+                  "velkora-lookup: DIR/none.dat: File not found\n",
+                  "",
+                  ""},
+        // The tables named are read, and those beside the program not even opened.
+        FaultCase{"NamedInsteadOfTheDefault",
+                  Source::Locked,
+                  Source::Folder,
+                  {"--rct1", VELKORA_LOOKUP_FIXTURES "/reactions/rct1-2020.dat", "--rct2",
+                   VELKORA_LOOKUP_FIXTURES "/reactions/rct2-2020.dat", "3H"},
+                  0,
+                  "",
+                  Energies,
+                  R"([["3H",6.2572301,8.4817963]])"},
+        FaultCase{"Unreadable",
+                  Source::Locked,
+                  Source::Rct2,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/ReactionTable1.dat: Permission denied\n",
+                  "",
+                  ""},
+        FaultCase{"AFolder",
+                  Source::Rct1,
+                  Source::Folder,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/ReactionTable2.dat: Path/File access error\n",
+                  "",
+                  ""},
+        FaultCase{"OutOfOrder",
+                  Source::OutOfOrder1,
+                  Source::Rct2,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/ReactionTable1.dat: line 10: A = 4 after A = 56: records "
+                  "out of order\n",
+                  "",
+                  ""},
+        FaultCase{"NoRecords",
+                  Source::NoRecords1,
+                  Source::Rct2,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/ReactionTable1.dat: no nuclide records\n",
+                  "",
+                  ""},
+        FaultCase{"LineTooLong",
+                  Source::Rct1,
+                  Source::TooLong,
+                  {"56Fe"},
+                  2,
+                  "velkora-lookup: DIR/ReactionTable2.dat: Line too long: line 2\n",
+                  "",
+                  ""},
+        // The answers before it stand, and the JSON is closed.
+        FaultCase{"DamagedRecordAnswered",
+                  Source::Rct1,
+                  Source::Damaged2,
+                  {"4He", "56Fe", "3H"},
+                  2,
+                  "velkora-lookup: DIR/ReactionTable2.dat: line 10: The record of Z = 26, A = 56 "
+                  "is damaged: S(p) \"1O183.5922\"\n",
+                  Energies,
+                  R"([["4He",20.5776211,null]])"},
+        FaultCase{"DamagedRecordNotAsked",
+                  Source::Rct1,
+                  Source::Damaged2,
+                  {"4He"},
+                  0,
+                  "",
+                  Energies,
+                  R"([["4He",20.5776211,null]])"}),
+    [](const testing::TestParamInfo<FaultCase>& Info) { return Info.param.Name; });
+
+// ---- agreement with the window ----
+
+// One energy as shown: its text ("Not Calculable" included, "#" after an estimate), its
+// uncertainty ("± 0.4#") and unit; all empty when nothing is shown.
+struct EnergyShown {
+  std::string Value, Uncertainty, Unit;
+  friend bool operator==(const EnergyShown&, const EnergyShown&) = default;
+  friend std::ostream& operator<<(std::ostream& Out, const EnergyShown& E) {
+    return Out << '"' << E.Value << "\" \"" << E.Uncertainty << "\" \"" << E.Unit << '"';
+  }
+};
+
+struct PanelShown {
+  std::array<EnergyShown, ReactionSlotCount> Energies;
+  std::array<std::string, ReactionSlotCount> Csv;  // value,uncertainty,estimate
+  bool Note = false;  // the window's estimate note; the command's closing line
+  friend bool operator==(const PanelShown&, const PanelShown&) = default;
+  friend std::ostream& operator<<(std::ostream& Out, const PanelShown& P) {
+    for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
+      Out << "\n  " << ReactionEnergies[Slot].Label << ": " << P.Energies[Slot] << " csv "
+          << P.Csv[Slot];
+    return Out << (P.Note ? "\n  note" : "");
+  }
+};
+
+// What the window's Find shows on its panel, written as the command writes it.
+PanelShown FindInWindow(const std::string& Directory, NuclideKey Key) {
+  Recorder Window;
+  SystemFileInput Files(Directory);
+  Form1 Form({Window, Window, Window, Window, Files});
+  Form.WindowLoading();
+  Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Key.Z);
+  Window.Texts[{ControlName::txtA, 0}] = std::to_string(Key.A);
+  Form.FindButtonPressed();
+  for (const std::string& Entry : Window.Log)
+    EXPECT_EQ(Entry.find(": "), std::string::npos) << "a message: " << Entry;
+  EXPECT_EQ(Window.Text({ControlName::lblEnergyStatus}), "");
+  PanelShown Shown;
+  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot) {
+    const std::string Text = Window.Texts[{ControlName::txtEnergy, Slot}];
+    const bool Estimated = Window.Colours[{ControlName::txtEnergy, Slot}] == Red;
+    const std::string Tip = Split(Window.ToolTips[{ControlName::txtEnergy, Slot}], "\r\n")[0];
+    const bool Calculable = !Text.empty() && Text != "Not Calculable";
+    const std::string Mark = Estimated ? "#" : "";
+    std::string Uncertainty;  // "0.4", from "± 0.4 MeV"
+    if (Tip.starts_with("± ") && Tip.ends_with(" MeV"))
+      Uncertainty = Tip.substr(3, Tip.size() - 3 - 4);
+    EnergyShown& E = Shown.Energies[Slot];
+    if (!Text.empty()) E.Value = Text + (Calculable ? Mark : "");
+    if (!Uncertainty.empty()) E.Uncertainty = "± " + Uncertainty + Mark;
+    if (Calculable) E.Unit = "MeV";
+    Shown.Csv[Slot] = (Calculable ? Text : "") + "," + Uncertainty + (Estimated ? ",1" : ",0");
+  }
+  Shown.Note = Window.Visible[{ControlName::Label7, 0}];
+  return Shown;
+}
+
+// The command's energies: the rows of the text block after the blank line, and the CSV row.
+PanelShown FromCommand(const std::string& Text, const std::string& CsvRow) {
+  PanelShown Shown;
+  std::map<std::string, EnergyShown> Rows;
+  const Lines TextLines = Split(Text, "\n");
+  auto Line = std::find(TextLines.begin(), TextLines.end(), "");
+  for (++Line; Line != TextLines.end() && !Line->empty(); ++Line) {
+    std::istringstream Words(*Line);
+    std::string Label, Word;
+    Words >> Label;
+    EnergyShown& E = Rows[Label];
+    Words >> E.Value;
+    if (E.Value == "Not") {
+      Words >> Word;
+      E.Value += " " + Word;
+    }
+    while (Words >> Word) {
+      if (Word == "±") {
+        Words >> Word;
+        E.Uncertainty = "± " + Word;
+      } else {
+        E.Unit = Word;
+      }
+    }
+  }
+  const Lines Fields = Split(CsvRow, ",");
+  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot) {
+    const auto Row = Rows.find(std::string(ReactionEnergies[Slot].Label));
+    if (Row != Rows.end()) Shown.Energies[Slot] = Row->second;
+    // The last 36 fields: the query before them may be quoted and hold a comma.
+    const std::size_t Field =
+        Fields.size() - 3 * ReactionSlotCount + 3 * static_cast<std::size_t>(Slot);
+    Shown.Csv[Slot] = Fields.at(Field) + "," + Fields.at(Field + 1) + "," + Fields.at(Field + 2);
+  }
+  Shown.Note = Text.ends_with("# estimated (not experimental) value\n");
+  return Shown;
+}
+
+TEST(ReactionWindowAgreementTest, CommandShowsThePanelsTextsForTheSameNuclides) {
+  TemporaryDirectory Directory;
+  const std::string& Dir = Directory.Path();
+  fs::copy_file(ShippedMasses, Dir + "/MassTable.dat");
+  fs::copy_file(ShippedRct1, Dir + "/ReactionTable1.dat");
+  fs::copy_file(ShippedRct2, Dir + "/ReactionTable2.dat");
+  // The command reads the tables beside itself, as the window does.
+  const std::string Program = Dir + "/velkora-lookup";
+  fs::copy_file(VELKORA_LOOKUP, Program);
+
+  const NuclideKey Nuclides[] = {{26, 56},  {2, 4},     {1, 3}, {53, 130},
+                                 {52, 105}, {118, 295}, {0, 1}};
+  int Estimates = 0, NotCalculable = 0, Shown = 0;
+  for (const NuclideKey Key : Nuclides) {
+    const std::string Query = std::to_string(Key.Z) + "," + std::to_string(Key.A);
+    const Finished Text = RunProgram({Program, {Query}, "", {{"NO_COLOR", "1"}}});
+    const Finished Csv = RunProgram({Program, {"--format", "csv", Query}, "", {}});
+    ASSERT_EQ(Text.Status, 0) << Text.Err;
+    ASSERT_EQ(Csv.Status, 0) << Csv.Err;
+    EXPECT_EQ(Text.Err + Csv.Err, "");
+    const PanelShown Window = FindInWindow(Dir, Key);
+    EXPECT_EQ(FromCommand(Text.Out, Split(Csv.Out, "\r\n").at(1)), Window) << Query;
+    for (const EnergyShown& E : Window.Energies) {
+      Estimates += E.Value.ends_with("#");
+      NotCalculable += E.Value == "Not Calculable";
+      Shown += !E.Value.empty();
+    }
+  }
+  EXPECT_GT(Estimates, 0);
+  EXPECT_GT(NotCalculable, 0);
+  EXPECT_GT(Shown, 0);
+}
+
+}  // namespace
+}  // namespace velkora

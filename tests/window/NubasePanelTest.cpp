@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: MIT
+// The NUBASE group as Find fills it, from the published tables on disk beside the program.
+#include "window/NubasePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "masstable/TestDoubles.h"
+#include "platform/SystemFileInput.h"
+#include "window/EnergyPanel.h"
+#include "window/Form1.h"
+#include "window/Recorder.h"
+
+namespace velkora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ColourName;
+using testing_support::Recorder;
+using testing_support::TemporaryDirectory;
+using Log = std::vector<std::string>;
+using Texts4 = std::array<std::string, PropertyRows>;
+using RowTexts = std::vector<std::vector<std::string>>;
+
+const fs::path Data = VELKORA_DATA_DIR;
+
+enum PropertyRow { HalfLife, Spin, Decays, Abundance };
+
+std::string FileText(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+void WriteFile(const fs::path& Path, const std::string& Text) {
+  std::ofstream(Path, std::ios::binary) << Text;
+}
+
+// A program directory with the shipped tables, which a test may then change.
+class NubasePanelTest : public testing::Test {
+ protected:
+  NubasePanelTest() {
+    fs::copy_file(Data / "mass.mas20.txt", Dir() / "MassTable.dat");
+    fs::copy_file(Data / "rct1.mas20.txt", Dir() / "ReactionTable1.dat");
+    fs::copy_file(Data / "rct2_1.mas20.txt", Dir() / "ReactionTable2.dat");
+    fs::copy_file(Data / "nubase_4.mas20.txt", Dir() / "NubaseTable.dat");
+  }
+
+  fs::path Dir() const { return Directory.Path(); }
+  fs::path Nubase() const { return Dir() / "NubaseTable.dat"; }
+
+  void Load() {
+    Form.WindowLoading();
+    Window.Log.clear();
+  }
+
+  // The message boxes of a Find.
+  Log Find(std::string Z, std::string A) {
+    Window.Texts[{ControlName::txtZ, 0}] = std::move(Z);
+    Window.Texts[{ControlName::txtA, 0}] = std::move(A);
+    Window.Log.clear();
+    Form.FindButtonPressed();
+    Log Messages;
+    for (const std::string& Entry : Window.Log)
+      if (Entry.find(": ") != std::string::npos) Messages.push_back(Entry);
+    return Messages;
+  }
+
+  Texts4 Properties() const {
+    Texts4 Texts;
+    for (int Row = 0; Row < PropertyRows; ++Row)
+      Texts[Row] = Window.Text({ControlName::txtProperty, Row});
+    return Texts;
+  }
+  std::vector<int> RedProperties() const {
+    std::vector<int> Rows;
+    for (int Row = 0; Row < PropertyRows; ++Row)
+      if (Colour({ControlName::txtProperty, Row}) == "red") Rows.push_back(Row);
+    return Rows;
+  }
+  std::string Colour(ControlId Id) const {
+    const auto Found = Window.Colours.find({Id.Name, Id.Index});
+    return ColourName(Found == Window.Colours.end() ? std::nullopt
+                                                    : std::optional<Rgb>(Found->second));
+  }
+  std::string Tip(int Row) const {
+    const auto Found = Window.ToolTips.find({ControlName::txtProperty, Row});
+    return Found == Window.ToolTips.end() ? "" : Found->second;
+  }
+  const std::vector<std::vector<ListCell>>& States() const {
+    return Window.Rows.at({ControlName::tblStates, 0});
+  }
+  RowTexts StateTexts() const {
+    RowTexts Texts;
+    for (const auto& Row : States()) {
+      Texts.emplace_back();
+      for (const ListCell& Cell : Row) Texts.back().push_back(Cell.Text);
+    }
+    return Texts;
+  }
+  // "row,column" of every red cell of the list.
+  std::vector<std::string> RedCells() const {
+    std::vector<std::string> Cells;
+    for (std::size_t Row = 0; Row < States().size(); ++Row)
+      for (std::size_t Column = 0; Column < States()[Row].size(); ++Column)
+        if (States()[Row][Column].Colour == Red)
+          Cells.push_back(std::to_string(Row) + "," + std::to_string(Column));
+    return Cells;
+  }
+  std::string Heading() const { return Window.Text({ControlName::lblNubase}); }
+  std::string HeadingColour() const { return Colour({ControlName::lblNubase}); }
+  std::string Status() const { return Window.Text({ControlName::lblNubaseStatus}); }
+  std::string StatusColour() const { return Colour({ControlName::lblNubaseStatus}); }
+  bool NoteShown() const { return Window.Visible.at({ControlName::Label7, 0}); }
+  std::string MassExcess() const { return Window.Text({ControlName::txtValue, 0}); }
+
+  TemporaryDirectory Directory;
+  Recorder Window;
+  SystemFileInput Files{Directory.Path()};
+  Form1 Form{{Window, Window, Window, Window, Files}};
+};
+
+const std::string Grey = ColourName(StatusGrey);
+
+TEST_F(NubasePanelTest, LoadGivesTheCaptionsAndTheEvaluation) {
+  Load();
+  const Texts4 Captions{"Half-life", "Spin, parity", "Decay modes", "Abundance"};
+  for (int Row = 0; Row < PropertyRows; ++Row)
+    EXPECT_EQ(Window.Text({ControlName::lblProperty, Row}), Captions[Row]);
+  EXPECT_EQ(Heading(), "NUBASE2020");
+  EXPECT_EQ(HeadingColour(), "black");
+  EXPECT_EQ(Status(), "");
+}
+
+struct NuclideCase {
+  const char* Name;
+  const char* Z;
+  const char* A;
+  Texts4 Properties;
+  std::vector<int> RedProperties;
+  RowTexts States;
+  std::vector<std::string> RedCells;
+  friend void PrintTo(const NuclideCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class NubasePanelFinds : public NubasePanelTest, public testing::WithParamInterface<NuclideCase> {};
+
+TEST_P(NubasePanelFinds, ShowsTheGroundStateAndListsTheOthers) {
+  const NuclideCase& Case = GetParam();
+  Load();
+  EXPECT_EQ(Find(Case.Z, Case.A), Log{});
+  EXPECT_EQ(Properties(), Case.Properties);
+  EXPECT_EQ(RedProperties(), Case.RedProperties);
+  EXPECT_EQ(StateTexts(), Case.States);
+  EXPECT_EQ(RedCells(), Case.RedCells);
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Heading(), "NUBASE2020");
+  EXPECT_EQ(HeadingColour(), "black");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Published, NubasePanelFinds,
+    testing::Values(
+        NuclideCase{"Tc99", "43", "99",
+                    {"211.1 ± 1.2 ky", "9/2+*", "β⁻ 100 %", ""}, {},
+                    {{"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV", "6.0066 ± 0.0002 h", "1/2-*", "IT ≈ 100 %; β⁻ 0.0037(6) %"}},
+                    {}},
+        NuclideCase{"Hf178", "72", "178",
+                    {"stable", "0+", "", "27.28(28) %"}, {},
+                    {{"¹⁷⁸ᵐHf", "1147.416 ± 0.006 keV", "4.0 ± 0.2 s", "8-", "IT 100 %"},
+                     {"¹⁷⁸ⁿHf", "2446.09 ± 0.08 keV", "31 ± 1 y", "16+", "IT 100 %"},
+                     {"¹⁷⁸ᵖHf", "2572.4 ± 0.3 keV", "68 ± 2 us", "14-", "IT 100 %"}},
+                    {}},
+        // Its isobaric analogue state: spin and isospin, nothing timed.
+        NuclideCase{"Fe56", "26", "56",
+                    {"stable", "0+", "", "91.754(106) %"}, {},
+                    {{"⁵⁶ⁱFe", "11503.7 ± 0.3 keV", "", "3+ T=3", ""}},
+                    {}},
+        NuclideCase{"Si43", "14", "43",
+                    {"30 ms (> 260 ns)", "3/2-#", "β⁻ ?; β⁻n ?; β⁻2n ?", ""}, {HalfLife, Spin},
+                    {}, {}},
+        // Nothing of it measured: the decay modes are seen, none has a number to be red.
+        NuclideCase{"Al43", "13", "43",
+                    {"4 ms (> 170 ns)", "5/2+#", "β⁻ ?; β⁻n ?; β⁻2n ?", ""}, {HalfLife, Spin},
+                    {}, {}},
+        NuclideCase{"Mg38", "12", "38",
+                    {"2 ms (> 260 ns)", "0+", "β⁻ 100 %; β⁻n ?; β⁻2n ?", ""}, {HalfLife, Decays},
+                    {}, {}},
+        // An excitation from systematics, and one with a trailing zero.
+        NuclideCase{"Sc56", "21", "56",
+                    {"26 ± 6 ms", "(1+)", "β⁻ 100 %; β⁻n ?; β⁻2n ?", ""}, {},
+                    {{"⁵⁶ᵐSc", "0 ± 100 keV", "75 ± 6 ms", "(6+,5+)", "β⁻ 100 %; β⁻n > 12 %; β⁻2n ?"},
+                     {"⁵⁶ⁿSc", "775.0 ± 0.1 keV", "290 ± 17 ns", "(4+)", "IT 100 %"}},
+                    {"0,1"}},
+        NuclideCase{"Cu76", "29", "76",
+                    {"637.7 ± 5.5 ms", "3-*", "β⁻ 100 %; β⁻n 7.2(5) %", ""}, {},
+                    {{"⁷⁶ᵐCu", "does not exist", "1.27 ± 0.30 s", "(1,3)", "β⁻ 100 %"}},
+                    {}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST_F(NubasePanelTest, TooltipsGiveTheSecondsTheMarksAndTheDecayFieldAsPrinted) {
+  Load();
+  Find("16", "43");
+  EXPECT_EQ(Tip(HalfLife), "0.265 s ± 0.013 s");
+  EXPECT_EQ(Tip(Spin), "* directly measured, # from systematics, ( ) tentative, T= isospin");
+  EXPECT_EQ(Tip(Decays), "B-=100;B-n=40 10");
+  Find("11", "19");  // "> 1 as": the tooltip keeps the limit
+  EXPECT_EQ(Properties()[HalfLife], "> 1 as");
+  EXPECT_EQ(Tip(HalfLife), "> 1E-18 s");
+  Find("26", "56");
+  EXPECT_EQ(Tip(HalfLife), "");
+  EXPECT_EQ(Tip(Decays), "IS=91.754 106");
+}
+
+TEST_F(NubasePanelTest, TheNoteShowsForAnEstimateOfTheGroupAlone) {
+  // Without the reaction tables only the masses and the group can hold an estimate.
+  fs::remove(Dir() / "ReactionTable1.dat");
+  fs::remove(Dir() / "ReactionTable2.dat");
+  Load();
+  Find("14", "38");  // "B-=100#"; its masses are measured
+  EXPECT_EQ(Window.Shown().Colours,
+            (testing_support::Texts5{"black", "black", "black", "black", "black"}));
+  EXPECT_EQ(RedProperties(), std::vector<int>{Decays});
+  EXPECT_TRUE(NoteShown());
+  Find("21", "56");  // the estimate is in the list: ⁵⁶ᵐSc's excitation
+  EXPECT_EQ(RedProperties(), std::vector<int>{});
+  EXPECT_EQ(Window.Shown().Note, "shown");
+  Find("26", "56");
+  EXPECT_FALSE(NoteShown());
+  fs::remove(Nubase());
+  Find("14", "38");
+  EXPECT_FALSE(NoteShown());
+}
+
+TEST_F(NubasePanelTest, ALaterFindReplacesEveryValueColourAndRow) {
+  Load();
+  Find("72", "178");
+  Find("14", "43");
+  EXPECT_EQ(Properties()[Abundance], "");
+  EXPECT_EQ(StateTexts(), RowTexts{});
+  Find("26", "56");
+  EXPECT_EQ(RedProperties(), std::vector<int>{});
+  EXPECT_EQ(Tip(Spin), "* directly measured, # from systematics, ( ) tentative, T= isospin");
+  EXPECT_EQ(StateTexts().size(), 1u);
+}
+
+TEST_F(NubasePanelTest, CopyPutsAPropertyOrAStateRowOnTheClipboard) {
+  Load();
+  Find("43", "99");
+  Window.Log.clear();
+  Form.CopyPropertyPressed(HalfLife);
+  Form.CopyPropertyPressed(Abundance);
+  EXPECT_EQ(Window.Log, (Log{"clear", "copy 211.1 ± 1.2 ky", "clear", "copy "}));
+
+  Find("72", "178");
+  Window.Log.clear();
+  Form.CopyStatePressed();  // none selected: the first row
+  Window.Selected = 2;
+  Form.CopyStatePressed();
+  Window.Selected = 3;  // beyond the list: the first row
+  Form.CopyStatePressed();
+  EXPECT_EQ(Window.Log,
+            (Log{"clear", "copy ¹⁷⁸ᵐHf\t1147.416 ± 0.006 keV\t4.0 ± 0.2 s\t8-\tIT 100 %", "clear",
+                 "copy ¹⁷⁸ᵖHf\t2572.4 ± 0.3 keV\t68 ± 2 us\t14-\tIT 100 %", "clear",
+                 "copy ¹⁷⁸ᵐHf\t1147.416 ± 0.006 keV\t4.0 ± 0.2 s\t8-\tIT 100 %"}));
+
+  Find("14", "43");  // no other state
+  Window.Log.clear();
+  Form.CopyStatePressed();
+  EXPECT_EQ(Window.Log, Log{"clear"});
+}
+
+struct BrokenNubase {
+  const char* Name;
+  void (*Break)(const fs::path& File);
+  const char* Heading;
+  const char* HeadingColour;
+  const char* Status;
+  const char* StatusColour;
+  const char* HalfLife;  // of ⁵⁶Fe
+  const char* MassExcess;
+  friend void PrintTo(const BrokenNubase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class NubasePanelBroken : public NubasePanelTest,
+                          public testing::WithParamInterface<BrokenNubase> {};
+
+TEST_P(NubasePanelBroken, SaysSoInTheGroupAndTheMassesStay) {
+  const BrokenNubase& Case = GetParam();
+  Case.Break(Nubase());
+  Load();
+  EXPECT_EQ(Find("26", "56"), Log{}) << "no message box for the optional table";
+  EXPECT_EQ(MassExcess(), Case.MassExcess);
+  EXPECT_EQ(Heading(), Case.Heading);
+  EXPECT_EQ(HeadingColour(), Case.HeadingColour);
+  EXPECT_EQ(Status(), Case.Status);
+  EXPECT_EQ(StatusColour(), Case.StatusColour == std::string("grey") ? Grey : Case.StatusColour);
+  EXPECT_EQ(Properties()[HalfLife], Case.HalfLife);
+}
+
+void Remove(const fs::path& File) {
+  fs::remove(File);
+}
+void CutBeforeIron(const fs::path& File) {
+  const std::string Text = FileText(File);
+  WriteFile(File, Text.substr(0, Text.find("\n056 0260")));
+}
+void MakeDirectory(const fs::path& File) {
+  fs::remove(File);
+  fs::create_directory(File);
+}
+void LetterInIron(const fs::path& File) {
+  std::string Text = FileText(File);
+  WriteFile(File, Text.replace(Text.find("-60607.16"), 9, "-6O607.16"));
+}
+void LongLine(const fs::path& File) {
+  WriteFile(File, std::string(70000, ' ') + "\n" + FileText(File));
+}
+void HeaderOnly(const fs::path& File) {
+  const std::string Text = FileText(File);
+  WriteFile(File, Text.substr(0, Text.find("\n001 0000") + 1));
+}
+void Ame2016Masses(const fs::path& File) {
+  fs::copy_file(VELKORA_DEMO_TABLE_DIR "/MassTable.dat", File.parent_path() / "MassTable.dat",
+                fs::copy_options::overwrite_existing);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NubasePanelBroken,
+    testing::Values(
+        BrokenNubase{"Missing", Remove, "NUBASE", "black",
+                     "NubaseTable.dat is not beside the program", "grey", "", "-60.607163"},
+        BrokenNubase{"NuclideAbsent", CutBeforeIron, "NUBASE2020", "black",
+                     "⁵⁶Fe is not in NubaseTable.dat", "grey", "", "-60.607163"},
+        BrokenNubase{"Unreadable", MakeDirectory, "NUBASE", "black",
+                     "NubaseTable.dat: Path/File access error", "red", "", "-60.607163"},
+        BrokenNubase{"DamagedRecord", LetterInIron, "NUBASE2020", "black",
+                     "NubaseTable.dat, line 755: The record of Z = 26, A = 56 is damaged: mass "
+                     "excess \"-6O607.16\"", "red", "", "-60.607163"},
+        BrokenNubase{"LineTooLong", LongLine, "NUBASE", "black",
+                     "NubaseTable.dat: Line too long: line 1", "red", "", "-60.607163"},
+        BrokenNubase{"NoRecords", HeaderOnly, "NUBASE2020", "black",
+                     "NubaseTable.dat: no nuclide records", "red", "", "-60.607163"},
+        BrokenNubase{"OtherEvaluationOfMasses", Ame2016Masses, "NUBASE2020, masses AME2016", "red",
+                     "", "grey", "stable", "-60.607082"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST_F(NubasePanelTest, ADamagedRecordOfAnotherNuclideHarmsNone) {
+  LetterInIron(Nubase());
+  Load();
+  Find("43", "99");
+  EXPECT_EQ(Properties()[HalfLife], "211.1 ± 1.2 ky");
+  EXPECT_EQ(Status(), "");
+}
+
+TEST_F(NubasePanelTest, ADamagedMassRecordClearsTheGroupToo) {
+  Load();
+  Find("72", "178");
+  std::string Mass = FileText(Dir() / "MassTable.dat");
+  Mass.replace(Mass.find("-52435.366"), 10, "-52435.3X6");
+  WriteFile(Dir() / "MassTable.dat", Mass);
+  EXPECT_EQ(Find("72", "178").size(), 1u);
+  EXPECT_EQ(Properties(), Texts4{});
+  EXPECT_EQ(StateTexts(), RowTexts{});
+}
+
+}  // namespace
+}  // namespace velkora
