@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "window/Form1.h"
 
 namespace velkora {
+
+class QtChartWindow;
 
 class QtMessageBox final : public MessageBox {
  public:
@@ -36,6 +39,23 @@ class QtProgramEnd final : public ProgramEnd {
   QWidget& Window_;
 };
 
+// The chart window, made when it is first opened: until then nothing of it is built or read.
+class QtNuclideChart final : public NuclideChart {
+ public:
+  QtNuclideChart(std::optional<std::string> TableDirectory, Form1& Form);
+  ~QtNuclideChart() override;
+
+  void OpenChart() override;
+  void ShowFound(std::optional<NuclideKey> Key) override;
+  QtChartWindow* Window() { return Window_.get(); }
+
+ private:
+  std::optional<std::string> TableDirectory_;
+  Form1& Form_;
+  std::optional<NuclideKey> Found_;
+  std::unique_ptr<QtChartWindow> Window_;
+};
+
 // The whole program: the window, its handlers and the services they use. The load handler
 // has run once it is made; showing the window is left to the caller.
 class QtProgram {
@@ -46,6 +66,9 @@ class QtProgram {
                      ProgramEnd* End = nullptr);
 
   QtForm1Window& Window() { return Window_; }
+  // As the Chart button does; the chart window once opened.
+  void OpenChart() { Form_.ChartButtonPressed(); }
+  QtChartWindow* Chart() { return Chart_.Window(); }
 
  private:
   QtForm1Window Window_;
@@ -54,6 +77,7 @@ class QtProgram {
   QtProgramEnd End_{Window_};
   SystemFileInput Files_;
   Form1 Form_;
+  QtNuclideChart Chart_;
 };
 
 }  // namespace velkora
