@@ -28,11 +28,12 @@ start_xvfb() {
   export DISPLAY=":$(cat "$dir/display")"
 }
 
-# Prints the id of the program's window once it is shown.
+# Prints the id of the program's window once it is shown; or of the window whose title
+# matches the pattern given.
 wait_for_window() {
-  local id
+  local id pattern=${1:-'^Velkora$'}
   for _ in $(seq 400); do
-    id=$(xdotool search --onlyvisible --name '^Velkora$' 2>/dev/null | head -n 1) || true
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
