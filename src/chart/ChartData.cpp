@@ -141,7 +141,7 @@ void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
   const auto File =
       OpenTable(Files, NubaseTableName, "no decay modes or half-lives", Data.Problems);
   if (!File) return;
-  NubaseOutcome Outcome = ReadNubaseRecords(**File);
+  NubaseOutcome Outcome = ReadNubaseGroundStates(**File);
   switch (Outcome.Kind) {
     case NubaseReadKind::Failed:
       Data.Problems.push_back(Unreadable(NubaseTableName, 0, Outcome.Failure.Description));

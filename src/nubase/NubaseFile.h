@@ -59,4 +59,8 @@ NubaseOutcome FindNubaseStates(NuclideKey Key, TextFile& File);
 // Every record of the file, in one pass; the first damaged record ends it.
 NubaseOutcome ReadNubaseRecords(TextFile& File);
 
+// Every ground state of the file (state index 0), in one pass, as ReadNubaseRecords reads them;
+// the other states are passed over undecoded.
+NubaseOutcome ReadNubaseGroundStates(TextFile& File);
+
 }  // namespace velkora

@@ -46,6 +46,13 @@ bool AnyError(const ChartData& Data) {
 
 }  // namespace
 
+std::unique_ptr<ChartReading> StartChartReading(std::optional<std::string> TableDirectory) {
+  return std::make_unique<ChartReading>([Directory = std::move(TableDirectory)] {
+    SystemFileInput Files(Directory);
+    return ReadChartData(Files);
+  });
+}
+
 QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
     : TableDirectory_(std::move(TableDirectory)) {
   setWindowTitle(QStringLiteral("Chart of nuclides — Velkora"));
@@ -107,29 +114,26 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
   Canvas_->setFocus(Qt::OtherFocusReason);
 }
 
-QtChartWindow::~QtChartWindow() {
-  // Its result is posted to this window and dropped with it.
-  if (Reader_.joinable()) Reader_.join();
-}
+// A reading still going is waited for; what it posts to this window is dropped with it.
+QtChartWindow::~QtChartWindow() = default;
 
 void QtChartWindow::Reload() {
-  if (Reading_) return;
-  Reading_ = true;
+  if (!Reading_) ReadFrom(StartChartReading(TableDirectory_));
+}
+
+void QtChartWindow::ReadFrom(std::unique_ptr<ChartReading> Started) {
+  Reading_ = std::move(Started);
   Reload_->setEnabled(false);
   Status_->setPalette(palette());
   Status_->setText(QStringLiteral("Reading the tables…"));
-  if (Reader_.joinable()) Reader_.join();
-  Reader_ = std::thread([this, Directory = TableDirectory_] {
-    SystemFileInput Files(Directory);
-    auto Data = std::make_shared<const ChartData>(ReadChartData(Files));
+  Reading_->WhenRead([this](std::shared_ptr<const ChartData> Data) {
     QMetaObject::invokeMethod(
         this, [this, Data = std::move(Data)] { TablesRead(Data); }, Qt::QueuedConnection);
   });
 }
 
 void QtChartWindow::TablesRead(std::shared_ptr<const ChartData> Data) {
-  Reader_.join();
-  Reading_ = false;
+  Reading_.reset();
   Reload_->setEnabled(true);
   QPalette Palette = palette();
   if (AnyError(*Data)) Palette.setColor(QPalette::WindowText, ErrorText);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "chart/ChartData.h"
+#include "chart/ChartReading.h"
 #include "qtchart/QtChartCanvas.h"
 
 class QComboBox;
@@ -16,6 +16,9 @@ class QLabel;
 class QPushButton;
 
 namespace velkora {
+
+// Starts reading the tables beside the program (or in TableDirectory, for tests) for the chart.
+std::unique_ptr<ChartReading> StartChartReading(std::optional<std::string> TableDirectory);
 
 // The chart of nuclides: a choice of colours, the canvas, Fit, Reload and Export, and a status
 // line. The tables are read away from the window's thread, when it opens and on Reload.
@@ -27,7 +30,9 @@ class QtChartWindow final : public QWidget {
 
   // Reads the tables afresh; the chart says so until they are read.
   void Reload();
-  bool Reading() const { return Reading_; }
+  // Shows the tables of a reading started before, once it is done.
+  void ReadFrom(std::unique_ptr<ChartReading> Started);
+  bool Reading() const { return Reading_ != nullptr; }
 
   void SetPicked(std::function<void(NuclideKey)> Picked) { Canvas_->SetPicked(std::move(Picked)); }
   void ShowFound(std::optional<NuclideKey> Key) { Canvas_->SetFound(Key); }
@@ -47,8 +52,7 @@ class QtChartWindow final : public QWidget {
   QtChartCanvas* Canvas_ = nullptr;
   QPushButton* Reload_ = nullptr;
   QLabel* Status_ = nullptr;
-  bool Reading_ = false;
-  std::thread Reader_;
+  std::unique_ptr<ChartReading> Reading_;
 };
 
 }  // namespace velkora

@@ -41,16 +41,28 @@ void QtNuclideChart::OpenChart() {
     Window_ = std::make_unique<QtChartWindow>(TableDirectory_);
     Window_->SetPicked([this](NuclideKey Key) { Form_.NuclidePicked(Key); });
     Window_->ShowFound(Found_);
-    Window_->Reload();
+    if (Started_)
+      Window_->ReadFrom(std::move(Started_));
+    else
+      Window_->Reload();
   }
   Window_->show();
   Window_->raise();
   Window_->activateWindow();
 }
 
+void QtNuclideChart::Adopt(std::unique_ptr<ChartReading> Started) {
+  Started_ = std::move(Started);
+}
+
 void QtNuclideChart::ShowFound(std::optional<NuclideKey> Key) {
   Found_ = Key;
   if (Window_) Window_->ShowFound(Key);
+}
+
+void QtProgram::OpenChart(std::unique_ptr<ChartReading> Started) {
+  if (Started) Chart_.Adopt(std::move(Started));
+  Form_.ChartButtonPressed();
 }
 
 QtProgram::QtProgram(std::optional<std::string> TableDirectory, ProgramEnd* End)

@@ -12,6 +12,7 @@
 
 namespace velkora {
 
+class ChartReading;
 class QtChartWindow;
 
 class QtMessageBox final : public MessageBox {
@@ -48,11 +49,14 @@ class QtNuclideChart final : public NuclideChart {
   void OpenChart() override;
   void ShowFound(std::optional<NuclideKey> Key) override;
   QtChartWindow* Window() { return Window_.get(); }
+  // The reading the chart shows when it is first opened, started before.
+  void Adopt(std::unique_ptr<ChartReading> Started);
 
  private:
   std::optional<std::string> TableDirectory_;
   Form1& Form_;
   std::optional<NuclideKey> Found_;
+  std::unique_ptr<ChartReading> Started_;
   std::unique_ptr<QtChartWindow> Window_;
 };
 
@@ -66,8 +70,9 @@ class QtProgram {
                      ProgramEnd* End = nullptr);
 
   QtForm1Window& Window() { return Window_; }
-  // As the Chart button does; the chart window once opened.
-  void OpenChart() { Form_.ChartButtonPressed(); }
+  // As the Chart button does, showing the tables of a reading started before if given; the
+  // chart window once opened.
+  void OpenChart(std::unique_ptr<ChartReading> Started = nullptr);
   QtChartWindow* Chart() { return Chart_.Window(); }
 
  private:

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -105,6 +106,24 @@ class ChartProgramTest : public QObject {
     QCOMPARE(Text("txtValue(0)"), QStringLiteral("28.667"));
     QVERIFY(Find<QLabel>("Label7")->isVisible());
     QCOMPARE(Chart->Canvas().Found()->Z, 3);
+  }
+
+  void aReadingStartedBeforeIsWhatTheChartShows() {
+    QTemporaryDir Folder;
+    QVERIFY(QFile::copy(Fixtures + QStringLiteral("/MassTable.dat"),
+                        Folder.filePath(QStringLiteral("MassTable.dat"))));
+    Program->OpenChart(StartChartReading(Folder.path().toStdString()));
+    QtChartWindow* Chart = Program->Chart();
+    QVERIFY(Chart != nullptr);
+    QTRY_VERIFY(!Chart->Reading());
+    const QString Status = Chart->findChild<QLabel*>(QStringLiteral("lblChartStatus"))->text();
+    QVERIFY2(Status.contains(QStringLiteral("NubaseTable.dat is not beside the program")),
+             qPrintable(Status));
+    // Reload reads the program's own tables.
+    QTest::mouseClick(Chart->findChild<QPushButton*>(QStringLiteral("cmdReload")), Qt::LeftButton);
+    QTRY_VERIFY(!Chart->Reading());
+    QCOMPARE(Chart->findChild<QLabel*>(QStringLiteral("lblChartStatus"))->text(),
+             QStringLiteral("20 nuclides"));
   }
 
   void theMainWindowsNuclideIsOutlinedOnTheChart() {
