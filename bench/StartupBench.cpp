@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Start-up time of two programs, started alternately in one X server: to the window being
-// mapped, and to its first drawing (the window shown with its contents, seen through the
-// Damage extension). Usage: startup_bench PROGRAM FLOOR-PROGRAM [RUNS].
+// Start-up time of two programs, started alternately in one X server: to the first window being
+// mapped, and to the last drawing of any of its windows (all shown with their contents, seen
+// through the Damage extension). A program may be given with its arguments in one word,
+// "velkora --chart". Usage: startup_bench PROGRAM FLOOR-PROGRAM [RUNS [TARGET-RATIO]].
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,12 +40,24 @@ double Since(Clock::time_point Start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
 }
 
-Startup Measure(Display* Connection, int DamageEvent, const char* Program) {
+// "velkora --chart": the program and its arguments.
+std::vector<std::string> Words(const char* Command) {
+  std::istringstream In(Command);
+  std::vector<std::string> Split;
+  for (std::string Word; In >> Word;) Split.push_back(Word);
+  return Split;
+}
+
+Startup Measure(Display* Connection, int DamageEvent, const char* Command) {
+  std::vector<std::string> Arguments = Words(Command);
+  std::vector<char*> Argv;
+  for (std::string& Argument : Arguments) Argv.push_back(Argument.data());
+  Argv.push_back(nullptr);
   XSync(Connection, True);  // forget the events of earlier runs
   const auto Start = Clock::now();
   const pid_t Child = fork();
   if (Child == 0) {
-    execl(Program, Program, static_cast<char*>(nullptr));
+    execv(Argv[0], Argv.data());
     _exit(127);
   }
   Startup Result;
@@ -51,16 +66,21 @@ Startup Measure(Display* Connection, int DamageEvent, const char* Program) {
     XNextEvent(Connection, &Event);
   } while (Event.type != MapNotify);
   Result.Mapped = Since(Start);
-  // The contents are drawn once the window has been quiet for a while: the last drawing
-  // before that is when it was shown complete.
-  const Damage Watch = XDamageCreate(Connection, Event.xmap.window, XDamageReportRawRectangles);
+  // The contents are drawn once every window has been quiet for a while: the last drawing
+  // before that is when they were shown complete.
+  std::vector<Damage> Watches{
+      XDamageCreate(Connection, Event.xmap.window, XDamageReportRawRectangles)};
   XFlush(Connection);
   Result.Drawn = Result.Mapped;
   while (WaitForEvent(Connection, QuietMilliseconds)) {
     XNextEvent(Connection, &Event);
     if (Event.type == DamageEvent + XDamageNotify) Result.Drawn = Since(Start);
+    if (Event.type == MapNotify) {
+      Watches.push_back(XDamageCreate(Connection, Event.xmap.window, XDamageReportRawRectangles));
+      XFlush(Connection);
+    }
   }
-  XDamageDestroy(Connection, Watch);
+  for (const Damage Watch : Watches) XDamageDestroy(Connection, Watch);
   XSync(Connection, False);
   kill(Child, SIGTERM);
   waitpid(Child, nullptr, 0);
@@ -76,10 +96,11 @@ double Median(std::vector<double> Values) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM FLOOR-PROGRAM [RUNS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PROGRAM FLOOR-PROGRAM [RUNS [TARGET-RATIO]]\n", argv[0]);
     return 2;
   }
   const int Runs = argc > 3 ? std::atoi(argv[3]) : 15;
+  const double Target = argc > 4 ? std::atof(argv[4]) : 1.2;
   Display* Connection = XOpenDisplay(nullptr);
   int DamageEvent = 0, DamageError = 0;
   if (Connection == nullptr || !XDamageQueryExtension(Connection, &DamageEvent, &DamageError)) {
@@ -108,9 +129,9 @@ int main(int argc, char** argv) {
     std::printf("  %-44s %11.1f ms %11.1f ms\n", argv[1 + Which], Median(Mapped[Which]),
                 Median(Drawn[Which]));
   std::printf(
-      "  ratio program / minimal window, to the window shown with its contents: %.2f"
-      " (target at most 1.20)\n",
-      Median(Drawn[0]) / Median(Drawn[1]));
+      "  ratio program / minimal window, to the windows shown with their contents: %.2f"
+      " (target at most %.2f)\n",
+      Median(Drawn[0]) / Median(Drawn[1]), Target);
   XCloseDisplay(Connection);
   return 0;
 }

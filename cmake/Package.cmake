@@ -12,7 +12,9 @@ and a mass number A, press Find, and it shows the element symbol, the mass
 excess, the binding energy per nucleon, the total binding energy, the
 beta-decay energy and the atomic mass of that nuclide. Values that the table
 marks as estimates are shown in red; each value can be copied to the clipboard,
-and shows its uncertainty when the pointer rests on it. The command
+and shows its uncertainty when the pointer rests on it. A chart of nuclides,
+coloured by decay mode, half-life or any of the values, picks a nuclide with a
+click and exports the view as PNG or SVG. The command
 velkora-lookup prints the same values with their uncertainties for nuclides
 named like Fe-56, as text, CSV or JSON.
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Builds and runs the benchmarks: the table search against a bare std::getline scan, the peak
 # heap of one search, the whole program's memory around a Find (in a private Xvfb) beside it,
-# and the start-up time against a minimal Qt window.
+# the start-up time against a minimal Qt window, and the chart's repaint and start-up.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/xsession.sh"
@@ -18,4 +18,11 @@ heap=$(sed -n 's/^peak heap of one search: \([0-9]*\) bytes .*, \([0-9]*\) bytes
 echo
 
 "$root/build/bench/startup_bench" "$root/build/src/app/velkora" "$root/build/bench/minimal_window" 21
+echo
+# The chart: one full repaint fitted to 1280x800 from the tables the build put beside the
+# program, and the start-up with --chart (both windows drawn) against the same floor.
+"$root/build/bench/chart_bench" "$root/build/src/app" 200
+"$root/build/bench/startup_bench" "$root/build/src/app/velkora --chart" \
+  "$root/build/bench/minimal_window" 21 2.0
+echo
 "$root/build/bench/lookup_bench" "$root/build/src/app/velkora-lookup" "$root/data/mass.mas20.txt"

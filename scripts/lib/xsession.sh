@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Helpers for driving the real program in a private X server. Source this file.
 
-# Makes the scratch folder $work and starts Xvfb on a free display (exports DISPLAY). The
-# program started as $app_pid, Xvfb and the folder go when the script ends.
+# Makes the scratch folder $work and starts Xvfb on a free display (exports DISPLAY), its screen
+# 800x600x24 unless VELKORA_SCREEN says otherwise. The program started as $app_pid, Xvfb and the
+# folder go when the script ends.
 start_session() {
   work=$(mktemp -d)
   trap end_session EXIT
@@ -18,7 +19,8 @@ end_session() {
 
 start_xvfb() {
   local dir=$1
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${VELKORA_SCREEN:-800x600x24}" -nolisten tcp 3>"$dir/display" \
+    2>"$dir/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$dir/display" ] && break
@@ -28,11 +30,12 @@ start_xvfb() {
   export DISPLAY=":$(cat "$dir/display")"
 }
 
-# Prints the id of the program's window once it is shown.
+# Prints the id of the program's window once it is shown; or of the window whose title
+# matches the pattern given.
 wait_for_window() {
-  local id
+  local id pattern=${1:-'^Velkora$'}
   for _ in $(seq 400); do
-    id=$(xdotool search --onlyvisible --name '^Velkora$' 2>/dev/null | head -n 1) || true
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done

@@ -173,11 +173,15 @@ std::string DamagedRecordMessage(NuclideKey Key, const DamagedField& Field) {
          " is damaged: " + std::string(Field.Quantity) + " \"" + PrintableText(Field.Text) + "\"";
 }
 
-std::string MassTablePath(FileInput& Files) {
+std::string TableBesideProgram(FileInput& Files, std::string_view Name) {
   std::string Path = Files.ProgramDirectory();
   if (!Path.ends_with('/')) Path += '/';
-  Path += MassTableName;
+  Path += Name;
   return Path;
+}
+
+std::string MassTablePath(FileInput& Files) {
+  return TableBesideProgram(Files, MassTableName);
 }
 
 SearchOutcome FindRecord(NuclideKey Sought, TextFile& File, const KeyColumns& Place) {

@@ -130,6 +130,9 @@ SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place
 // read from File. A read failure is returned with FileEnd false and Lstr on the last line read.
 std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bool& FileEnd);
 
+// The path of the table file Name in the program's directory.
+std::string TableBesideProgram(FileInput& Files, std::string_view Name);
+
 std::string MassTablePath(FileInput& Files);
 
 // Opens the mass table beside the program and finds Key in it. Shows nothing.

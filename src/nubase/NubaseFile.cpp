@@ -102,4 +102,12 @@ NubaseOutcome ReadNubaseRecords(TextFile& File) {
   return ScanRecords(File, Take);
 }
 
+NubaseOutcome ReadNubaseGroundStates(TextFile& File) {
+  return ScanRecords(File,
+                     [](std::string_view Line, std::size_t LineNumber, NubaseOutcome& Outcome) {
+                       if (ColumnText(Line, NubaseStateIndexColumns) != "0") return Step::GoOn;
+                       return Take(Line, LineNumber, Outcome);
+                     });
+}
+
 }  // namespace velkora

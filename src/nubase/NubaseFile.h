@@ -14,6 +14,9 @@
 
 namespace velkora {
 
+// The NUBASE file beside the program.
+inline constexpr std::string_view NubaseTableName = "NubaseTable.dat";
+
 // A file in which no line reads as a NUBASE record; its number is one that no platform failure
 // has.
 inline constexpr std::int32_t NoNubaseRecordsNumber = 1004;
@@ -55,5 +58,9 @@ NubaseOutcome FindNubaseStates(NuclideKey Key, TextFile& File);
 
 // Every record of the file, in one pass; the first damaged record ends it.
 NubaseOutcome ReadNubaseRecords(TextFile& File);
+
+// Every ground state of the file (state index 0), in one pass, as ReadNubaseRecords reads them;
+// the other states are passed over undecoded.
+NubaseOutcome ReadNubaseGroundStates(TextFile& File);
 
 }  // namespace velkora

@@ -263,6 +263,12 @@ QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
   auto* Status = new QLabel(Panel);
   Status->setWordWrap(true);
   Grid->addWidget(Register({ControlName::lblEnergyStatus}, Status), EnergyRows + 1, 0, 1, 3);
+  const ControlLayout& Find = Designed(ControlName::cmdFind);
+  auto* Chart = new QPushButton(QStringLiteral("Chart"), Panel);
+  Chart->setStyleSheet(ButtonStyle(*Find.Background));
+  Chart->setFixedSize(Find.Width / TwipsPerPixel, Find.Height / TwipsPerPixel);
+  Grid->addWidget(Register({ControlName::cmdChart}, Chart), EnergyRows + 2, 0, 1, 3,
+                  Qt::AlignRight);
   return Panel;
 }
 
@@ -307,6 +313,7 @@ void QtForm1Window::Connect(Form1& Handlers) {
     OnClick({ControlName::cmdCopyProperty, Row},
             [&Handlers, Row] { Handlers.CopyPropertyPressed(Row); });
   OnClick({ControlName::cmdCopyState}, [&Handlers] { Handlers.CopyStatePressed(); });
+  OnClick({ControlName::cmdChart}, [&Handlers] { Handlers.ChartButtonPressed(); });
   // Find is the default button: Enter in either key box runs it.
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA})
     QObject::connect(static_cast<QLineEdit*>(Control({Box})), &QLineEdit::returnPressed, this,

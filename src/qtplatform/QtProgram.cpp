@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "qtchart/QtChartWindow.h"
+
 namespace velkora {
 
 void QtMessageBox::ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) {
@@ -29,10 +31,46 @@ void QtProgramEnd::EndProgram() {
   QCoreApplication::exit(0);
 }
 
+QtNuclideChart::QtNuclideChart(std::optional<std::string> TableDirectory, Form1& Form)
+    : TableDirectory_(std::move(TableDirectory)), Form_(Form) {}
+
+QtNuclideChart::~QtNuclideChart() = default;
+
+void QtNuclideChart::OpenChart() {
+  if (!Window_) {
+    Window_ = std::make_unique<QtChartWindow>(TableDirectory_);
+    Window_->SetPicked([this](NuclideKey Key) { Form_.NuclidePicked(Key); });
+    Window_->ShowFound(Found_);
+    if (Started_)
+      Window_->ReadFrom(std::move(Started_));
+    else
+      Window_->Reload();
+  }
+  Window_->show();
+  Window_->raise();
+  Window_->activateWindow();
+}
+
+void QtNuclideChart::Adopt(std::unique_ptr<ChartReading> Started) {
+  Started_ = std::move(Started);
+}
+
+void QtNuclideChart::ShowFound(std::optional<NuclideKey> Key) {
+  Found_ = Key;
+  if (Window_) Window_->ShowFound(Key);
+}
+
+void QtProgram::OpenChart(std::unique_ptr<ChartReading> Started) {
+  if (Started) Chart_.Adopt(std::move(Started));
+  Form_.ChartButtonPressed();
+}
+
 QtProgram::QtProgram(std::optional<std::string> TableDirectory, ProgramEnd* End)
-    : Files_(std::move(TableDirectory)),
-      Form_({Window_, Messages_, Clipboard_, End != nullptr ? *End : End_, Files_}) {
+    : Files_(TableDirectory),
+      Form_({Window_, Messages_, Clipboard_, End != nullptr ? *End : End_, Files_}),
+      Chart_(std::move(TableDirectory), Form_) {
   Window_.Connect(Form_);
+  Form_.AttachChart(Chart_);
   Form_.WindowLoading();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "window/Form1.h"
 
 namespace velkora {
+
+class ChartReading;
+class QtChartWindow;
 
 class QtMessageBox final : public MessageBox {
  public:
@@ -36,6 +40,26 @@ class QtProgramEnd final : public ProgramEnd {
   QWidget& Window_;
 };
 
+// The chart window, made when it is first opened: until then nothing of it is built or read.
+class QtNuclideChart final : public NuclideChart {
+ public:
+  QtNuclideChart(std::optional<std::string> TableDirectory, Form1& Form);
+  ~QtNuclideChart() override;
+
+  void OpenChart() override;
+  void ShowFound(std::optional<NuclideKey> Key) override;
+  QtChartWindow* Window() { return Window_.get(); }
+  // The reading the chart shows when it is first opened, started before.
+  void Adopt(std::unique_ptr<ChartReading> Started);
+
+ private:
+  std::optional<std::string> TableDirectory_;
+  Form1& Form_;
+  std::optional<NuclideKey> Found_;
+  std::unique_ptr<ChartReading> Started_;
+  std::unique_ptr<QtChartWindow> Window_;
+};
+
 // The whole program: the window, its handlers and the services they use. The load handler
 // has run once it is made; showing the window is left to the caller.
 class QtProgram {
@@ -46,6 +70,10 @@ class QtProgram {
                      ProgramEnd* End = nullptr);
 
   QtForm1Window& Window() { return Window_; }
+  // As the Chart button does, showing the tables of a reading started before if given; the
+  // chart window once opened.
+  void OpenChart(std::unique_ptr<ChartReading> Started = nullptr);
+  QtChartWindow* Chart() { return Chart_.Window(); }
 
  private:
   QtForm1Window Window_;
@@ -54,6 +82,7 @@ class QtProgram {
   QtProgramEnd End_{Window_};
   SystemFileInput Files_;
   Form1 Form_;
+  QtNuclideChart Chart_;
 };
 
 }  // namespace velkora

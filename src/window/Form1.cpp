@@ -95,6 +95,7 @@ void Form1::FindButtonPressed() {
     ClearValues();
     Energies_.Clear();
     Nubase_.Clear();
+    if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);
     return ShowError(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation);
   }
   const auto& Q = std::get<NuclideQuantities>(Decoded);
@@ -114,6 +115,7 @@ void Form1::FindButtonPressed() {
   if (Energies_.Show(Key, Outcome.Evaluation)) AnyEstimate = true;
   if (Nubase_.Show(Key, Outcome.Evaluation)) AnyEstimate = true;
   if (AnyEstimate) S_.Controls.SetVisible({ControlName::Label7}, true);
+  if (Chart_ != nullptr) Chart_->ShowFound(Key);
 }
 
 void Form1::ClearValues() {
@@ -146,6 +148,16 @@ void Form1::CopyStatePressed() {
 
 void Form1::EndButtonPressed() {
   S_.End.EndProgram();
+}
+
+void Form1::ChartButtonPressed() {
+  if (Chart_ != nullptr) Chart_->OpenChart();
+}
+
+void Form1::NuclidePicked(NuclideKey Key) {
+  S_.Controls.SetText({ControlName::txtZ}, std::to_string(Key.Z));
+  S_.Controls.SetText({ControlName::txtA}, std::to_string(Key.A));
+  FindButtonPressed();
 }
 
 }  // namespace velkora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@ struct Form1Services {
   FileInput& Files;
 };
 
+// The chart of nuclides: opened from the form, it learns which nuclide the form shows.
+class NuclideChart {
+ public:
+  virtual ~NuclideChart() = default;
+  virtual void OpenChart() = 0;
+  // None once the form shows no nuclide.
+  virtual void ShowFound(std::optional<NuclideKey> Key) = 0;
+};
+
 // The main window's handlers.
 class Form1 {
  public:
@@ -37,6 +47,10 @@ class Form1 {
   void CopyPropertyPressed(std::int16_t Row);
   void CopyStatePressed();
   void EndButtonPressed();
+  void AttachChart(NuclideChart& Chart) { Chart_ = &Chart; }
+  void ChartButtonPressed();
+  // A nuclide picked on the chart: its Z and A go into the boxes and Find runs, as if typed.
+  void NuclidePicked(NuclideKey Key);
 
  private:
   void ShowError(std::string_view Text, MessageIcon Icon);
@@ -45,6 +59,7 @@ class Form1 {
   Form1Services S_;
   EnergyPanel Energies_;
   NubasePanel Nubase_;
+  NuclideChart* Chart_ = nullptr;
 };
 
 }  // namespace velkora

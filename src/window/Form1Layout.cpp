@@ -107,6 +107,8 @@ std::string_view ControlNameText(ControlName Name) {
       return "cmdCopyState";
     case lblNubaseStatus:
       return "lblNubaseStatus";
+    case cmdChart:
+      return "cmdChart";
   }
   return {};
 }

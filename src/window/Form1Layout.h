@@ -46,6 +46,7 @@ enum class ControlName {
   tblStates,
   cmdCopyState,
   lblNubaseStatus,
+  cmdChart,  // under the energy panel: opens the chart of nuclides
 };
 
 struct ControlId {

@@ -7,11 +7,10 @@
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
+#include "nubase/NubaseFile.h"
 #include "window/FormControls.h"
 
 namespace velkora {
-
-inline constexpr std::string_view NubaseTableName = "NubaseTable.dat";
 
 // Half-life, spin and parity, decay modes, abundance.
 inline constexpr int PropertyRows = 4;

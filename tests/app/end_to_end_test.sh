@@ -87,8 +87,9 @@ expect_copy_at() {  # what, x, y of a copy button (client area), expected clipbo
 # The panels beside and below the form, filled by the same Find.
 expect_copy_at "S(n)" 590 36 11.1970596
 expect_copy_at "Q(n,α)" 590 333 0.3268566
-expect_copy_at "half-life" 590 402 stable
-expect_copy_at "abundance" 590 483 "91.754(106) %"
+# Below the Chart button under the energies.
+expect_copy_at "half-life" 590 429 stable
+expect_copy_at "abundance" 590 510 "91.754(106) %"
 
 click_at "$window" 320 288         # cmdEnd
 status=0

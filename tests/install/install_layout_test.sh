@@ -62,10 +62,15 @@ done
 echo "ok: lib/velkora holds the shipped tables"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.desktop")
-[ -x "$prefix/bin/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not in bin"
+# The entry and each of its actions start a program of bin.
+for exec_name in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.desktop"); do
+  [ -x "$prefix/bin/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not in bin"
+done
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
 echo "ok: the desktop entry is valid and starts bin/$exec_name with the icon $id"
+chart_action=$(sed -n '/^\[Desktop Action chart\]$/,/^\[/s/^Exec=//p' "$prefix/share/applications/$id.desktop")
+[ "$chart_action" = "velkora --chart" ] || fail "the chart action starts '$chart_action'"
+echo "ok: its action \"Chart of nuclides\" starts velkora --chart"
 
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \

@@ -45,7 +45,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Maintainer)" = "Velkora developers <velkora@users.noreply.github.com>" ] ||
   fail "Maintainer: $(field Maintainer)"
 depends=$(field Depends)
-for needed in fonts-ipafont-gothic libqt6widgets6 libc6; do
+for needed in fonts-ipafont-gothic libqt6widgets6 libqt6svg6 libc6; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ -n "$(field Description | sed -n 2p)" ] || fail "the description has no long text"

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+#include "chart/ChartData.h"
+
+#include <map>
+#include <utility>
+
+#include "masstable/NuclideRecords.h"
+#include "masstable/ReactionTable.h"
+#include "nubase/NubaseFile.h"
+#include "quantities/Elements.h"
+
+namespace velkora {
+namespace {
+
+struct ModeFamily {
+  std::string_view Prefix;
+  DecayClass Class;
+};
+
+// The first prefix that a mode starts with decides; the double β decays are written with their
+// multiplicity first.
+constexpr ModeFamily ModeFamilies[] = {
+    {"B-", DecayClass::BetaMinus}, {"2B-", DecayClass::BetaMinus}, {"B+", DecayClass::BetaPlus},
+    {"EC", DecayClass::BetaPlus},  {"e+", DecayClass::BetaPlus},   {"2B+", DecayClass::BetaPlus},
+    {"2EC", DecayClass::BetaPlus},
+};
+
+// Modes that are the whole entry: "A" alone is α, while "A" also starts no other mode.
+struct WholeMode {
+  std::string_view Mode;
+  DecayClass Class;
+};
+constexpr WholeMode WholeModes[] = {
+    {"A", DecayClass::Alpha},
+    {"SF", DecayClass::Fission},
+    {"p", DecayClass::NucleonEmission},
+    {"2p", DecayClass::NucleonEmission},
+    {"3p", DecayClass::NucleonEmission},
+    {"n", DecayClass::NucleonEmission},
+    {"2n", DecayClass::NucleonEmission},
+    {"3n", DecayClass::NucleonEmission},
+};
+
+using KeyIndex = std::map<std::pair<int, int>, std::size_t>;
+
+std::string NotBeside(std::string_view Table, std::string_view Lost) {
+  return std::string(Table) + " is not beside the program: " + std::string(Lost);
+}
+
+// "ReactionTable1.dat, line 40: reason", or without the line where it is not known.
+TableProblem Unreadable(std::string_view Table, std::size_t Line, const std::string& Reason) {
+  std::string Text(Table);
+  if (Line > 0) Text += ", line " + std::to_string(Line);
+  return {Text + ": " + Reason, true};
+}
+
+std::string RecordFailure(NuclideKey Key, const FailureReport& Failure) {
+  return "The record of Z = " + std::to_string(Key.Z) + ", A = " + std::to_string(Key.A) + ": " +
+         Failure.Description;
+}
+
+// The first damaged record of a table, and how many there were.
+class DamageNote {
+ public:
+  void Note(std::size_t Line, std::string Message) {
+    if (Count_++ == 0) {
+      Line_ = Line;
+      Message_ = std::move(Message);
+    }
+  }
+  void Into(std::string_view Table, std::vector<TableProblem>& Problems) const {
+    if (Count_ == 0) return;
+    std::string Message = Message_;
+    if (Count_ > 1) Message += " (and " + std::to_string(Count_ - 1) + " more records)";
+    Problems.push_back(Unreadable(Table, Line_, Message));
+  }
+
+ private:
+  std::size_t Count_ = 0, Line_ = 0;
+  std::string Message_;
+};
+
+std::optional<std::unique_ptr<TextFile>> OpenTable(FileInput& Files, std::string_view Table,
+                                                   std::string_view Lost,
+                                                   std::vector<TableProblem>& Problems) {
+  auto Opened = Files.OpenForInput(TableBesideProgram(Files, Table));
+  if (auto* Failure = std::get_if<FailureReport>(&Opened)) {
+    if (Failure->Number == FileMissing)
+      Problems.push_back({NotBeside(Table, Lost), false});
+    else
+      Problems.push_back(Unreadable(Table, 0, Failure->Description));
+    return std::nullopt;
+  }
+  return std::get<std::unique_ptr<TextFile>>(std::move(Opened));
+}
+
+KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
+  KeyIndex Index;
+  auto Read = ReadNuclideRecords(Files, MassTablePath(Files));
+  if (const auto* Failure = std::get_if<FailureReport>(&Read)) {
+    if (Failure->Number == FileMissing)
+      Data.Problems.push_back({NotBeside(MassTableName, "no nuclides to show"), true});
+    else
+      Data.Problems.push_back(Unreadable(MassTableName, 0, Failure->Description));
+    return Index;
+  }
+  DamageNote Damage;
+  for (const NuclideRecord& Record : std::get<std::vector<NuclideRecord>>(Read)) {
+    const NuclideKey Key{Record.Z, Record.A};
+    if (!Index.try_emplace({Key.Z, Key.A}, Data.Nuclides.size()).second) continue;
+    ChartNuclide& Nuclide = Data.Nuclides.emplace_back();
+    Nuclide.Key = Key;
+    Nuclide.N = Key.A - Key.Z;
+    Nuclide.Name = NuclideName(Key.Z, Key.A).value_or(std::to_string(Key.A) + Record.Symbol);
+    auto Decoded = DecodeQuantities(Record.Line, Record.A);
+    if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
+      Nuclide.Masses = std::move(*Quantities);
+    else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
+      Damage.Note(Record.LineNumber, DamagedRecordMessage(Key, *Damaged));
+    else
+      Damage.Note(Record.LineNumber, RecordFailure(Key, std::get<FailureReport>(Decoded)));
+  }
+  Damage.Into(MassTableName, Data.Problems);
+  return Index;
+}
+
+void TakeGroundState(NubaseState& State, const KeyIndex& Index, ChartData& Data) {
+  if (State.StateIndex != 0) return;
+  const auto Found = Index.find({State.Key.Z, State.Key.A});
+  if (Found == Index.end()) return;
+  ChartNuclide& Nuclide = Data.Nuclides[Found->second];
+  if (Nuclide.InNubase) return;
+  Nuclide.InNubase = true;
+  Nuclide.HalfLife = std::move(State.HalfLife);
+  if (const NubaseBranch* Main = MainBranch(State.Decays)) Nuclide.MainMode = Main->Mode;
+  Nuclide.Decay = Nuclide.HalfLife.Kind == HalfLifeKind::Stable ? DecayClass::Stable
+                                                                : DecayClassOf(Nuclide.MainMode);
+}
+
+void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
+  const auto File =
+      OpenTable(Files, NubaseTableName, "no decay modes or half-lives", Data.Problems);
+  if (!File) return;
+  NubaseOutcome Outcome = ReadNubaseGroundStates(**File);
+  switch (Outcome.Kind) {
+    case NubaseReadKind::Failed:
+      Data.Problems.push_back(Unreadable(NubaseTableName, 0, Outcome.Failure.Description));
+      return;
+    case NubaseReadKind::Aborted:
+      Data.Problems.push_back(Unreadable(NubaseTableName, (*File)->LineNumber() + 1,
+                                         Outcome.Failure.Description + "; the rest is left out"));
+      break;
+    case NubaseReadKind::Damaged:
+      Data.Problems.push_back(
+          Unreadable(NubaseTableName, Outcome.Damaged->LineNumber,
+                     DamagedRecordMessage(Outcome.Damaged->Key, Outcome.Damaged->Field) +
+                         "; the rest is left out"));
+      break;
+    case NubaseReadKind::Found:
+    case NubaseReadKind::NotFound:
+      break;
+  }
+  Data.HasNubase = true;
+  for (NubaseState& State : Outcome.States) TakeGroundState(State, Index, Data);
+}
+
+std::string SlotLabels(ReactionPart Part) {
+  std::string Labels;
+  for (const ReactionSlot Slot : SlotsOf(Part))
+    Labels += (Labels.empty() ? "" : ", ") + std::string(ReactionEnergies[Slot].Label);
+  return Labels;
+}
+
+void TakeReactions(const ReactionValues& Values, ReactionPart Part, ChartNuclide& Nuclide) {
+  const auto Slots = SlotsOf(Part);
+  if (Nuclide.Reactions[Slots.front()]) return;
+  for (std::size_t Column = 0; Column < ReactionColumnCount; ++Column)
+    Nuclide.Reactions[Slots[Column]] = Values[Column];
+}
+
+void ReadReactions(FileInput& Files, ReactionPart Part, const KeyIndex& Index, ChartData& Data) {
+  const std::string_view Table =
+      Part == ReactionPart::First ? ReactionTable1Name : ReactionTable2Name;
+  const auto File = OpenTable(Files, Table, "no " + SlotLabels(Part), Data.Problems);
+  if (!File) return;
+  Data.HasReactions[static_cast<std::size_t>(Part)] = true;
+  DamageNote Damage;
+  std::string_view Line;
+  bool FileEnd = false;
+  for (;;) {
+    if (auto Failure = ReadLine(**File, Line, FileEnd)) {
+      const bool Numbered = Failure->Number != LineTooLongNumber;
+      Data.Problems.push_back(Unreadable(Table, Numbered ? (*File)->LineNumber() + 1 : 0,
+                                         Failure->Description + "; the rest is left out"));
+      break;
+    }
+    if (FileEnd) break;
+    const auto Record = RecordKeyOf(Line, ReactionTableKey);
+    if (const auto* Failure = std::get_if<FailureReport>(&Record)) {
+      Data.Problems.push_back(Unreadable(Table, (*File)->LineNumber(),
+                                         Failure->Description + "; the rest is left out"));
+      break;
+    }
+    const auto& Named = std::get<std::optional<RecordKey>>(Record);
+    if (!Named) continue;
+    const auto Decoded = DecodeReactionRecord(Line, Part);
+    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+      Damage.Note((*File)->LineNumber(), DamagedRecordMessage(Named->Key, *Damaged));
+      continue;
+    }
+    if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
+      Damage.Note((*File)->LineNumber(), RecordFailure(Named->Key, *Failure));
+      continue;
+    }
+    const auto Found = Index.find({Named->Key.Z, Named->Key.A});
+    if (Found != Index.end())
+      TakeReactions(std::get<ReactionValues>(Decoded), Part, Data.Nuclides[Found->second]);
+  }
+  Damage.Into(Table, Data.Problems);
+}
+
+}  // namespace
+
+DecayClass DecayClassOf(std::string_view Mode) {
+  for (const WholeMode& Whole : WholeModes)
+    if (Mode == Whole.Mode) return Whole.Class;
+  for (const ModeFamily& Family : ModeFamilies)
+    if (Mode.starts_with(Family.Prefix)) return Family.Class;
+  return DecayClass::Unknown;
+}
+
+const NubaseBranch* MainBranch(const std::vector<NubaseBranch>& Branches) {
+  const NubaseBranch* Main = nullptr;
+  for (const NubaseBranch& Branch : Branches) {
+    if (!Branch.Intensity) continue;
+    if (Main == nullptr || Branch.Intensity->Value > Main->Intensity->Value) Main = &Branch;
+  }
+  if (Main == nullptr && !Branches.empty()) Main = &Branches.front();
+  return Main;
+}
+
+ChartData ReadChartData(FileInput& Files) {
+  ChartData Data;
+  const KeyIndex Index = ReadMasses(Files, Data);
+  if (Data.Nuclides.empty()) return Data;
+  ReadNubase(Files, Index, Data);
+  ReadReactions(Files, ReactionPart::First, Index, Data);
+  ReadReactions(Files, ReactionPart::Second, Index, Data);
+  return Data;
+}
+
+std::string ChartStatusText(const ChartData& Data) {
+  std::string Text = std::to_string(Data.Nuclides.size()) + " nuclides";
+  for (const TableProblem& Problem : Data.Problems) Text += "\n" + Problem.Text;
+  return Text;
+}
+
+}  // namespace velkora

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "masstable/FileInput.h"
+#include "masstable/MassTable.h"
+#include "nubase/NubaseRecord.h"
+#include "nubase/NubaseValues.h"
+#include "quantities/NuclideQuantities.h"
+#include "quantities/ReactionEnergies.h"
+
+namespace velkora {
+
+// How the ground state decays, in the classes a chart of nuclides colours.
+enum class DecayClass : int {
+  Stable,
+  BetaMinus,
+  BetaPlus,  // β⁺ or electron capture
+  Alpha,
+  NucleonEmission,  // protons or neutrons
+  Fission,          // spontaneous
+  Unknown,          // no NUBASE entry, no decay listed, or a mode of none of the above
+};
+inline constexpr int DecayClassCount = 7;
+
+// The class of a decay mode as NUBASE writes it: "B-", "B-2n" and "2B-" are β⁻; "B+", "EC",
+// "e+", "B+p", "2B+" β⁺; "A" α; "p", "2n" nucleon emission; "SF" fission. Others are unknown.
+DecayClass DecayClassOf(std::string_view Mode);
+
+// The branch with the largest intensity, else the first listed; none without branches.
+const NubaseBranch* MainBranch(const std::vector<NubaseBranch>& Branches);
+
+// One nuclide of the mass table with what the tables beside it say of it.
+struct ChartNuclide {
+  NuclideKey Key;
+  int N = 0;
+  std::string Name;  // "⁵⁶Fe", "n"
+  // None for a record the mass table holds damaged.
+  std::optional<NuclideQuantities> Masses;
+  // Indexed by ReactionSlot; none where the tables have no record of the nuclide.
+  std::array<std::optional<MeasuredValue>, ReactionSlotCount> Reactions{};
+  // The ground state, from NUBASE.
+  bool InNubase = false;
+  DecayClass Decay = DecayClass::Unknown;
+  std::string MainMode;  // as printed, "B-"; empty without one
+  NubaseHalfLife HalfLife;
+};
+
+// What one table beside the program gave: nothing wrong, missing, or unreadable or damaged.
+struct TableProblem {
+  std::string Text;  // "NubaseTable.dat is not beside the program: no decay modes or half-lives"
+  bool Error = false;
+};
+
+struct ChartData {
+  std::vector<ChartNuclide> Nuclides;  // in the mass table's order, each key once
+  std::vector<TableProblem> Problems;  // a line each, in the order the tables are read
+  bool HasNubase = false;
+  std::array<bool, 2> HasReactions{};  // by ReactionPart
+};
+
+// Reads MassTable.dat, NubaseTable.dat, ReactionTable1.dat and ReactionTable2.dat beside the
+// program, each in one pass. Without the mass table there are no nuclides; the other tables are
+// optional and their values are left out where they are missing or cannot be read. The first
+// record of a key wins, as in the window's search.
+ChartData ReadChartData(FileInput& Files);
+
+// "3558 nuclides", then every problem: the chart's status line.
+std::string ChartStatusText(const ChartData& Data);
+
+}  // namespace velkora

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+#include "chart/ChartScheme.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "numeric/NumericText.h"
+
+namespace velkora {
+namespace {
+
+// clang-format off
+constexpr std::array<Rgb, DecayClassCount> DecayColours{{
+    {0, 0, 0},        // stable
+    {40, 100, 230},   // β⁻
+    {220, 40, 40},    // β⁺, EC
+    {250, 220, 40},   // α
+    {250, 140, 20},   // p, n
+    {30, 160, 70},    // fission
+    {170, 170, 170},  // unknown
+}};
+constexpr std::array<std::string_view, DecayClassCount> DecayClassNames{
+    "stable", "β⁻", "β⁺ / EC", "α", "p or n emission", "spontaneous fission", "unknown"};
+// clang-format on
+
+constexpr std::array<std::string_view, QuantitySlotCount> MassQuantityLabels{
+    "Mass excess", "B/A", "Binding energy", "β⁻-decay energy", "Atomic mass"};
+
+// Evenly spaced points of a perceptually uniform scale from dark violet through teal to yellow,
+// readable in grey and by most colour-blind readers.
+constexpr std::array<Rgb, 9> ScalePoints{{{68, 1, 84},
+                                          {71, 45, 123},
+                                          {59, 82, 139},
+                                          {44, 114, 142},
+                                          {33, 145, 140},
+                                          {40, 174, 128},
+                                          {94, 201, 98},
+                                          {173, 220, 48},
+                                          {253, 231, 37}}};
+
+std::uint8_t Between(std::uint8_t From, std::uint8_t To, double Part) {
+  return static_cast<std::uint8_t>(std::lround(From + (To - From) * Part));
+}
+
+std::string Label(ChartScheme Scheme) {
+  if (Scheme.Kind == SchemeKind::MassQuantity) return std::string(MassQuantityLabels[Scheme.Slot]);
+  if (Scheme.Kind == SchemeKind::ReactionEnergy)
+    return std::string(ReactionEnergies[Scheme.Slot].Label);
+  return {};
+}
+
+std::string_view Unit(ChartScheme Scheme) {
+  if (Scheme.Kind == SchemeKind::MassQuantity)
+    return QuantityUnit(static_cast<QuantitySlot>(Scheme.Slot));
+  return "MeV";
+}
+
+// The measured value of a mass-table or reaction scheme, calculable or not; none without one.
+std::optional<MeasuredValue> Measured(const ChartNuclide& Nuclide, ChartScheme Scheme) {
+  if (Scheme.Kind == SchemeKind::ReactionEnergy) return Nuclide.Reactions[Scheme.Slot];
+  if (Scheme.Kind != SchemeKind::MassQuantity || !Nuclide.Masses) return std::nullopt;
+  const NuclideQuantities& Q = *Nuclide.Masses;
+  return MeasuredValue{Q.Value[Scheme.Slot], Q.Status[Scheme.Slot], Q.Uncertainty[Scheme.Slot]};
+}
+
+// "8.7903563 ± 0.0000048 MeV", "3.030775 u (estimated)", "Not Calculable".
+std::string MeasuredText(const MeasuredValue& Value, std::string_view Unit) {
+  if (Value.Status == QuantityStatus::NotCalculable) return "Not Calculable";
+  std::string Text = QuantityText(Value.Value);
+  if (Value.Uncertainty) Text += " ± " + QuantityText(*Value.Uncertainty);
+  Text += " " + std::string(Unit);
+  if (Value.Status == QuantityStatus::Estimated) Text += " (estimated)";
+  return Text;
+}
+
+}  // namespace
+
+std::vector<ChartScheme> ChartSchemes() {
+  std::vector<ChartScheme> Schemes{
+      {SchemeKind::DecayMode}, {SchemeKind::HalfLife}, {SchemeKind::MassOrigin}};
+  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)
+    Schemes.push_back({SchemeKind::MassQuantity, Slot});
+  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
+    Schemes.push_back({SchemeKind::ReactionEnergy, Slot});
+  return Schemes;
+}
+
+std::string SchemeName(ChartScheme Scheme) {
+  switch (Scheme.Kind) {
+    case SchemeKind::DecayMode:
+      return "Decay mode";
+    case SchemeKind::HalfLife:
+      return "Half-life";
+    case SchemeKind::MassOrigin:
+      return "Measured or estimated mass";
+    case SchemeKind::MassQuantity:
+    case SchemeKind::ReactionEnergy:
+      break;
+  }
+  return Label(Scheme) + " (" + std::string(Unit(Scheme)) + ")";
+}
+
+Rgb DecayColour(DecayClass Class) {
+  return DecayColours[static_cast<std::size_t>(Class)];
+}
+
+std::string DecayClassName(DecayClass Class) {
+  return std::string(DecayClassNames[static_cast<std::size_t>(Class)]);
+}
+
+Rgb ScaleColour(double Fraction) {
+  const double Scaled = std::clamp(Fraction, 0.0, 1.0) * (ScalePoints.size() - 1);
+  const auto Below = std::min(static_cast<std::size_t>(Scaled), ScalePoints.size() - 2);
+  const double Part = Scaled - static_cast<double>(Below);
+  const Rgb& From = ScalePoints[Below];
+  const Rgb& To = ScalePoints[Below + 1];
+  return {Between(From.R, To.R, Part), Between(From.G, To.G, Part), Between(From.B, To.B, Part)};
+}
+
+double ColourScale::Fraction(double Value) const {
+  if (!(High > Low)) return 0.5;
+  return std::clamp((Value - Low) / (High - Low), 0.0, 1.0);
+}
+
+std::optional<ColourScale> ScaleOver(const std::vector<double>& Values) {
+  if (Values.empty()) return std::nullopt;
+  const auto [Low, High] = std::minmax_element(Values.begin(), Values.end());
+  return ColourScale{*Low, *High};
+}
+
+std::optional<double> ScaleValue(const ChartNuclide& Nuclide, ChartScheme Scheme) {
+  if (Scheme.Kind == SchemeKind::HalfLife) {
+    const auto& Time = Nuclide.HalfLife.Value;
+    if (Nuclide.HalfLife.Kind != HalfLifeKind::Timed || !Time || !(Time->Seconds > 0))
+      return std::nullopt;
+    return std::log10(Time->Seconds);
+  }
+  const auto Value = Measured(Nuclide, Scheme);
+  if (!Value || Value->Status == QuantityStatus::NotCalculable) return std::nullopt;
+  return Value->Value;
+}
+
+std::optional<Rgb> CellFill(const ChartNuclide& Nuclide, ChartScheme Scheme,
+                            const std::optional<ColourScale>& Scale) {
+  switch (Scheme.Kind) {
+    case SchemeKind::DecayMode:
+      if (!Nuclide.InNubase) return std::nullopt;
+      return DecayColour(Nuclide.Decay);
+    case SchemeKind::MassOrigin:
+      if (!Nuclide.Masses) return std::nullopt;
+      return Nuclide.Masses->Status[MassExcess] == QuantityStatus::Estimated ? EstimatedColour
+                                                                             : MeasuredColour;
+    case SchemeKind::HalfLife:
+      if (Nuclide.InNubase && Nuclide.HalfLife.Kind == HalfLifeKind::Stable)
+        return DecayColour(DecayClass::Stable);
+      break;
+    case SchemeKind::MassQuantity:
+    case SchemeKind::ReactionEnergy:
+      break;
+  }
+  const auto Value = ScaleValue(Nuclide, Scheme);
+  if (!Value || !Scale) return std::nullopt;
+  return Scale->At(*Value);
+}
+
+std::string HalfLifeText(const ChartNuclide& Nuclide) {
+  if (!Nuclide.InNubase) return "not in NUBASE";
+  const NubaseHalfLife& HalfLife = Nuclide.HalfLife;
+  switch (HalfLife.Kind) {
+    case HalfLifeKind::Stable:
+      return "stable";
+    case HalfLifeKind::ParticleUnstable:
+      return "particle unstable";
+    case HalfLifeKind::Blank:  // a limit may stand alone in the uncertainty's columns: "<2us"
+      return HalfLife.UncertaintyLimit ? HalfLife.UncertaintyText : "unknown";
+    case HalfLifeKind::Timed:
+      break;
+  }
+  std::string Text = HalfLife.ValueText;
+  if (HalfLife.Uncertainty) Text += " ± " + HalfLife.UncertaintyText;
+  Text += " " + HalfLife.Unit;
+  if (HalfLife.UncertaintyLimit) Text += " (" + HalfLife.UncertaintyText + ")";
+  return Text;
+}
+
+std::string SchemeValueText(const ChartNuclide& Nuclide, ChartScheme Scheme) {
+  switch (Scheme.Kind) {
+    case SchemeKind::DecayMode: {
+      if (!Nuclide.InNubase) return "Decay: not in NUBASE";
+      std::string Text = "Decay: " + DecayClassName(Nuclide.Decay);
+      if (Nuclide.Decay != DecayClass::Stable && !Nuclide.MainMode.empty())
+        Text += " (" + Nuclide.MainMode + ")";
+      return Text;
+    }
+    case SchemeKind::HalfLife:
+      return "Half-life: " + HalfLifeText(Nuclide);
+    case SchemeKind::MassOrigin:
+      if (!Nuclide.Masses) return "Mass: no value";
+      return Nuclide.Masses->Status[MassExcess] == QuantityStatus::Estimated ? "Mass: estimated"
+                                                                             : "Mass: measured";
+    case SchemeKind::MassQuantity:
+    case SchemeKind::ReactionEnergy:
+      break;
+  }
+  const auto Value = Measured(Nuclide, Scheme);
+  return Label(Scheme) + ": " + (Value ? MeasuredText(*Value, Unit(Scheme)) : "no value");
+}
+
+std::string CellToolTip(const ChartNuclide& Nuclide, ChartScheme Scheme) {
+  std::string Tip = Nuclide.Name + "   Z = " + std::to_string(Nuclide.Key.Z) +
+                    ", N = " + std::to_string(Nuclide.N) + "\nHalf-life: " + HalfLifeText(Nuclide);
+  if (Scheme.Kind != SchemeKind::HalfLife) Tip += "\n" + SchemeValueText(Nuclide, Scheme);
+  return Tip;
+}
+
+}  // namespace velkora

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/ChartData.h"
+#include "chart/ChartScheme.h"
+
+namespace velkora {
+
+// The numbers of protons or neutrons that close a shell.
+inline constexpr std::array<int, 7> MagicNumbers{2, 8, 20, 28, 50, 82, 126};
+
+struct ChartCell {
+  std::size_t Nuclide = 0;  // in ChartData::Nuclides
+  int N = 0, Z = 0;
+  std::optional<Rgb> Fill;  // none: outlined
+};
+
+enum class ChartAxis { N, Z };
+
+// A magic number drawn along the column (N) or row (Z) it names, between the first and the last
+// nuclide of that column or row.
+struct MagicLine {
+  ChartAxis Axis = ChartAxis::N;
+  int Number = 0;
+  int From = 0, To = 0;  // the other coordinate
+  friend bool operator==(const MagicLine&, const MagicLine&) = default;
+};
+
+struct AxisLabel {
+  int At = 0;
+  std::string Text;
+};
+
+struct LegendSwatch {
+  std::optional<Rgb> Fill;  // none: an outlined cell
+  std::string Text;
+};
+
+struct ScaleTick {
+  double Fraction = 0;  // along the bar, 0 at the low end
+  std::string Text;
+};
+
+// What the legend shows: a continuous bar with its ticks, and swatches for classes and for
+// cells without a value.
+struct ChartLegend {
+  std::string Title;
+  std::optional<ColourScale> Scale;
+  std::vector<ScaleTick> Ticks;
+  std::vector<LegendSwatch> Swatches;
+};
+
+// Everything the chart draws for one scheme.
+struct ChartView {
+  ChartScheme Scheme;
+  std::vector<ChartCell> Cells;  // in the mass table's order
+  int MaxN = -1, MaxZ = -1;      // -1 without nuclides
+  std::vector<MagicLine> MagicLines;
+  std::vector<AxisLabel> ZLabels;  // element symbols
+  std::vector<AxisLabel> NLabels;  // neutron numbers
+  ChartLegend Legend;
+  std::size_t Filled = 0;  // cells with a value
+
+  // The cell at (N, Z); none where the table has no nuclide.
+  const ChartCell* CellAt(int N, int Z) const;
+  // The next cell from (N, Z) in the direction (DN, DZ), passing over gaps; none at the edge.
+  const ChartCell* NextCell(int N, int Z, int DN, int DZ) const;
+
+  std::vector<int> Grid;  // index into Cells by Z * (MaxN + 1) + N; -1 for none
+};
+
+ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme);
+
+// The legend's ticks: for a linear scale its two ends and round values between them; for a
+// logarithmic one (a half-life), round powers of ten, "10⁻⁶", "1", "10³".
+std::vector<ScaleTick> LinearTicks(const ColourScale& Scale);
+std::vector<ScaleTick> DecadeTicks(const ColourScale& Scale);
+
+// Every how many rows or columns an axis is labelled, so that labels LabelPixels long do not
+// meet when a cell is CellPixels wide: 1, 2, 5, 10, 20, 50 or 100.
+int LabelStride(double CellPixels, double LabelPixels);
+
+}  // namespace velkora

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "chart/ChartViewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkora {
+
+void ChartViewport::Fit(int MaxN, int MaxZ, const PixelArea& Area) {
+  const double Columns = std::max(MaxN, 0) + 1;
+  const double Rows = std::max(MaxZ, 0) + 1;
+  Cell_ = std::clamp(std::min(Area.Width / Columns, Area.Height / Rows), SmallestCell, LargestCell);
+  Left_ = Area.Left + (Area.Width - Columns * Cell_) / 2;
+  Bottom_ = Area.Top + Area.Height - (Area.Height - Rows * Cell_) / 2;
+}
+
+void ChartViewport::ZoomAbout(double Factor, double X, double Y) {
+  const double Scaled = std::clamp(Cell_ * Factor, SmallestCell, LargestCell);
+  const double Applied = Scaled / Cell_;
+  Left_ = X - (X - Left_) * Applied;
+  Bottom_ = Y - (Y - Bottom_) * Applied;
+  Cell_ = Scaled;
+}
+
+void ChartViewport::PanBy(double DX, double DY) {
+  Left_ += DX;
+  Bottom_ += DY;
+}
+
+void ChartViewport::Reveal(ChartPlace Place, const PixelArea& Area) {
+  const double Left = CellLeft(Place.N), Top = CellTop(Place.Z);
+  const double Right = Left + Cell_, Bottom = Top + Cell_;
+  if (Left < Area.Left)
+    PanBy(Area.Left - Left, 0);
+  else if (Right > Area.Left + Area.Width)
+    PanBy(Area.Left + Area.Width - Right, 0);
+  if (Top < Area.Top)
+    PanBy(0, Area.Top - Top);
+  else if (Bottom > Area.Top + Area.Height)
+    PanBy(0, Area.Top + Area.Height - Bottom);
+}
+
+ChartPlace ChartViewport::PlaceAt(double X, double Y) const {
+  return {static_cast<int>(std::floor((X - Left_) / Cell_)),
+          static_cast<int>(std::floor((Bottom_ - Y) / Cell_))};
+}
+
+}  // namespace velkora

@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: MIT
+#include "qtchart/QtChartCanvas.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace velkora {
+namespace {
+
+// Margins of the canvas that hold the element symbols (left) and the neutron numbers (below).
+constexpr int SymbolMargin = 34;
+constexpr int NumberMargin = 18;
+constexpr int FitPadding = 4;
+// Cells from this size on are parted by a line of background, and hold their name from the next.
+constexpr double PartedCell = 5;
+constexpr double NamedCell = 26;
+constexpr double WheelNotch = 120;
+constexpr double ZoomStep = 1.25;
+
+const QColor Background(255, 255, 255);
+const QColor Outline(150, 150, 150);
+const QColor MagicLines(70, 70, 70);
+const QColor FoundMark(230, 0, 230);
+const QColor SelectionMark(0, 140, 220);
+const QColor AxisText(40, 40, 40);
+const QColor LegendBackground(255, 255, 255, 235);
+
+constexpr int LegendPadding = 6;
+constexpr int LegendOffset = 8;
+constexpr int SwatchSize = 12;
+constexpr int ScaleBarWidth = 260;
+constexpr int ScaleBarHeight = 12;
+constexpr int ScaleStops = 16;
+
+QColor ToQColor(Rgb Colour) {
+  return QColor(Colour.R, Colour.G, Colour.B);
+}
+
+QString ToQString(const std::string& Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// The cell's pixels, its edges rounded so that neighbours meet without overlap; less the line
+// that parts it from its neighbours above and to the right.
+QRect CellRect(const ChartViewport& Viewport, int N, int Z, int Parting) {
+  const int Left = static_cast<int>(std::lround(Viewport.CellLeft(N)));
+  const int Right = static_cast<int>(std::lround(Viewport.CellLeft(N + 1)));
+  const int Top = static_cast<int>(std::lround(Viewport.CellTop(Z)));
+  const int Bottom = static_cast<int>(std::lround(Viewport.CellTop(Z - 1)));
+  return QRect(Left, Top, std::max(1, Right - Left - Parting), std::max(1, Bottom - Top - Parting));
+}
+
+bool IsDark(Rgb Colour) {
+  return 299 * Colour.R + 587 * Colour.G + 114 * Colour.B < 128 * 1000;
+}
+
+void DrawCells(QPainter& Painter, const ChartView& View, const ChartData& Data,
+               const ChartViewport& Viewport, const QRectF& Plot) {
+  const double Cell = Viewport.Cell();
+  const int Parting = Cell >= PartedCell ? 1 : 0;
+  const ChartPlace TopLeft = Viewport.PlaceAt(Plot.left(), Plot.top());
+  const ChartPlace BottomRight = Viewport.PlaceAt(Plot.right(), Plot.bottom());
+  const bool Named = Cell >= NamedCell;
+  if (Named) {
+    QFont Font = Painter.font();
+    Font.setPixelSize(std::clamp(static_cast<int>(Cell * 0.28), 7, 16));
+    Painter.setFont(Font);
+  }
+  Painter.setBrush(Qt::NoBrush);
+  for (const ChartCell& Each : View.Cells) {
+    if (Each.N < TopLeft.N || Each.N > BottomRight.N || Each.Z > TopLeft.Z ||
+        Each.Z < BottomRight.Z)
+      continue;
+    const QRect Rect = CellRect(Viewport, Each.N, Each.Z, Parting);
+    if (Each.Fill) {
+      Painter.fillRect(Rect, ToQColor(*Each.Fill));
+    } else {
+      Painter.setPen(Outline);
+      Painter.drawRect(Rect.adjusted(0, 0, -1, -1));
+    }
+    if (!Named) continue;
+    Painter.setPen(Each.Fill && IsDark(*Each.Fill) ? Qt::white : Qt::black);
+    Painter.drawText(Rect, Qt::AlignCenter, ToQString(Data.Nuclides[Each.Nuclide].Name));
+  }
+}
+
+void DrawMagicLines(QPainter& Painter, const ChartView& View, const ChartViewport& Viewport) {
+  Painter.setPen(QPen(MagicLines, Viewport.Cell() >= 8 ? 2 : 1));
+  for (const MagicLine& Line : View.MagicLines) {
+    // Along both sides of the column or row.
+    for (const int Side : {Line.Number, Line.Number + 1}) {
+      if (Line.Axis == ChartAxis::N) {
+        const double X = Viewport.CellLeft(Side);
+        Painter.drawLine(QPointF(X, Viewport.CellTop(Line.To)),
+                         QPointF(X, Viewport.CellTop(Line.From - 1)));
+      } else {
+        const double Y = Viewport.CellTop(Side - 1);
+        Painter.drawLine(QPointF(Viewport.CellLeft(Line.From), Y),
+                         QPointF(Viewport.CellLeft(Line.To + 1), Y));
+      }
+    }
+  }
+}
+
+void DrawMark(QPainter& Painter, const ChartViewport& Viewport, ChartPlace Place, QPen Pen) {
+  const int Width = std::max(2, static_cast<int>(Viewport.Cell() / 8));
+  Pen.setWidth(Width);
+  Painter.setPen(Pen);
+  Painter.setBrush(Qt::NoBrush);
+  const QRect Rect = CellRect(Viewport, Place.N, Place.Z, 0);
+  Painter.drawRect(Rect.adjusted(-Width / 2, -Width / 2, Width / 2, Width / 2));
+}
+
+void DrawAxes(QPainter& Painter, const ChartView& View, const ChartViewport& Viewport,
+              const QRectF& Plot) {
+  QFont Font = Painter.font();
+  Font.setPointSizeF(8);
+  Painter.setFont(Font);
+  const QFontMetrics Metrics(Font);
+  const double Cell = Viewport.Cell();
+  Painter.setPen(AxisText);
+
+  const int Rows = LabelStride(Cell, Metrics.height());
+  for (const AxisLabel& Label : View.ZLabels) {
+    const double Middle = Viewport.CellTop(Label.At) + Cell / 2;
+    // The axis's title stands above the first line.
+    if (Label.At % Rows != 0 || Middle < Plot.top() + Metrics.height() || Middle > Plot.bottom())
+      continue;
+    Painter.drawText(QRectF(0, Middle - Metrics.height() / 2.0, SymbolMargin - 4, Metrics.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, ToQString(Label.Text));
+  }
+  const int Columns = LabelStride(Cell, Metrics.horizontalAdvance(QStringLiteral("000")) + 4);
+  const double LabelWidth = 40;
+  for (const AxisLabel& Label : View.NLabels) {
+    const double Middle = Viewport.CellLeft(Label.At) + Cell / 2;
+    if (Label.At % Columns != 0 || Middle < Plot.left() || Middle > Plot.right()) continue;
+    Painter.drawText(QRectF(Middle - LabelWidth / 2, Plot.bottom() + 2, LabelWidth, NumberMargin),
+                     Qt::AlignHCenter | Qt::AlignTop, ToQString(Label.Text));
+  }
+  Font.setBold(true);
+  Painter.setFont(Font);
+  Painter.drawText(QRectF(0, Plot.top(), SymbolMargin - 4, Metrics.height()),
+                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("Z"));
+  Painter.drawText(QRectF(0, Plot.bottom() + 2, SymbolMargin - 4, NumberMargin),
+                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("N"));
+  Painter.setPen(Outline);
+  Painter.drawRect(Plot.adjusted(-0.5, -0.5, 0.5, 0.5));
+}
+
+QLinearGradient ScaleGradient(const QRectF& Bar) {
+  QLinearGradient Gradient(Bar.topLeft(), Bar.topRight());
+  for (int Stop = 0; Stop < ScaleStops; ++Stop) {
+    const double At = Stop / static_cast<double>(ScaleStops - 1);
+    Gradient.setColorAt(At, ToQColor(ScaleColour(At)));
+  }
+  return Gradient;
+}
+
+void DrawSwatch(QPainter& Painter, const LegendSwatch& Swatch, QRectF Box) {
+  if (Swatch.Fill) {
+    Painter.fillRect(Box, ToQColor(*Swatch.Fill));
+    return;
+  }
+  Painter.setPen(Outline);
+  Painter.setBrush(Qt::NoBrush);
+  Painter.drawRect(Box.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void DrawLegend(QPainter& Painter, const ChartLegend& Legend, QPointF Corner) {
+  QFont Font = Painter.font();
+  Font.setPointSizeF(8.5);
+  QFont Bold = Font;
+  Bold.setBold(true);
+  const QFontMetrics Metrics(Font), BoldMetrics(Bold);
+  const int Line = Metrics.height() + 2;
+  const bool HasScale = Legend.Scale.has_value();
+
+  double Width = BoldMetrics.horizontalAdvance(ToQString(Legend.Title));
+  if (HasScale) Width = std::max<double>(Width, ScaleBarWidth);
+  for (const LegendSwatch& Swatch : Legend.Swatches)
+    Width =
+        std::max<double>(Width, SwatchSize + 6 + Metrics.horizontalAdvance(ToQString(Swatch.Text)));
+  const double ScaleHeight = HasScale ? ScaleBarHeight + 4 + Line : 0;
+  const double Height = Line + ScaleHeight + Line * static_cast<double>(Legend.Swatches.size());
+  const QRectF Box(Corner, QSizeF(Width + 2 * LegendPadding, Height + 2 * LegendPadding));
+  Painter.setPen(Outline);
+  Painter.setBrush(LegendBackground);
+  Painter.drawRect(Box);
+
+  double Y = Box.top() + LegendPadding;
+  const double Left = Box.left() + LegendPadding;
+  Painter.setFont(Bold);
+  Painter.setPen(Qt::black);
+  Painter.drawText(QRectF(Left, Y, Width, Line), Qt::AlignLeft | Qt::AlignVCenter,
+                   ToQString(Legend.Title));
+  Y += Line;
+  Painter.setFont(Font);
+  if (HasScale) {
+    const QRectF Bar(Left, Y + 2, ScaleBarWidth, ScaleBarHeight);
+    Painter.fillRect(Bar, ScaleGradient(Bar));
+    Painter.setPen(Qt::black);
+    for (const ScaleTick& Tick : Legend.Ticks) {
+      const double X = Bar.left() + Tick.Fraction * Bar.width();
+      Painter.drawLine(QPointF(X, Bar.bottom()), QPointF(X, Bar.bottom() + 3));
+      const double TextWidth = Metrics.horizontalAdvance(ToQString(Tick.Text)) + 2;
+      // Ends are written inside the bar's width, the rest centred on their mark.
+      const double TextLeft = std::clamp(X - TextWidth / 2, Bar.left(), Bar.right() - TextWidth);
+      Painter.drawText(QRectF(TextLeft, Bar.bottom() + 3, TextWidth, Line), Qt::AlignCenter,
+                       ToQString(Tick.Text));
+    }
+    Y += ScaleHeight;
+  }
+  for (const LegendSwatch& Swatch : Legend.Swatches) {
+    DrawSwatch(Painter, Swatch,
+               QRectF(Left, Y + (Line - SwatchSize) / 2.0, SwatchSize, SwatchSize));
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRectF(Left + SwatchSize + 6, Y, Width, Line),
+                     Qt::AlignLeft | Qt::AlignVCenter, ToQString(Swatch.Text));
+    Y += Line;
+  }
+}
+
+}  // namespace
+
+QtChartCanvas::QtChartCanvas(QWidget* Parent) : QWidget(Parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(320, 240);
+}
+
+void QtChartCanvas::SetData(std::shared_ptr<const ChartData> Data) {
+  Data_ = std::move(Data);
+  View_ = BuildChartView(*Data_, View_.Scheme);
+  if (Selected_ && View_.CellAt(Selected_->N, Selected_->Z) == nullptr) Selected_.reset();
+  if (Fitted_) Fit();
+  update();
+}
+
+void QtChartCanvas::SetScheme(ChartScheme Scheme) {
+  View_.Scheme = Scheme;
+  if (Data_) View_ = BuildChartView(*Data_, Scheme);
+  update();
+}
+
+void QtChartCanvas::SetFound(std::optional<NuclideKey> Key) {
+  Found_ = Key;
+  update();
+}
+
+PixelArea QtChartCanvas::PlotArea(QSize Size) const {
+  return {SymbolMargin, 0, std::max(1.0, Size.width() - SymbolMargin - 1.0),
+          std::max(1.0, Size.height() - NumberMargin - 1.0)};
+}
+
+void QtChartCanvas::Fit() {
+  PixelArea Area = PlotArea(size());
+  Area.Left += FitPadding;
+  Area.Top += FitPadding;
+  Area.Width = std::max(1.0, Area.Width - 2 * FitPadding);
+  Area.Height = std::max(1.0, Area.Height - 2 * FitPadding);
+  Viewport_.Fit(View_.MaxN, View_.MaxZ, Area);
+  Fitted_ = true;
+  update();
+}
+
+void QtChartCanvas::ZoomBy(double Factor) {
+  const PixelArea Area = PlotArea(size());
+  Viewport_.ZoomAbout(Factor, Area.Left + Area.Width / 2, Area.Top + Area.Height / 2);
+  Fitted_ = false;
+  update();
+}
+
+void QtChartCanvas::Render(QPainter& Painter, QSize Size) const {
+  Painter.fillRect(QRect(QPoint(0, 0), Size), Background);
+  if (!Data_ || View_.Cells.empty()) return;
+  const PixelArea Area = PlotArea(Size);
+  const QRectF Plot(Area.Left, Area.Top, Area.Width, Area.Height);
+  Painter.save();
+  Painter.setClipRect(Plot);
+  DrawCells(Painter, View_, *Data_, Viewport_, Plot);
+  DrawMagicLines(Painter, View_, Viewport_);
+  if (const ChartCell* Cell = Found_ ? CellOf(*Found_) : nullptr)
+    DrawMark(Painter, Viewport_, {Cell->N, Cell->Z}, QPen(FoundMark));
+  if (Selected_) DrawMark(Painter, Viewport_, *Selected_, QPen(SelectionMark, 2, Qt::DashLine));
+  Painter.restore();
+  DrawAxes(Painter, View_, Viewport_, Plot);
+  DrawLegend(Painter, View_.Legend, Plot.topLeft() + QPointF(LegendOffset, LegendOffset));
+}
+
+void QtChartCanvas::paintEvent(QPaintEvent*) {
+  QPainter Painter(this);
+  Render(Painter, size());
+}
+
+void QtChartCanvas::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  if (Fitted_) Fit();
+}
+
+const ChartCell* QtChartCanvas::CellUnder(QPointF Point) const {
+  if (!Data_) return nullptr;
+  const PixelArea Area = PlotArea(size());
+  if (Point.x() < Area.Left || Point.y() > Area.Top + Area.Height) return nullptr;
+  const ChartPlace Place = Viewport_.PlaceAt(Point.x(), Point.y());
+  return View_.CellAt(Place.N, Place.Z);
+}
+
+const ChartCell* QtChartCanvas::CellOf(NuclideKey Key) const {
+  return View_.CellAt(Key.A - Key.Z, Key.Z);
+}
+
+std::optional<NuclideKey> QtChartCanvas::Selected() const {
+  if (!Selected_) return std::nullopt;
+  const ChartCell* Cell = View_.CellAt(Selected_->N, Selected_->Z);
+  if (Cell == nullptr) return std::nullopt;
+  return NuclideOf(*Cell).Key;
+}
+
+std::optional<QPointF> QtChartCanvas::CellCentre(NuclideKey Key) const {
+  const ChartCell* Cell = CellOf(Key);
+  if (Cell == nullptr) return std::nullopt;
+  const double Half = Viewport_.Cell() / 2;
+  return QPointF(Viewport_.CellLeft(Cell->N) + Half, Viewport_.CellTop(Cell->Z) + Half);
+}
+
+void QtChartCanvas::Select(const ChartCell* Cell) {
+  if (Cell == nullptr) return;
+  Selected_ = ChartPlace{Cell->N, Cell->Z};
+  const double Left = Viewport_.CellLeft(0), Top = Viewport_.CellTop(0);
+  Viewport_.Reveal(*Selected_, PlotArea(size()));
+  if (Viewport_.CellLeft(0) != Left || Viewport_.CellTop(0) != Top) Fitted_ = false;
+  update();
+}
+
+void QtChartCanvas::MoveSelection(int DN, int DZ) {
+  if (View_.Cells.empty()) return;
+  if (!Selected_) {
+    // The first key press selects the nuclide the main window shows, else the table's first.
+    const ChartCell* Start = Found_ ? CellOf(*Found_) : nullptr;
+    Select(Start != nullptr ? Start : &View_.Cells.front());
+    return;
+  }
+  if (const ChartCell* Next = View_.NextCell(Selected_->N, Selected_->Z, DN, DZ)) Select(Next);
+}
+
+void QtChartCanvas::Pick(const ChartCell& Cell) {
+  Select(&Cell);
+  if (Picked_) Picked_(NuclideOf(Cell).Key);
+}
+
+void QtChartCanvas::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) return QWidget::mousePressEvent(Event);
+  PressedAt_ = Event->position();
+  LastDragPoint_ = Event->position();
+  Dragging_ = false;
+}
+
+void QtChartCanvas::mouseMoveEvent(QMouseEvent* Event) {
+  if (!PressedAt_ || !(Event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(Event);
+  if (!Dragging_ &&
+      (Event->position() - *PressedAt_).manhattanLength() < QApplication::startDragDistance())
+    return;
+  if (!Dragging_) setCursor(Qt::ClosedHandCursor);
+  Dragging_ = true;
+  const QPointF Moved = Event->position() - LastDragPoint_;
+  LastDragPoint_ = Event->position();
+  Viewport_.PanBy(Moved.x(), Moved.y());
+  Fitted_ = false;
+  update();
+}
+
+void QtChartCanvas::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton || !PressedAt_) return QWidget::mouseReleaseEvent(Event);
+  const bool Clicked = !Dragging_;
+  PressedAt_.reset();
+  Dragging_ = false;
+  unsetCursor();
+  if (!Clicked) return;
+  if (const ChartCell* Cell = CellUnder(Event->position())) Pick(*Cell);
+}
+
+void QtChartCanvas::wheelEvent(QWheelEvent* Event) {
+  const double Notches = Event->angleDelta().y() / WheelNotch;
+  if (Notches == 0) return QWidget::wheelEvent(Event);
+  Viewport_.ZoomAbout(std::pow(ZoomStep, Notches), Event->position().x(), Event->position().y());
+  Fitted_ = false;
+  update();
+}
+
+void QtChartCanvas::keyPressEvent(QKeyEvent* Event) {
+  switch (Event->key()) {
+    case Qt::Key_Left:
+      return MoveSelection(-1, 0);
+    case Qt::Key_Right:
+      return MoveSelection(1, 0);
+    case Qt::Key_Up:
+      return MoveSelection(0, 1);
+    case Qt::Key_Down:
+      return MoveSelection(0, -1);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (Selected_)
+        if (const ChartCell* Cell = View_.CellAt(Selected_->N, Selected_->Z)) Pick(*Cell);
+      return;
+    default:
+      return QWidget::keyPressEvent(Event);
+  }
+}
+
+bool QtChartCanvas::event(QEvent* Event) {
+  if (Event->type() != QEvent::ToolTip) return QWidget::event(Event);
+  const auto* Help = static_cast<QHelpEvent*>(Event);
+  const ChartCell* Cell = CellUnder(Help->pos());
+  if (Cell == nullptr) {
+    QToolTip::hideText();
+    Event->ignore();
+    return true;
+  }
+  const int Parting = Viewport_.Cell() >= PartedCell ? 1 : 0;
+  QToolTip::showText(Help->globalPos(), ToQString(CellToolTip(NuclideOf(*Cell), View_.Scheme)),
+                     this, CellRect(Viewport_, Cell->N, Cell->Z, Parting));
+  return true;
+}
+
+}  // namespace velkora

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "chart/ChartData.h"
+#include "chart/ChartView.h"
+#include "chart/ChartViewport.h"
+
+class QPainter;
+
+namespace velkora {
+
+// Draws the chart's view and passes a picked nuclide on: a click, or Enter on the selection.
+// The wheel and the zoom commands zoom, dragging pans, and the arrow keys move the selection.
+class QtChartCanvas final : public QWidget {
+ public:
+  explicit QtChartCanvas(QWidget* Parent = nullptr);
+
+  void SetData(std::shared_ptr<const ChartData> Data);
+  void SetScheme(ChartScheme Scheme);
+  // The nuclide the main window shows, outlined; none to outline nothing.
+  void SetFound(std::optional<NuclideKey> Key);
+  void SetPicked(std::function<void(NuclideKey)> Picked) { Picked_ = std::move(Picked); }
+
+  void Fit();
+  // Zooms about the middle of the chart's area.
+  void ZoomBy(double Factor);
+
+  // Draws what the canvas shows, legend included, onto a device of the given size.
+  void Render(QPainter& Painter, QSize Size) const;
+
+  const ChartView& View() const { return View_; }
+  const ChartViewport& Viewport() const { return Viewport_; }
+  std::optional<NuclideKey> Selected() const;
+  std::optional<NuclideKey> Found() const { return Found_; }
+  // The middle of the nuclide's cell as drawn now; none for a nuclide not on the chart.
+  std::optional<QPointF> CellCentre(NuclideKey Key) const;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  bool event(QEvent* Event) override;
+
+ private:
+  PixelArea PlotArea(QSize Size) const;
+  const ChartCell* CellUnder(QPointF Point) const;
+  const ChartNuclide& NuclideOf(const ChartCell& Cell) const {
+    return Data_->Nuclides[Cell.Nuclide];
+  }
+  const ChartCell* CellOf(NuclideKey Key) const;
+  void Select(const ChartCell* Cell);
+  void MoveSelection(int DN, int DZ);
+  void Pick(const ChartCell& Cell);
+
+  std::shared_ptr<const ChartData> Data_;
+  ChartView View_;
+  ChartViewport Viewport_;
+  bool Fitted_ = true;  // follows the canvas's size until zoomed or panned
+  std::optional<ChartPlace> Selected_;
+  std::optional<NuclideKey> Found_;
+  std::function<void(NuclideKey)> Picked_;
+  std::optional<QPointF> PressedAt_;
+  QPointF LastDragPoint_;
+  bool Dragging_ = false;
+};
+
+}  // namespace velkora

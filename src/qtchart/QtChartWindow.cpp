@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+#include "qtchart/QtChartWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+#include "chart/ChartScheme.h"
+#include "platform/SystemFileInput.h"
+
+namespace velkora {
+namespace {
+
+constexpr QSize PreferredSize(1000, 700);
+constexpr double ZoomStep = 1.25;
+constexpr int CssPixelsPerInch = 96;
+const QColor ErrorText(255, 0, 0);
+const QString PngFilter = QStringLiteral("PNG image (*.png)");
+const QString SvgFilter = QStringLiteral("SVG drawing (*.svg)");
+
+QString ToQString(const std::string& Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+QPushButton* Button(const QString& Text, const QString& Name) {
+  auto* Made = new QPushButton(Text);
+  Made->setObjectName(Name);
+  Made->setAutoDefault(false);
+  return Made;
+}
+
+bool AnyError(const ChartData& Data) {
+  for (const TableProblem& Problem : Data.Problems)
+    if (Problem.Error) return true;
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<ChartReading> StartChartReading(std::optional<std::string> TableDirectory) {
+  return std::make_unique<ChartReading>([Directory = std::move(TableDirectory)] {
+    SystemFileInput Files(Directory);
+    return ReadChartData(Files);
+  });
+}
+
+QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
+    : TableDirectory_(std::move(TableDirectory)) {
+  setWindowTitle(QStringLiteral("Chart of nuclides — Velkora"));
+  // Closing the main window ends the program even while the chart is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  auto* SchemeLabel = new QLabel(QStringLiteral("&Colour:"));
+  Schemes_ = new QComboBox;
+  Schemes_->setObjectName(QStringLiteral("cboScheme"));
+  for (const ChartScheme Scheme : ChartSchemes()) Schemes_->addItem(ToQString(SchemeName(Scheme)));
+  SchemeLabel->setBuddy(Schemes_);
+  QPushButton* Fit = Button(QStringLiteral("&Fit"), QStringLiteral("cmdFit"));
+  Reload_ = Button(QStringLiteral("&Reload"), QStringLiteral("cmdReload"));
+  QPushButton* Export = Button(QStringLiteral("&Export…"), QStringLiteral("cmdExport"));
+
+  auto* Controls = new QHBoxLayout;
+  Controls->addWidget(SchemeLabel);
+  Controls->addWidget(Schemes_);
+  Controls->addStretch();
+  Controls->addWidget(Fit);
+  Controls->addWidget(Reload_);
+  Controls->addWidget(Export);
+
+  Canvas_ = new QtChartCanvas;
+  Canvas_->setObjectName(QStringLiteral("ChartCanvas"));
+  Status_ = new QLabel;
+  Status_->setObjectName(QStringLiteral("lblChartStatus"));
+  Status_->setWordWrap(true);
+
+  auto* Layout = new QVBoxLayout(this);
+  Layout->addLayout(Controls);
+  Layout->addWidget(Canvas_, 1);
+  Layout->addWidget(Status_);
+
+  connect(Schemes_, &QComboBox::currentIndexChanged, this, [this](int Index) {
+    Canvas_->SetScheme(ChartSchemes()[static_cast<std::size_t>(Index)]);
+  });
+  connect(Fit, &QPushButton::clicked, this, [this] { Canvas_->Fit(); });
+  connect(Reload_, &QPushButton::clicked, this, [this] { Reload(); });
+  connect(Export, &QPushButton::clicked, this, [this] { ExportPicked(); });
+
+  const auto AddCommand = [this](const QString& Text, QList<QKeySequence> Keys, auto Handler) {
+    auto* Command = new QAction(Text, this);
+    Command->setShortcuts(Keys);
+    connect(Command, &QAction::triggered, this, Handler);
+    addAction(Command);
+  };
+  AddCommand(QStringLiteral("Zoom in"),
+             {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+             [this] { Canvas_->ZoomBy(ZoomStep); });
+  AddCommand(QStringLiteral("Zoom out"), {QKeySequence::ZoomOut},
+             [this] { Canvas_->ZoomBy(1 / ZoomStep); });
+  AddCommand(QStringLiteral("Fit"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+             [this] { Canvas_->Fit(); });
+
+  QSize Size = PreferredSize;
+  if (const QScreen* Screen = screen()) Size = Size.boundedTo(Screen->availableSize());
+  resize(Size);
+  Canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+// A reading still going is waited for; what it posts to this window is dropped with it.
+QtChartWindow::~QtChartWindow() = default;
+
+void QtChartWindow::Reload() {
+  if (!Reading_) ReadFrom(StartChartReading(TableDirectory_));
+}
+
+void QtChartWindow::ReadFrom(std::unique_ptr<ChartReading> Started) {
+  Reading_ = std::move(Started);
+  Reload_->setEnabled(false);
+  Status_->setPalette(palette());
+  Status_->setText(QStringLiteral("Reading the tables…"));
+  Reading_->WhenRead([this](std::shared_ptr<const ChartData> Data) {
+    QMetaObject::invokeMethod(
+        this, [this, Data = std::move(Data)] { TablesRead(Data); }, Qt::QueuedConnection);
+  });
+}
+
+void QtChartWindow::TablesRead(std::shared_ptr<const ChartData> Data) {
+  Reading_.reset();
+  Reload_->setEnabled(true);
+  QPalette Palette = palette();
+  if (AnyError(*Data)) Palette.setColor(QPalette::WindowText, ErrorText);
+  Status_->setPalette(Palette);
+  Status_->setText(ToQString(ChartStatusText(*Data)));
+  Canvas_->SetData(std::move(Data));
+}
+
+bool QtChartWindow::ExportPng(const QString& Path) const {
+  QImage Image(Canvas_->size(), QImage::Format_RGB32);
+  QPainter Painter(&Image);
+  Canvas_->Render(Painter, Image.size());
+  Painter.end();
+  return Image.save(Path, "PNG");
+}
+
+bool QtChartWindow::ExportSvg(const QString& Path) const {
+  QSvgGenerator Svg;
+  Svg.setFileName(Path);
+  Svg.setSize(Canvas_->size());
+  // The size is written in millimetres: at CSS's 96 pixels to the inch a browser shows the
+  // drawing at the canvas's size.
+  Svg.setResolution(CssPixelsPerInch);
+  Svg.setViewBox(QRect(QPoint(0, 0), Canvas_->size()));
+  Svg.setTitle(QStringLiteral("Chart of nuclides"));
+  Svg.setDescription(Schemes_->currentText());
+  QPainter Painter;
+  if (!Painter.begin(&Svg)) return false;
+  Canvas_->Render(Painter, Canvas_->size());
+  return Painter.end();
+}
+
+void QtChartWindow::ExportPicked() {
+  QString Filter = PngFilter;
+  QString Path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Export the chart"), QStringLiteral("chart.png"),
+      PngFilter + QStringLiteral(";;") + SvgFilter, &Filter);
+  if (Path.isEmpty()) return;
+  const bool Named = Path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ||
+                     Path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+  if (!Named) Path += Filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+  const bool Svg = Path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+  if (!(Svg ? ExportSvg(Path) : ExportPng(Path)))
+    QMessageBox::warning(this, QStringLiteral("Export"),
+                         QStringLiteral("The chart could not be written to %1.").arg(Path));
+}
+
+}  // namespace velkora

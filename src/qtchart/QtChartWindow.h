@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "chart/ChartData.h"
+#include "chart/ChartReading.h"
+#include "qtchart/QtChartCanvas.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace velkora {
+
+// Starts reading the tables beside the program (or in TableDirectory, for tests) for the chart.
+std::unique_ptr<ChartReading> StartChartReading(std::optional<std::string> TableDirectory);
+
+// The chart of nuclides: a choice of colours, the canvas, Fit, Reload and Export, and a status
+// line. The tables are read away from the window's thread, when it opens and on Reload.
+class QtChartWindow final : public QWidget {
+ public:
+  // TableDirectory stands in for the program's directory (tests).
+  explicit QtChartWindow(std::optional<std::string> TableDirectory = std::nullopt);
+  ~QtChartWindow() override;
+
+  // Reads the tables afresh; the chart says so until they are read.
+  void Reload();
+  // Shows the tables of a reading started before, once it is done.
+  void ReadFrom(std::unique_ptr<ChartReading> Started);
+  bool Reading() const { return Reading_ != nullptr; }
+
+  void SetPicked(std::function<void(NuclideKey)> Picked) { Canvas_->SetPicked(std::move(Picked)); }
+  void ShowFound(std::optional<NuclideKey> Key) { Canvas_->SetFound(Key); }
+
+  // The current view with its legend, at the canvas's size; false if the file cannot be written.
+  bool ExportPng(const QString& Path) const;
+  bool ExportSvg(const QString& Path) const;
+
+  QtChartCanvas& Canvas() { return *Canvas_; }
+
+ private:
+  void TablesRead(std::shared_ptr<const ChartData> Data);
+  void ExportPicked();
+
+  std::optional<std::string> TableDirectory_;
+  QComboBox* Schemes_ = nullptr;
+  QtChartCanvas* Canvas_ = nullptr;
+  QPushButton* Reload_ = nullptr;
+  QLabel* Status_ = nullptr;
+  std::unique_ptr<ChartReading> Reading_;
+};
+
+}  // namespace velkora

@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: MIT
+// The tables beside the program read for the chart: each nuclide's class of decay from NUBASE,
+// its masses and energies, and what a missing, unreadable or damaged table leaves out.
+#include "chart/ChartData.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "chart/ChartScheme.h"
+#include "chart/ChartTables.h"
+#include "chart/ChartView.h"
+#include "numeric/NumericText.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::ChartTables;
+using testing_support::FileText;
+using testing_support::Nuclide;
+namespace fs = std::filesystem;
+
+struct ClassCase {
+  const char* Name;
+  int Z, A;
+  DecayClass Class;
+  const char* MainMode;
+  bool InNubase = true;
+};
+
+// clang-format off
+const ClassCase ClassCases[] = {
+    {"StableIron56",                      26,  56, DecayClass::Stable,          ""},
+    {"StableHelium4",                      2,   4, DecayClass::Stable,          ""},
+    {"BetaMinusNeutron",                   0,   1, DecayClass::BetaMinus,       "B-"},
+    {"BetaMinusTritium",                   1,   3, DecayClass::BetaMinus,       "B-"},
+    {"BetaMinusAfterAnAbundance",         19,  40, DecayClass::BetaMinus,       "B-"},
+    {"BetaPlusCarbon11",                   6,  11, DecayClass::BetaPlus,        "B+"},
+    {"ElectronCaptureBeryllium7",          4,   7, DecayClass::BetaPlus,        "EC"},
+    {"LargerSecondBranchNotTheIsomers",   79, 177, DecayClass::BetaPlus,        "B+"},
+    {"AlphaBeryllium8",                    4,   8, DecayClass::Alpha,           "A"},
+    {"ProtonLithium4",                     3,   4, DecayClass::NucleonEmission, "p"},
+    {"UnmeasuredProtonLithium3",           3,   3, DecayClass::NucleonEmission, "p"},
+    {"NeutronHydrogen4",                   1,   4, DecayClass::NucleonEmission, "n"},
+    {"TwoProtonsCarbon8",                  6,   8, DecayClass::NucleonEmission, "2p"},
+    {"FissionLargerSecondBranch",        106, 271, DecayClass::Fission,         "SF"},
+    {"UnmeasuredFissionNobelium248",     102, 248, DecayClass::Fission,         "SF"},
+    {"NoDecayListed",                      4,   5, DecayClass::Unknown,         ""},
+    {"NoNubaseEntry",                     28,  56, DecayClass::Unknown,         "", false},
+};
+// clang-format on
+
+class ClassificationTest : public testing::TestWithParam<ClassCase> {
+ protected:
+  static void SetUpTestSuite() { Data = new ChartData(ChartTables().Read()); }
+  static void TearDownTestSuite() { delete Data; }
+  static ChartData* Data;
+};
+ChartData* ClassificationTest::Data = nullptr;
+
+TEST_P(ClassificationTest, GroundStateDecidesTheClassAndTheCellColour) {
+  const ClassCase& Case = GetParam();
+  const ChartNuclide* Found = Nuclide(*Data, Case.Z, Case.A);
+  ASSERT_NE(Found, nullptr);
+  EXPECT_EQ(Found->Decay, Case.Class);
+  EXPECT_EQ(Found->MainMode, Case.MainMode);
+  EXPECT_EQ(Found->InNubase, Case.InNubase);
+  EXPECT_EQ(Found->N, Case.A - Case.Z);
+
+  const ChartView View = BuildChartView(*Data, {SchemeKind::DecayMode});
+  const ChartCell* Cell = View.CellAt(Case.A - Case.Z, Case.Z);
+  ASSERT_NE(Cell, nullptr);
+  if (Case.InNubase)
+    EXPECT_EQ(Cell->Fill, DecayColour(Case.Class));
+  else
+    EXPECT_EQ(Cell->Fill, std::nullopt);  // outlined
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, ClassificationTest, testing::ValuesIn(ClassCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct ModeCase {
+  const char* Name;
+  const char* Mode;
+  DecayClass Class;
+};
+
+// clang-format off
+const ModeCase ModeCases[] = {
+    {"BetaMinus",              "B-",        DecayClass::BetaMinus},
+    {"BetaDelayedNeutrons",    "B-2n",      DecayClass::BetaMinus},
+    {"BetaDelayedAlpha",       "B-A",       DecayClass::BetaMinus},
+    {"DoubleBetaMinus",        "2B-",       DecayClass::BetaMinus},
+    {"BetaPlus",               "B+",        DecayClass::BetaPlus},
+    {"BetaDelayedProton",      "B+p",       DecayClass::BetaPlus},
+    {"ElectronCapture",        "EC",        DecayClass::BetaPlus},
+    {"CaptureAndPositron",     "EC+B+",     DecayClass::BetaPlus},
+    {"Positron",               "e+",        DecayClass::BetaPlus},
+    {"DoubleBetaPlus",         "2B+",       DecayClass::BetaPlus},
+    {"Alpha",                  "A",         DecayClass::Alpha},
+    {"Proton",                 "p",         DecayClass::NucleonEmission},
+    {"ThreeProtons",           "3p",        DecayClass::NucleonEmission},
+    {"TwoNeutrons",            "2n",        DecayClass::NucleonEmission},
+    {"Fission",                "SF",        DecayClass::Fission},
+    {"IsomericTransition",     "IT",        DecayClass::Unknown},
+    {"Cluster",                "14C",       DecayClass::Unknown},
+    {"Deuteron",               "d",         DecayClass::Unknown},
+    {"HeliumThree",            "3He",       DecayClass::Unknown},
+    {"None",                   "",          DecayClass::Unknown},
+    {"AlphaIsOnlyAWholeMode",  "Ax",        DecayClass::Unknown},
+};
+// clang-format on
+
+class DecayClassOfTest : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(DecayClassOfTest, ModeAsNubaseWritesIt) {
+  EXPECT_EQ(DecayClassOf(GetParam().Mode), GetParam().Class);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DecayClassOfTest, testing::ValuesIn(ModeCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct BranchCase {
+  const char* Name;
+  const char* Field;
+  const char* Main;  // nullptr: none
+};
+
+// clang-format off
+const BranchCase BranchCases[] = {
+    {"LargestIntensityWins",          "A=40 6;B+=60 6",          "B+"},
+    {"FirstOfEqualIntensities",       "B-=100;B-A=100",          "B-"},
+    {"LimitsCountAsTheirNumbers",     "SF=?;A<14;B+<12",         "A"},
+    {"FirstListedWithoutIntensities", "p ?;3He ?",               "p"},
+    {"AbundanceIsNoBranch",           "IS=0.0117 1;B-=89.28 13;EC=10.72 13", "B-"},
+    {"NoBranches",                    "",                        nullptr},
+};
+// clang-format on
+
+class MainBranchTest : public testing::TestWithParam<BranchCase> {};
+
+TEST_P(MainBranchTest, OfTheDecayField) {
+  const NubaseDecays Decays = ReadDecays(GetParam().Field);
+  const NubaseBranch* Main = MainBranch(Decays.Branches);
+  if (GetParam().Main == nullptr) {
+    EXPECT_EQ(Main, nullptr);
+    return;
+  }
+  ASSERT_NE(Main, nullptr);
+  EXPECT_EQ(Main->Mode, GetParam().Main);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MainBranchTest, testing::ValuesIn(BranchCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ChartDataTest, EveryRecordOnceInTableOrderWithItsMassesAndEnergies) {
+  const ChartData Data = ChartTables().Read();
+  EXPECT_TRUE(Data.Problems.empty());
+  EXPECT_TRUE(Data.HasNubase);
+  EXPECT_EQ(Data.HasReactions, (std::array<bool, 2>{true, true}));
+  ASSERT_EQ(Data.Nuclides.size(), 20u);
+  EXPECT_EQ(Data.Nuclides.front().Name, "n");
+  EXPECT_EQ(Data.Nuclides.back().Name, "²⁷¹Sg");
+  for (std::size_t I = 1; I < Data.Nuclides.size(); ++I)
+    EXPECT_LE(Data.Nuclides[I - 1].Key.A, Data.Nuclides[I].Key.A);
+
+  const ChartNuclide* Iron = Nuclide(Data, 26, 56);
+  ASSERT_NE(Iron, nullptr);
+  ASSERT_TRUE(Iron->Masses);
+  EXPECT_EQ(QuantityText(Iron->Masses->Value[BindingPerNucleon]), "8.7903563");
+  ASSERT_TRUE(Iron->Reactions[NeutronSeparation]);
+  EXPECT_EQ(QuantityText(Iron->Reactions[NeutronSeparation]->Value), "11.1970596");
+  ASSERT_TRUE(Iron->Reactions[AlphaDecay]);
+  EXPECT_EQ(QuantityText(Iron->Reactions[AlphaDecay]->Value), "-7.6125711");
+  EXPECT_EQ(Iron->HalfLife.Kind, HalfLifeKind::Stable);
+  EXPECT_EQ(ChartStatusText(Data), "20 nuclides");
+}
+
+TEST(ChartDataTest, AKeyGivenTwiceIsTakenFromItsFirstRecordInEveryTable) {
+  ChartTables Tables;
+  const std::string Mass = FileText(Tables.Dir() / "MassTable.dat");
+  const std::size_t IronAt = Mass.find("  26   56 Fe");
+  const std::size_t LineStart = Mass.rfind('\n', IronAt) + 1;
+  const std::string IronLine = Mass.substr(LineStart, Mass.find('\n', IronAt) + 1 - LineStart);
+  std::string Changed = IronLine;
+  Changed.replace(Changed.find("8790.3563"), 4, "1111");  // a later record of Fe-56
+  Tables.Replace("MassTable.dat", IronLine, IronLine + Changed);
+  const ChartData Data = Tables.Read();
+  EXPECT_EQ(Data.Nuclides.size(), 20u);
+  EXPECT_EQ(QuantityText(Nuclide(Data, 26, 56)->Masses->Value[BindingPerNucleon]), "8.7903563");
+}
+
+TEST(ChartDataTest, MissingOptionalTablesLeaveTheirSchemesWithoutValues) {
+  ChartTables Tables;
+  for (const auto* Table : {"NubaseTable.dat", "ReactionTable1.dat", "ReactionTable2.dat"})
+    Tables.Remove(Table);
+  const ChartData Data = Tables.Read();
+  ASSERT_EQ(Data.Nuclides.size(), 20u);
+  EXPECT_FALSE(Data.HasNubase);
+  ASSERT_EQ(Data.Problems.size(), 3u);
+  EXPECT_EQ(Data.Problems[0].Text,
+            "NubaseTable.dat is not beside the program: no decay modes or half-lives");
+  EXPECT_EQ(Data.Problems[1].Text,
+            "ReactionTable1.dat is not beside the program: no S(2n), S(2p), Q(α), Q(2β⁻), "
+            "Q(εp), Q(β⁻n)");
+  EXPECT_EQ(Data.Problems[2].Text,
+            "ReactionTable2.dat is not beside the program: no S(n), S(p), Q(4β⁻), Q(d,α), "
+            "Q(p,α), Q(n,α)");
+  for (const TableProblem& Problem : Data.Problems) EXPECT_FALSE(Problem.Error);
+  EXPECT_EQ(ChartStatusText(Data), "20 nuclides\n" + Data.Problems[0].Text + "\n" +
+                                       Data.Problems[1].Text + "\n" + Data.Problems[2].Text);
+
+  for (const ChartScheme Scheme : ChartSchemes()) {
+    const ChartView View = BuildChartView(Data, Scheme);
+    EXPECT_EQ(View.Cells.size(), 20u);
+    const bool FromMassTable =
+        Scheme.Kind == SchemeKind::MassOrigin || Scheme.Kind == SchemeKind::MassQuantity;
+    if (FromMassTable) continue;
+    EXPECT_EQ(View.Filled, 0u) << SchemeName(Scheme);
+    EXPECT_EQ(View.Legend.Scale, std::nullopt) << SchemeName(Scheme);
+  }
+  EXPECT_EQ(BuildChartView(Data, {SchemeKind::MassOrigin}).Filled, 20u);
+}
+
+TEST(ChartDataTest, WithoutTheMassTableThereIsNoChart) {
+  ChartTables Tables;
+  Tables.Remove("MassTable.dat");
+  const ChartData Data = Tables.Read();
+  EXPECT_TRUE(Data.Nuclides.empty());
+  ASSERT_EQ(Data.Problems.size(), 1u);
+  EXPECT_EQ(Data.Problems[0].Text, "MassTable.dat is not beside the program: no nuclides to show");
+  EXPECT_TRUE(Data.Problems[0].Error);
+  const ChartView View = BuildChartView(Data, {SchemeKind::DecayMode});
+  EXPECT_TRUE(View.Cells.empty());
+  EXPECT_EQ(View.CellAt(0, 0), nullptr);
+  EXPECT_TRUE(View.MagicLines.empty());
+}
+
+TEST(ChartDataTest, AnUnreadableTableIsAnErrorAndTheOthersAreStillRead) {
+  ChartTables Tables;
+  Tables.Remove("NubaseTable.dat");
+  fs::create_directory(Tables.Dir() / "NubaseTable.dat");
+  const ChartData Data = Tables.Read();
+  ASSERT_EQ(Data.Problems.size(), 1u);
+  EXPECT_TRUE(Data.Problems[0].Text.starts_with("NubaseTable.dat: ")) << Data.Problems[0].Text;
+  EXPECT_TRUE(Data.Problems[0].Error);
+  EXPECT_FALSE(Nuclide(Data, 26, 56)->InNubase);
+  EXPECT_TRUE(Nuclide(Data, 26, 56)->Reactions[NeutronSeparation]);
+}
+
+TEST(ChartDataTest, ADamagedNubaseRecordEndsTheReadingThere) {
+  ChartTables Tables;
+  const std::size_t Line = Tables.Replace("NubaseTable.dat", "81.9   as", "8l.9   as");  // 8Be
+  const ChartData Data = Tables.Read();
+  ASSERT_EQ(Data.Problems.size(), 1u);
+  EXPECT_EQ(
+      Data.Problems[0].Text,
+      "NubaseTable.dat, line " + std::to_string(Line) +
+          ": The record of Z = 4, A = 8 is damaged: half-life \"8l.9\"; the rest is left out");
+  EXPECT_TRUE(Data.Problems[0].Error);
+  EXPECT_EQ(Nuclide(Data, 4, 7)->Decay, DecayClass::BetaPlus);  // read before it
+  EXPECT_FALSE(Nuclide(Data, 4, 8)->InNubase);
+  EXPECT_FALSE(Nuclide(Data, 26, 56)->InNubase);
+}
+
+TEST(ChartDataTest, DamagedRecordsLoseTheirOwnValuesOnly) {
+  ChartTables Tables;
+  Tables.Replace("ReactionTable2.dat", "11197.0596", "11197.05x6");  // Fe-56's S(n)
+  const std::size_t HeliumLine =
+      Tables.Replace("ReactionTable2.dat", " 4 He   2   20577.6211", " 4 He   2   2O577.6211");
+  const std::size_t IronLine = Tables.Replace("MassTable.dat", "-60607.1", "-6O607.1");
+  const ChartData Data = Tables.Read();
+  ASSERT_EQ(Data.Problems.size(), 2u);
+  EXPECT_EQ(Data.Problems[0].Text, "MassTable.dat, line " + std::to_string(IronLine) +
+                                       ": The record of Z = 26, A = 56 is damaged: mass excess "
+                                       "\"-6O607.163\"");
+  EXPECT_EQ(Data.Problems[1].Text, "ReactionTable2.dat, line " + std::to_string(HeliumLine) +
+                                       ": The record of Z = 2, A = 4 is damaged: S(n) "
+                                       "\"2O577.6211\" (and 1 more records)");
+  EXPECT_TRUE(Data.Problems[1].Error);
+
+  const ChartNuclide* Iron = Nuclide(Data, 26, 56);
+  EXPECT_FALSE(Iron->Masses);
+  EXPECT_FALSE(Iron->Reactions[NeutronSeparation]);
+  EXPECT_TRUE(Iron->Reactions[AlphaDecay]);  // from the other table
+  EXPECT_TRUE(Iron->InNubase);
+  EXPECT_TRUE(Nuclide(Data, 28, 56)->Reactions[NeutronSeparation]);
+  const ChartView View = BuildChartView(Data, {SchemeKind::MassQuantity, BindingPerNucleon});
+  EXPECT_EQ(View.CellAt(30, 26)->Fill, std::nullopt);
+  EXPECT_EQ(View.Filled, 19u);
+}
+
+// The shipped files, as the build puts them beside the program: every ground state of NUBASE
+// whose half-life column says "stbl" is black, and nothing else is.
+TEST(ChartDataTest, ShippedTablesMakeTheValleyOfTheStableNuclides) {
+  testing_support::TemporaryDirectory Dir;
+  const fs::path Data = VELKORA_DATA_DIR;
+  fs::copy_file(Data / "mass.mas20.txt", fs::path(Dir.Path()) / "MassTable.dat");
+  fs::copy_file(Data / "nubase_4.mas20.txt", fs::path(Dir.Path()) / "NubaseTable.dat");
+  fs::copy_file(Data / "rct1.mas20.txt", fs::path(Dir.Path()) / "ReactionTable1.dat");
+  fs::copy_file(Data / "rct2_1.mas20.txt", fs::path(Dir.Path()) / "ReactionTable2.dat");
+  SystemFileInput Files(Dir.Path());
+  const ChartData Chart = ReadChartData(Files);
+  EXPECT_TRUE(Chart.Problems.empty()) << ChartStatusText(Chart);
+
+  std::set<std::pair<int, int>> Stable;
+  std::istringstream Nubase(FileText(Data / "nubase_4.mas20.txt"));
+  for (std::string Line; std::getline(Nubase, Line);)
+    if (IsNubaseRecord(Line) && Line[7] == '0' &&
+        Line.substr(69, 9).find("stbl") != std::string::npos)
+      Stable.insert({std::stoi(Line.substr(4, 3)), std::stoi(Line.substr(0, 3))});
+  ASSERT_GT(Stable.size(), 200u);
+
+  std::set<std::pair<int, int>> Black;
+  const ChartView View = BuildChartView(Chart, {SchemeKind::DecayMode});
+  for (const ChartCell& Cell : View.Cells) {
+    EXPECT_TRUE(Chart.Nuclides[Cell.Nuclide].InNubase) << Chart.Nuclides[Cell.Nuclide].Name;
+    if (Cell.Fill == Rgb{0, 0, 0}) Black.insert({Cell.Z, Cell.Z + Cell.N});
+  }
+  EXPECT_EQ(Black, Stable);
+}
+
+}  // namespace
+}  // namespace velkora

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// Where the chart's cells fall on the drawing surface as it is fitted, zoomed and panned.
+#include "chart/ChartViewport.h"
+
+#include <gtest/gtest.h>
+
+namespace velkora {
+namespace {
+
+constexpr PixelArea View1280{0, 0, 1280, 800};
+
+// The point's place on the chart in cells, fractions included.
+std::pair<double, double> ChartPoint(const ChartViewport& Viewport, double X, double Y) {
+  return {(X - Viewport.CellLeft(0)) / Viewport.Cell(),
+          (Viewport.CellTop(-1) - Y) / Viewport.Cell()};
+}
+
+TEST(ChartViewportTest, FitShowsEveryColumnAndRowCentred) {
+  ChartViewport Viewport;
+  Viewport.Fit(177, 118, View1280);
+  EXPECT_DOUBLE_EQ(Viewport.Cell(), 800.0 / 119);  // the rows decide
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(118), 0);
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(-1), 800);  // the bottom of row 0
+  const double Margin = Viewport.CellLeft(0);
+  EXPECT_GT(Margin, 0);
+  EXPECT_DOUBLE_EQ(Viewport.CellLeft(178), 1280 - Margin);
+
+  Viewport.Fit(9, 0, {100, 50, 1000, 400});  // the columns decide
+  EXPECT_DOUBLE_EQ(Viewport.Cell(), 100);
+  EXPECT_DOUBLE_EQ(Viewport.CellLeft(0), 100);
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(0), 50 + 150);
+}
+
+TEST(ChartViewportTest, PlaceAtFindsTheCellUnderAPoint) {
+  ChartViewport Viewport;
+  Viewport.Fit(9, 9, {0, 0, 100, 100});
+  EXPECT_EQ(Viewport.PlaceAt(5, 95), (ChartPlace{0, 0}));
+  EXPECT_EQ(Viewport.PlaceAt(35, 5), (ChartPlace{3, 9}));
+  EXPECT_EQ(Viewport.PlaceAt(10, 90), (ChartPlace{1, 1}));  // a shared edge belongs up and right
+  EXPECT_EQ(Viewport.PlaceAt(-1, 101), (ChartPlace{-1, -1}));
+}
+
+TEST(ChartViewportTest, ZoomKeepsThePointUnderThePointerAndStaysWithinItsLimits) {
+  ChartViewport Viewport;
+  Viewport.Fit(177, 118, View1280);
+  const auto Before = ChartPoint(Viewport, 500, 300);
+  Viewport.ZoomAbout(2.5, 500, 300);
+  EXPECT_DOUBLE_EQ(Viewport.Cell(), 2.5 * 800 / 119);
+  const auto After = ChartPoint(Viewport, 500, 300);
+  EXPECT_NEAR(After.first, Before.first, 1e-9);
+  EXPECT_NEAR(After.second, Before.second, 1e-9);
+
+  Viewport.ZoomAbout(1000, 500, 300);
+  EXPECT_EQ(Viewport.Cell(), ChartViewport::LargestCell);
+  const auto AtLargest = ChartPoint(Viewport, 500, 300);
+  EXPECT_NEAR(AtLargest.first, Before.first, 1e-9);
+  Viewport.ZoomAbout(1e-6, 0, 0);
+  EXPECT_EQ(Viewport.Cell(), ChartViewport::SmallestCell);
+}
+
+TEST(ChartViewportTest, RevealPansTheLeastThatShowsTheCell) {
+  ChartViewport Viewport;
+  Viewport.Fit(9, 9, {0, 0, 100, 100});
+  Viewport.ZoomAbout(4, 0, 100);  // 40-pixel cells from the lower left corner
+  const PixelArea Area{0, 0, 100, 100};
+  Viewport.Reveal({1, 1}, Area);  // already shown
+  EXPECT_EQ(Viewport.PlaceAt(1, 99), (ChartPlace{0, 0}));
+  Viewport.Reveal({5, 0}, Area);  // off to the right
+  EXPECT_DOUBLE_EQ(Viewport.CellLeft(5) + Viewport.Cell(), 100);
+  Viewport.Reveal({5, 6}, Area);  // and above
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(6), 0);
+  Viewport.Reveal({0, 0}, Area);  // back to the corner
+  EXPECT_DOUBLE_EQ(Viewport.CellLeft(0), 0);
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(0) + Viewport.Cell(), 100);
+}
+
+TEST(ChartViewportTest, PanMovesTheWholeChart) {
+  ChartViewport Viewport;
+  Viewport.Fit(9, 9, {0, 0, 100, 100});
+  Viewport.PanBy(15, -25);
+  EXPECT_DOUBLE_EQ(Viewport.CellLeft(0), 15);
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(0), 65);
+}
+
+}  // namespace
+}  // namespace velkora

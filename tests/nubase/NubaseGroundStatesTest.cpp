@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// Reading only the ground states of a NUBASE file: the other states are passed over undecoded.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "masstable/TestDoubles.h"
+#include "nubase/NubaseFile.h"
+#include "platform/SystemFileInput.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::TemporaryDirectory;
+
+std::string FixtureText() {
+  std::ifstream In(VELKORA_NUBASE_FIXTURES "/states.txt", std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+template <typename Read>
+NubaseOutcome ReadText(const std::string& Text, Read ReadFile) {
+  TemporaryDirectory Dir;
+  const std::string Path = Dir.Path() + "/NubaseTable.dat";
+  std::ofstream(Path, std::ios::binary) << Text;
+  SystemFileInput Files;
+  auto Opened = Files.OpenForInput(Path);
+  return ReadFile(*std::get<std::unique_ptr<TextFile>>(Opened));
+}
+
+std::vector<std::string> Names(const NubaseOutcome& Outcome) {
+  std::vector<std::string> Shown;
+  for (const NubaseState& State : Outcome.States) Shown.push_back(NubaseDisplayName(State));
+  return Shown;
+}
+
+TEST(NubaseGroundStatesTest, TheGroundStatesOfEveryRecordInFileOrder) {
+  const NubaseOutcome All = ReadText(FixtureText(), ReadNubaseRecords);
+  const NubaseOutcome Ground = ReadText(FixtureText(), ReadNubaseGroundStates);
+  ASSERT_EQ(All.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Ground.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Ground.Evaluation, All.Evaluation);
+  std::vector<std::string> Expected;
+  for (const NubaseState& State : All.States)
+    if (State.StateIndex == 0) Expected.push_back(NubaseDisplayName(State));
+  EXPECT_EQ(Names(Ground), Expected);
+  EXPECT_LT(Ground.States.size(), All.States.size());
+  EXPECT_EQ(Ground.States.front().HalfLife.ValueText, All.States.front().HalfLife.ValueText);
+}
+
+TEST(NubaseGroundStatesTest, OnlyADamagedGroundStateEndsTheReading) {
+  std::string Text = FixtureText();
+  // The isomer 99mTc with a letter in its half-life: not decoded, so not damaged.
+  const std::size_t Isomer = Text.find("099 0431");
+  ASSERT_NE(Isomer, std::string::npos);
+  Text.replace(Text.find("6.0066", Isomer), 6, "6.OO66");
+  const NubaseOutcome Passed = ReadText(Text, ReadNubaseGroundStates);
+  EXPECT_EQ(Passed.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(ReadText(Text, ReadNubaseRecords).Kind, NubaseReadKind::Damaged);
+
+  const std::size_t Ground = Text.find("099 0430");
+  Text.replace(Text.find("211.1", Ground), 5, "2l1.1");
+  const NubaseOutcome Stopped = ReadText(Text, ReadNubaseGroundStates);
+  EXPECT_EQ(Stopped.Kind, NubaseReadKind::Damaged);
+  ASSERT_TRUE(Stopped.Damaged);
+  EXPECT_EQ(Stopped.Damaged->Key.Z, 43);
+  EXPECT_EQ(Stopped.Damaged->Field.Text, "2l1.1");
+  ASSERT_FALSE(Stopped.States.empty());
+  EXPECT_EQ(NubaseDisplayName(Stopped.States.back()), "90Pd");  // the ground state before it
+}
+
+}  // namespace
+}  // namespace velkora

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// The chart window on the fixture's tables under the offscreen platform: reading, colours as
+// drawn, picking by click and by keys, zoom and pan, tooltips, and export to PNG and SVG.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "chart/ChartScheme.h"
+#include "qtchart/QtChartWindow.h"
+
+namespace velkora {
+namespace {
+
+namespace fs = std::filesystem;
+const QString Fixtures = QStringLiteral(VELKORA_CHART_FIXTURES "/tables");
+
+constexpr NuclideKey Iron56{26, 56}, Nickel56{28, 56}, Tritium{1, 3}, Helium4{2, 4};
+
+QColor Colour(Rgb Value) {
+  return QColor(Value.R, Value.G, Value.B);
+}
+
+// The root element's name of a well-formed XML file; empty if it is not well-formed.
+QString XmlRoot(const QString& Path) {
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader Xml(&File);
+  QString Root;
+  while (!Xml.atEnd()) {
+    Xml.readNext();
+    if (Xml.isStartElement() && Root.isEmpty()) Root = Xml.name().toString();
+  }
+  return Xml.hasError() ? QString() : Root;
+}
+
+}  // namespace
+
+class QtChartWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QtChartWindow> Chart;
+  std::vector<NuclideKey> Picked;
+
+  QtChartCanvas& Canvas() { return Chart->Canvas(); }
+  QLabel* Status() { return Chart->findChild<QLabel*>(QStringLiteral("lblChartStatus")); }
+
+  // Opens the chart on the tables of Directory and waits until they are read.
+  [[nodiscard]] bool OpenOn(const QString& Directory) {
+    Picked.clear();
+    Chart = std::make_unique<QtChartWindow>(Directory.toStdString());
+    Chart->SetPicked([this](NuclideKey Key) { Picked.push_back(Key); });
+    Chart->resize(800, 600);
+    Chart->show();
+    if (!QTest::qWaitForWindowExposed(Chart.get())) return false;
+    Chart->Reload();
+    const bool SaysSo = Status()->text() == QStringLiteral("Reading the tables…");
+    return SaysSo && QTest::qWaitFor([this] { return !Chart->Reading(); }, 5000);
+  }
+
+  QImage Drawn() {
+    QImage Image(Canvas().size(), QImage::Format_RGB32);
+    QPainter Painter(&Image);
+    Canvas().Render(Painter, Image.size());
+    return Image;
+  }
+  QColor DrawnAt(const QImage& Image, NuclideKey Key) {
+    const auto Centre = Canvas().CellCentre(Key);
+    if (!Centre) return {};
+    return Image.pixelColor(Centre->toPoint());
+  }
+  QPoint CentreOf(NuclideKey Key) { return Canvas().CellCentre(Key).value_or(QPointF()).toPoint(); }
+
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+  void init() { QVERIFY(OpenOn(Fixtures)); }
+  void cleanup() { Chart.reset(); }
+
+  void readsTheTablesThenDrawsDecayModesFirst() {
+    QCOMPARE(Status()->text(), QStringLiteral("20 nuclides"));
+    auto* Schemes = Chart->findChild<QComboBox*>(QStringLiteral("cboScheme"));
+    QVERIFY(Schemes != nullptr);
+    QCOMPARE(Schemes->count(), static_cast<int>(ChartSchemes().size()));
+    QCOMPARE(Schemes->currentText(), QStringLiteral("Decay mode"));
+    const QImage Image = Drawn();
+    QCOMPARE(DrawnAt(Image, Iron56), QColor(0, 0, 0));
+    QCOMPARE(DrawnAt(Image, Tritium), Colour(DecayColour(DecayClass::BetaMinus)));
+    QCOMPARE(DrawnAt(Image, Nickel56), QColor(255, 255, 255));  // not in NUBASE: outlined
+
+    Schemes->setCurrentIndex(Schemes->findText(QStringLiteral("Measured or estimated mass")));
+    QCOMPARE(DrawnAt(Drawn(), Nickel56), Colour(MeasuredColour));
+  }
+
+  void clickingACellPicksItsNuclide() {
+    QTest::mouseClick(&Canvas(), Qt::LeftButton, Qt::NoModifier, CentreOf(Helium4));
+    QCOMPARE(Picked.size(), std::size_t{1});
+    QCOMPARE(Picked[0].Z, 2);
+    QCOMPARE(Picked[0].A, 4);
+    QCOMPARE(Canvas().Selected()->A, 4);
+    // Beside the chart's cells nothing is picked.
+    QTest::mouseClick(&Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(Canvas().width() - 3, 3));
+    QCOMPARE(Picked.size(), std::size_t{1});
+  }
+
+  void arrowKeysMoveTheSelectionAndEnterPicksIt() {
+    Canvas().setFocus();
+    QTest::keyClick(&Canvas(), Qt::Key_Up);  // the first key selects the table's first nuclide
+    QCOMPARE(Canvas().Selected()->A, 1);
+    QCOMPARE(Canvas().Selected()->Z, 0);
+    QTest::keyClick(&Canvas(), Qt::Key_Up);     // n to H-2
+    QTest::keyClick(&Canvas(), Qt::Key_Right);  // to H-3
+    QTest::keyClick(&Canvas(), Qt::Key_Return);
+    QCOMPARE(Picked.size(), std::size_t{1});
+    QCOMPARE(Picked[0].A, 3);
+    QCOMPARE(Picked[0].Z, 1);
+    QTest::keyClick(&Canvas(), Qt::Key_Down);  // no nuclide below H-3: the selection stays
+    QCOMPARE(Canvas().Selected()->A, 3);
+  }
+
+  void theFirstKeySelectsTheNuclideTheMainWindowShows() {
+    Chart->ShowFound(Iron56);
+    QCOMPARE(Canvas().Found()->A, 56);
+    QTest::keyClick(&Canvas(), Qt::Key_Left);
+    QCOMPARE(Canvas().Selected()->Z, 26);
+    QCOMPARE(Canvas().Selected()->A, 56);
+  }
+
+  void theFoundNuclideIsOutlined() {
+    const QPoint Corner = Canvas().CellCentre(Iron56)->toPoint();
+    Chart->ShowFound(std::nullopt);
+    const QImage Before = Drawn();
+    Chart->ShowFound(Iron56);
+    const QImage After = Drawn();
+    // Around the cell, not inside it: the cell's own black stays.
+    QCOMPARE(DrawnAt(After, Iron56), QColor(0, 0, 0));
+    const int Reach = static_cast<int>(Canvas().Viewport().Cell()) + 2;
+    int Changed = 0;
+    for (int Dy = -Reach; Dy <= Reach; ++Dy)
+      for (int Dx = -Reach; Dx <= Reach; ++Dx)
+        if (Before.pixelColor(Corner + QPoint(Dx, Dy)) != After.pixelColor(Corner + QPoint(Dx, Dy)))
+          ++Changed;
+    QVERIFY2(Changed >= 8, qPrintable(QString::number(Changed)));
+  }
+
+  void zoomKeysWheelAndFit() {
+    const double Fitted = Canvas().Viewport().Cell();
+    QTest::keyClick(Chart.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(Canvas().Viewport().Cell(), Fitted * 1.25);
+    QTest::keyClick(Chart.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(Canvas().Viewport().Cell(), Fitted);
+
+    const QPoint At = CentreOf(Iron56);
+    QWheelEvent Wheel(At, Canvas().mapToGlobal(At), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Canvas(), &Wheel);
+    QCOMPARE(Canvas().Viewport().Cell(), Fitted * 1.25 * 1.25);
+    QCOMPARE(CentreOf(Iron56), At);  // the cell under the pointer stays under it
+
+    QTest::mouseClick(Chart->findChild<QPushButton*>(QStringLiteral("cmdFit")), Qt::LeftButton);
+    QCOMPARE(Canvas().Viewport().Cell(), Fitted);
+  }
+
+  void draggingPansAndPicksNothing() {
+    const QPoint From = CentreOf(Helium4);
+    const QPointF Before = *Canvas().CellCentre(Iron56);
+    QTest::mousePress(&Canvas(), Qt::LeftButton, Qt::NoModifier, From);
+    QMouseEvent Move(QEvent::MouseMove, From + QPoint(40, -25), Canvas().mapToGlobal(From),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Canvas(), &Move);
+    QTest::mouseRelease(&Canvas(), Qt::LeftButton, Qt::NoModifier, From + QPoint(40, -25));
+    QCOMPARE(*Canvas().CellCentre(Iron56), Before + QPointF(40, -25));
+    QVERIFY(Picked.empty());
+  }
+
+  void tooltipNamesTheNuclideItsHalfLifeAndValue() {
+    const QPoint At = CentreOf(Tritium);
+    QHelpEvent Help(QEvent::ToolTip, At, Canvas().mapToGlobal(At));
+    QApplication::sendEvent(&Canvas(), &Help);
+    QTRY_COMPARE(QToolTip::text(),
+                 QStringLiteral("³H   Z = 1, N = 2\nHalf-life: 12.32 ± 0.02 y\nDecay: β⁻ (B-)"));
+  }
+
+  void exportsTheViewAsPngAndSvg() {
+    QTemporaryDir Folder;
+    QVERIFY(Folder.isValid());
+    const QString Png = Folder.filePath(QStringLiteral("chart.png"));
+    QVERIFY(Chart->ExportPng(Png));
+    const QImage Image(Png);
+    QVERIFY(!Image.isNull());
+    QCOMPARE(Image.size(), Canvas().size());
+    QCOMPARE(Image.pixelColor(CentreOf(Iron56)), QColor(0, 0, 0));
+
+    const QString Svg = Folder.filePath(QStringLiteral("chart.svg"));
+    QVERIFY(Chart->ExportSvg(Svg));
+    QCOMPARE(XmlRoot(Svg), QStringLiteral("svg"));
+    QSvgRenderer Renderer(Svg);
+    QVERIFY(Renderer.isValid());
+    QCOMPARE(Renderer.viewBox().size(), Canvas().size());
+    QFile Text(Svg);
+    QVERIFY(Text.open(QIODevice::ReadOnly));
+    QVERIFY(Text.readAll().contains("Decay mode of the ground state"));  // the legend
+  }
+
+  void anExportThatCannotBeWrittenFails() {
+    QTemporaryDir Folder;
+    const QString Missing = Folder.filePath(QStringLiteral("no-such-folder/chart"));
+    QVERIFY(!Chart->ExportPng(Missing + QStringLiteral(".png")));
+    QVERIFY(!Chart->ExportSvg(Missing + QStringLiteral(".svg")));
+  }
+
+  void missingTablesAreNamedOnTheStatusLine() {
+    QTemporaryDir Folder;
+    QVERIFY(QFile::copy(Fixtures + QStringLiteral("/MassTable.dat"),
+                        Folder.filePath(QStringLiteral("MassTable.dat"))));
+    QVERIFY(OpenOn(Folder.path()));
+    const QStringList Lines = Status()->text().split(QLatin1Char('\n'));
+    QCOMPARE(Lines.size(), 4);
+    QCOMPARE(Lines[0], QStringLiteral("20 nuclides"));
+    QVERIFY(Lines[1].startsWith(QStringLiteral("NubaseTable.dat is not beside the program")));
+    QCOMPARE(Status()->palette().color(QPalette::WindowText),
+             Chart->palette().color(QPalette::WindowText));
+    QCOMPARE(DrawnAt(Drawn(), Iron56), QColor(255, 255, 255));  // no decay mode: outlined
+
+    QVERIFY(QFile::remove(Folder.filePath(QStringLiteral("MassTable.dat"))));
+    QTest::mouseClick(Chart->findChild<QPushButton*>(QStringLiteral("cmdReload")), Qt::LeftButton);
+    QCOMPARE(Status()->text(), QStringLiteral("Reading the tables…"));
+    QTRY_VERIFY(!Chart->Reading());
+    QVERIFY(Status()->text().contains(QStringLiteral("MassTable.dat is not beside the program")));
+    QCOMPARE(Status()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(!Canvas().CellCentre(Iron56));
+  }
+};
+
+}  // namespace velkora
+
+QTEST_MAIN(velkora::QtChartWindowTest)
+#include "QtChartWindowTest.moc"
