@@ -13,56 +13,23 @@
 #include "quantities/ReactionEnergies.h"
 #include "window/Form1.h"
 #include "window/Recorder.h"
+#include "window/ShippedTables.h"
 
 namespace velkora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::Recorder;
 using testing_support::TemporaryDirectory;
+using testing_support::WriteFile;
 using Texts12 = std::array<std::string, EnergyRows>;
 using Log = std::vector<std::string>;
 
-const fs::path Data = VELKORA_DATA_DIR;
-
-std::string FileText(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text) {
-  std::ofstream(Path, std::ios::binary) << Text;
-}
-
 // A program directory with the shipped tables, which a test may then change.
-class EnergyPanelTest : public testing::Test {
+class EnergyPanelTest : public testing_support::WindowOnShippedTables {
  protected:
-  EnergyPanelTest() {
-    fs::copy_file(Data / "mass.mas20.txt", Dir() / "MassTable.dat");
-    fs::copy_file(Data / "rct1.mas20.txt", Dir() / "ReactionTable1.dat");
-    fs::copy_file(Data / "rct2_1.mas20.txt", Dir() / "ReactionTable2.dat");
-  }
-
-  fs::path Dir() const { return Directory.Path(); }
-
-  // Loads the window, as the program does once it starts.
-  void Load() {
-    Form.WindowLoading();
-    Window.Log.clear();
-  }
-
-  Log Find(std::string Z, std::string A) {
-    Window.Texts[{ControlName::txtZ, 0}] = std::move(Z);
-    Window.Texts[{ControlName::txtA, 0}] = std::move(A);
-    Window.Log.clear();
-    Form.FindButtonPressed();
-    Log Messages;
-    for (const std::string& Entry : Window.Log)
-      if (Entry.find(": ") != std::string::npos) Messages.push_back(Entry);
-    return Messages;
-  }
+  EnergyPanelTest() : WindowOnShippedTables(false) {}
 
   Texts12 Values() const {
     Texts12 Texts;
@@ -87,11 +54,6 @@ class EnergyPanelTest : public testing::Test {
   std::string Status() const { return Window.Text({ControlName::lblEnergyStatus}); }
   Rgb StatusColour() const { return Window.Colours.at({ControlName::lblEnergyStatus, 0}); }
   bool NoteShown() const { return Window.Visible.at({ControlName::Label7, 0}); }
-
-  TemporaryDirectory Directory;
-  Recorder Window;
-  SystemFileInput Files{Directory.Path()};
-  Form1 Form{{Window, Window, Window, Window, Files}};
 };
 
 const Texts12 Iron56Energies{"11.1970596", "10.1835922", "20.495184",   "18.2497262",

@@ -13,62 +13,29 @@
 #include "window/EnergyPanel.h"
 #include "window/Form1.h"
 #include "window/Recorder.h"
+#include "window/ShippedTables.h"
 
 namespace velkora {
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ColourName;
+using testing_support::FileText;
 using testing_support::Recorder;
 using testing_support::TemporaryDirectory;
+using testing_support::WriteFile;
 using Log = std::vector<std::string>;
 using Texts4 = std::array<std::string, PropertyRows>;
 using RowTexts = std::vector<std::vector<std::string>>;
 
-const fs::path Data = VELKORA_DATA_DIR;
-
 enum PropertyRow { HalfLife, Spin, Decays, Abundance };
 
-std::string FileText(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text) {
-  std::ofstream(Path, std::ios::binary) << Text;
-}
-
 // A program directory with the shipped tables, which a test may then change.
-class NubasePanelTest : public testing::Test {
+class NubasePanelTest : public testing_support::WindowOnShippedTables {
  protected:
-  NubasePanelTest() {
-    fs::copy_file(Data / "mass.mas20.txt", Dir() / "MassTable.dat");
-    fs::copy_file(Data / "rct1.mas20.txt", Dir() / "ReactionTable1.dat");
-    fs::copy_file(Data / "rct2_1.mas20.txt", Dir() / "ReactionTable2.dat");
-    fs::copy_file(Data / "nubase_4.mas20.txt", Dir() / "NubaseTable.dat");
-  }
+  NubasePanelTest() : WindowOnShippedTables(true) {}
 
-  fs::path Dir() const { return Directory.Path(); }
   fs::path Nubase() const { return Dir() / "NubaseTable.dat"; }
-
-  void Load() {
-    Form.WindowLoading();
-    Window.Log.clear();
-  }
-
-  // The message boxes of a Find.
-  Log Find(std::string Z, std::string A) {
-    Window.Texts[{ControlName::txtZ, 0}] = std::move(Z);
-    Window.Texts[{ControlName::txtA, 0}] = std::move(A);
-    Window.Log.clear();
-    Form.FindButtonPressed();
-    Log Messages;
-    for (const std::string& Entry : Window.Log)
-      if (Entry.find(": ") != std::string::npos) Messages.push_back(Entry);
-    return Messages;
-  }
 
   Texts4 Properties() const {
     Texts4 Texts;
@@ -117,11 +84,6 @@ class NubasePanelTest : public testing::Test {
   std::string StatusColour() const { return Colour({ControlName::lblNubaseStatus}); }
   bool NoteShown() const { return Window.Visible.at({ControlName::Label7, 0}); }
   std::string MassExcess() const { return Window.Text({ControlName::txtValue, 0}); }
-
-  TemporaryDirectory Directory;
-  Recorder Window;
-  SystemFileInput Files{Directory.Path()};
-  Form1 Form{{Window, Window, Window, Window, Files}};
 };
 
 const std::string Grey = ColourName(StatusGrey);
