@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -156,11 +157,34 @@ int StatesListHeight(const QFontMetrics& Metrics) {
   return 6 * Metrics.height() + 12;
 }
 
+// A push button drawn flat in its face colour, as the form's style sheets draw its buttons: a
+// style sheet for each of the panels' many buttons would cost a visible part of the start-up.
+class FaceButton final : public QPushButton {
+ public:
+  FaceButton(const QString& Text, QColor Face, QWidget* Parent)
+      : QPushButton(Text, Parent), Face_(Face) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter Painter(this);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const qreal Border = hasFocus() ? 2 : 1;
+    Painter.setPen(QPen(QColor(hasFocus() ? 0x404040 : 0x707070), Border));
+    Painter.setBrush(isDown() ? Face_.darker(115) : Face_);
+    const qreal Half = Border / 2;
+    Painter.drawRoundedRect(QRectF(rect()).adjusted(Half, Half, -Half, -Half), 2, 2);
+    Painter.setPen(palette().color(QPalette::ButtonText));
+    Painter.drawText(rect(), Qt::AlignCenter, text());
+  }
+
+ private:
+  QColor Face_;
+};
+
 // A copy button with the face and size of the form's.
 QPushButton* MakeCopyButton(QWidget* Parent) {
   const ControlLayout& Copy = Designed(ControlName::cmdCopy);
-  auto* Button = new QPushButton(DisplayText(Copy.Text), Parent);
-  Button->setStyleSheet(ButtonStyle(*Copy.Background));
+  auto* Button = new FaceButton(DisplayText(Copy.Text), ToQColor(*Copy.Background), Parent);
   Button->setFixedSize(Copy.Width / TwipsPerPixel, Copy.Height / TwipsPerPixel);
   return Button;
 }
