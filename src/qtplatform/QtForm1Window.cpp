@@ -245,7 +245,7 @@ QWidget* QtForm1Window::Register(ControlId Id, QWidget* Widget) {
 // A panel's heading and its rows, each a caption, a value box and a copy button drawn like the
 // form's; the caller adds what follows the rows.
 QGridLayout* QtForm1Window::MakeValueRows(QWidget* Panel, const PanelNames& Names,
-                                          const std::function<void(QLineEdit&)>& StyleBox) {
+                                          const std::function<void(QLabel&)>& StyleBox) {
   auto* Grid = new QGridLayout(Panel);
   Grid->setContentsMargins(6, 6, 10, 8);
   Grid->setHorizontalSpacing(6);
@@ -261,8 +261,14 @@ QGridLayout* QtForm1Window::MakeValueRows(QWidget* Panel, const PanelNames& Name
     auto* Caption = new QLabel(Panel);
     Caption->setFont(CaptionFont);
     Caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* Box = new QLineEdit(Panel);
-    Box->setReadOnly(true);
+    // A framed label looks like the form's read-only boxes and costs far less to make.
+    auto* Box = new QLabel(Panel);
+    Box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Box->setAutoFillBackground(true);
+    Box->setBackgroundRole(QPalette::Base);
+    Box->setMargin(2);
+    Box->setTextFormat(Qt::PlainText);
+    Box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Box->setFixedHeight(Value.Height / TwipsPerPixel);
     StyleBox(*Box);
     Grid->addWidget(Register({Names.Caption, Row}, Caption), Row + 1, 0);
@@ -279,7 +285,7 @@ QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
   const ControlLayout& Value = Designed(ControlName::txtValue);
   const PanelNames Names{ControlName::lblEnergies, ControlName::lblEnergy, ControlName::txtEnergy,
                          ControlName::cmdCopyEnergy, EnergyRows};
-  QGridLayout* Grid = MakeValueRows(Panel, Names, [&](QLineEdit& Box) {
+  QGridLayout* Grid = MakeValueRows(Panel, Names, [&](QLabel& Box) {
     Box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Box.setFont(ControlFont(Value.Font, Families));
     Box.setFixedWidth(Value.Width / TwipsPerPixel);
@@ -304,7 +310,7 @@ QWidget* QtForm1Window::MakeNubasePanel() {
   Panel->setObjectName(QStringLiteral("NubasePanel"));
   const PanelNames Names{ControlName::lblNubase, ControlName::lblProperty, ControlName::txtProperty,
                          ControlName::cmdCopyProperty, PropertyRows};
-  QGridLayout* Grid = MakeValueRows(Panel, Names, [](QLineEdit&) {});
+  QGridLayout* Grid = MakeValueRows(Panel, Names, [](QLabel&) {});
   // The list is an item view, whose making costs a visible part of the start-up: an empty frame
   // of its size stands in its place until there is a state to list.
   auto* Placeholder = new QFrame(Panel);
@@ -351,6 +357,8 @@ QWidget* QtForm1Window::Control(ControlId Id) const {
 }
 
 std::string QtForm1Window::Text(ControlId Box) const {
+  if (const auto* Label = qobject_cast<const QLabel*>(Control(Box)))
+    return Label->text().toStdString();
   return static_cast<QLineEdit*>(Control(Box))->text().toStdString();
 }
 

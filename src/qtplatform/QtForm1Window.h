@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QWidget>
@@ -48,7 +49,7 @@ class QtForm1Window final : public QWidget, public FormControls {
   void MakeForm(QWidget* Form, const QStringList& Families);
   QWidget* Register(ControlId Id, QWidget* Widget);
   QGridLayout* MakeValueRows(QWidget* Panel, const PanelNames& Names,
-                             const std::function<void(QLineEdit&)>& StyleBox);
+                             const std::function<void(QLabel&)>& StyleBox);
   QWidget* MakeEnergyPanel(const QStringList& Families);
   QWidget* MakeNubasePanel();
   // The list of other states, made when it first has one to show.

@@ -278,8 +278,8 @@ class QtForm1WindowTest : public QObject {
     QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
     QLabel* Heading = nullptr;
     QLabel* Status = nullptr;
-    QLineEdit* Sn = nullptr;
-    QLineEdit* Q4b = nullptr;
+    QLabel* Sn = nullptr;
+    QLabel* Q4b = nullptr;
     QPushButton* CopyQ4b = nullptr;
     QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergies"), Heading));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergyStatus"), Status));
@@ -287,7 +287,7 @@ class QtForm1WindowTest : public QObject {
     QVERIFY(LookUp(Program->Window(), QStringLiteral("txtEnergy(8)"), Q4b));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyEnergy(8)"), CopyQ4b));
     QCOMPARE(Heading->text(), QStringLiteral("AME2020 (MeV)"));
-    QVERIFY(Sn->isReadOnly());
+    QCOMPARE(Sn->textInteractionFlags(), Qt::TextSelectableByMouse);
     // The panel stands to the right of the form, its boxes as tall as the form's.
     QVERIFY(Sn->mapTo(&Program->Window(), QPoint()).x() >= 372);
     QCOMPARE(Sn->height(), W.Values[0]->height());
@@ -295,9 +295,9 @@ class QtForm1WindowTest : public QObject {
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     QCOMPARE(Sn->text(), QStringLiteral("11.1970596"));
     QCOMPARE(Sn->toolTip(), QStringLiteral("± 0.0002291 MeV\n⁵⁶Fe → ⁵⁵Fe + n"));
-    QCOMPARE(Sn->palette().color(QPalette::Text), BlackText);
+    QCOMPARE(Sn->palette().color(QPalette::WindowText), BlackText);
     QCOMPARE(Q4b->text(), QStringLiteral("-35.217"));
-    QCOMPARE(Q4b->palette().color(QPalette::Text), RedText);
+    QCOMPARE(Q4b->palette().color(QPalette::WindowText), RedText);
     QVERIFY(NoteShown());
     QCOMPARE(Status->text(), QString());
     QTest::mouseClick(CopyQ4b, Qt::LeftButton);
@@ -316,7 +316,7 @@ class QtForm1WindowTest : public QObject {
 
   void nubaseGroupShowsTheFoundNuclideBelowTheForm() {
     QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
-    std::array<QLineEdit*, 4> Properties{};
+    std::array<QLabel*, 4> Properties{};
     for (int Row = 0; Row < 4; ++Row)
       QVERIFY(
           LookUp(Program->Window(), QStringLiteral("txtProperty(%1)").arg(Row), Properties[Row]));
@@ -331,7 +331,7 @@ class QtForm1WindowTest : public QObject {
     QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubaseStatus"), Status));
     // Below the designed form, which is 331 pixels high.
     QVERIFY(Properties[0]->mapTo(&Program->Window(), QPoint()).y() >= 331);
-    QVERIFY(Properties[0]->isReadOnly());
+    QCOMPARE(Properties[0]->textInteractionFlags(), Qt::TextSelectableByMouse);
     QCOMPARE(Heading->text(), QStringLiteral("NUBASE2020"));
     QCOMPARE(Status->text(), QString());
     // The list is made when a nuclide first has other states, and keeps the window's size.
@@ -345,7 +345,7 @@ class QtForm1WindowTest : public QObject {
             Properties[3]->mapTo(&Program->Window(), QPoint()).y());
     QCOMPARE(Program->Window().size(), Size);
     QCOMPARE(Properties[0]->text(), QStringLiteral("211.1 ± 1.2 ky"));
-    QCOMPARE(Properties[0]->palette().color(QPalette::Text), BlackText);
+    QCOMPARE(Properties[0]->palette().color(QPalette::WindowText), BlackText);
     QCOMPARE(Properties[1]->text(), QStringLiteral("9/2+*"));
     QCOMPARE(States->topLevelItemCount(), 1);
     const QStringList Isomer = {"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV", "6.0066 ± 0.0002 h", "1/2-*",
@@ -370,19 +370,19 @@ class QtForm1WindowTest : public QObject {
 
   void nubaseEstimatesAreRed() {
     QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
-    QLineEdit* HalfLife = nullptr;
-    QLineEdit* Spin = nullptr;
+    QLabel* HalfLife = nullptr;
+    QLabel* Spin = nullptr;
     QTreeWidget* States = nullptr;
     QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(0)"), HalfLife));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(1)"), Spin));
     FindNuclide(QStringLiteral("14"), QStringLiteral("43"));
     QCOMPARE(HalfLife->text(), QStringLiteral("30 ms (> 260 ns)"));
-    QCOMPARE(HalfLife->palette().color(QPalette::Text), RedText);
-    QCOMPARE(Spin->palette().color(QPalette::Text), RedText);
+    QCOMPARE(HalfLife->palette().color(QPalette::WindowText), RedText);
+    QCOMPARE(Spin->palette().color(QPalette::WindowText), RedText);
     QVERIFY(NoteShown());
     // ⁵⁶ᵐSc's excitation energy is from systematics, the rest of its row is measured.
     FindNuclide(QStringLiteral("21"), QStringLiteral("56"));
-    QCOMPARE(HalfLife->palette().color(QPalette::Text), BlackText);
+    QCOMPARE(HalfLife->palette().color(QPalette::WindowText), BlackText);
     QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
     QTreeWidgetItem* Isomer = States->topLevelItem(0);
     QVERIFY(Isomer);
@@ -395,7 +395,7 @@ class QtForm1WindowTest : public QObject {
   void nubaseGroupWithoutItsTableSaysSo() {
     QLabel* Heading = nullptr;
     QLabel* Status = nullptr;
-    QLineEdit* HalfLife = nullptr;
+    QLabel* HalfLife = nullptr;
     QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubase"), Heading));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubaseStatus"), Status));
     QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(0)"), HalfLife));
