@@ -24,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Finished;
+using testing_support::InDirectory;
+using testing_support::Reachable;
 using testing_support::Recorder;
 using testing_support::RunProgram;
 using testing_support::TemporaryDirectory;
@@ -365,12 +367,6 @@ struct FaultCase {
   std::string Filter, Expected;  // a jq filter of the JSON printed, and what it gives
 };
 
-std::string InDirectory(std::string Text, const std::string& Directory) {
-  for (std::size_t At; (At = Text.find("DIR")) != std::string::npos;)
-    Text.replace(At, 3, Directory);
-  return Text;
-}
-
 // Puts the file of Kind at Path; true when it must be read unprivileged.
 bool Place(Source Kind, const std::string& Path) {
   switch (Kind) {
@@ -417,7 +413,9 @@ TEST_P(NubaseFileFaultTest, StatusMessagesAndWhatIsPrinted) {
   fs::copy_file(ShippedRct2, Dir + "/ReactionTable2.dat");
   const bool Unprivileged = Place(Case.Beside, Dir + "/NubaseTable.dat");
   Lines Arguments{"--format", "json"};
-  for (const std::string& Word : Case.Arguments) Arguments.push_back(InDirectory(Word, Dir));
+  for (const std::string& Word : Case.Arguments)
+    Arguments.push_back(Unprivileged ? Reachable(InDirectory(Word, Dir), Dir)
+                                     : InDirectory(Word, Dir));
 
   const Finished Run = RunProgram({Program, Arguments, "", {{"NO_COLOR", {}}}, Unprivileged});
   EXPECT_EQ(Run.Status, Case.Status);

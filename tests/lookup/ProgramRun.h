@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -223,6 +225,26 @@ class PipedProgram {
   int Input_ = -1;
   int Output_ = -1;
 };
+
+// Text with every "DIR" replaced by Directory.
+inline std::string InDirectory(std::string Text, const std::string& Directory) {
+  for (std::size_t At; (At = Text.find("DIR")) != std::string::npos;)
+    Text.replace(At, 3, Directory);
+  return Text;
+}
+
+// A command-line word for a program run unprivileged from Directory: a file it names elsewhere
+// is copied into Directory first, since the user may not reach the tree it lies in.
+inline std::string Reachable(const std::string& Word, const std::string& Directory) {
+  namespace fs = std::filesystem;
+  std::error_code Error;
+  if (!Word.starts_with('/') || Word.starts_with(Directory) || !fs::is_regular_file(Word, Error))
+    return Word;
+  const std::string Copy = Directory + "/" + fs::path(Word).filename().string();
+  fs::copy_file(Word, Copy, fs::copy_options::overwrite_existing);
+  ::chmod(Copy.c_str(), 0644);
+  return Copy;
+}
 
 // The parts of Text between the separators, the empty ones too.
 inline std::vector<std::string> Split(const std::string& Text, const std::string& Separator) {

@@ -22,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Finished;
+using testing_support::InDirectory;
+using testing_support::Reachable;
 using testing_support::Recorder;
 using testing_support::RunProgram;
 using testing_support::Split;
@@ -201,12 +203,6 @@ struct FaultCase {
   std::string Filter, Expected;  // a jq filter of the JSON printed, and what it gives
 };
 
-std::string InDirectory(std::string Text, const std::string& Directory) {
-  for (std::size_t At; (At = Text.find("DIR")) != std::string::npos;)
-    Text.replace(At, 3, Directory);
-  return Text;
-}
-
 // Puts the table of Kind at Path; true when it must be read unprivileged.
 bool Place(Source Kind, const std::string& Path) {
   const auto Copy = [&Path](const std::string& From) { fs::copy_file(From, Path); };
@@ -264,7 +260,9 @@ TEST_P(ReactionTableFaultTest, StatusMessagesAndWhatIsPrinted) {
   const bool SecondLocked = Place(Case.Second, Dir + "/ReactionTable2.dat");
   const bool Unprivileged = FirstLocked || SecondLocked;
   Lines Arguments{"--format", "json"};
-  for (const std::string& Word : Case.Arguments) Arguments.push_back(InDirectory(Word, Dir));
+  for (const std::string& Word : Case.Arguments)
+    Arguments.push_back(Unprivileged ? Reachable(InDirectory(Word, Dir), Dir)
+                                     : InDirectory(Word, Dir));
 
   const Finished Run = RunProgram({Program, Arguments, "", {{"NO_COLOR", {}}}, Unprivileged});
   EXPECT_EQ(Run.Status, Case.Status);
