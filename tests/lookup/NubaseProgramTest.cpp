@@ -23,11 +23,14 @@ namespace velkora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::CsvFields;
 using testing_support::Finished;
 using testing_support::InDirectory;
+using testing_support::Jq;
 using testing_support::Reachable;
 using testing_support::Recorder;
 using testing_support::RunProgram;
+using testing_support::Split;
 using testing_support::TemporaryDirectory;
 using Lines = std::vector<std::string>;
 
@@ -42,40 +45,6 @@ Finished Lookup(std::vector<std::string> Arguments, std::string Input = "") {
   Arguments.insert(Arguments.begin(), {"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2",
                                        ShippedRct2, "--nubase", ShippedNubase});
   return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
-}
-
-Finished Jq(const std::string& Filter, const std::string& Json) {
-  return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
-}
-
-Lines Split(const std::string& Text, const std::string& Separator) {
-  Lines Parts;
-  std::size_t Start = 0;
-  for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos;
-       Start = End + Separator.size())
-    Parts.push_back(Text.substr(Start, End - Start));
-  Parts.push_back(Text.substr(Start));
-  return Parts;
-}
-
-// The fields of one CSV record (RFC 4180; no line breaks inside fields here).
-Lines CsvFields(const std::string& Record) {
-  Lines Fields(1);
-  bool Quoted = false;
-  for (std::size_t I = 0; I < Record.size(); ++I) {
-    const char C = Record[I];
-    if (Quoted && C == '"' && I + 1 < Record.size() && Record[I + 1] == '"') {
-      Fields.back() += '"';
-      ++I;
-    } else if (C == '"') {
-      Quoted = !Quoted;
-    } else if (C == ',' && !Quoted) {
-      Fields.emplace_back();
-    } else {
-      Fields.back() += C;
-    }
-  }
-  return Fields;
 }
 
 // ---- the members of each answer ----

@@ -257,4 +257,29 @@ inline std::vector<std::string> Split(const std::string& Text, const std::string
   return Parts;
 }
 
+// jq's compact output of Filter over Json.
+inline Finished Jq(const std::string& Filter, const std::string& Json) {
+  return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
+}
+
+// The fields of one CSV record (RFC 4180; no line breaks inside fields here).
+inline std::vector<std::string> CsvFields(const std::string& Record) {
+  std::vector<std::string> Fields(1);
+  bool Quoted = false;
+  for (std::size_t I = 0; I < Record.size(); ++I) {
+    const char C = Record[I];
+    if (Quoted && C == '"' && I + 1 < Record.size() && Record[I + 1] == '"') {
+      Fields.back() += '"';
+      ++I;
+    } else if (C == '"') {
+      Quoted = !Quoted;
+    } else if (C == ',' && !Quoted) {
+      Fields.emplace_back();
+    } else {
+      Fields.back() += C;
+    }
+  }
+  return Fields;
+}
+
 }  // namespace velkora::testing_support

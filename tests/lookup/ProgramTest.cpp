@@ -14,11 +14,14 @@
 namespace velkora {
 namespace {
 
+using testing_support::CsvFields;
 using testing_support::Finished;
 using testing_support::Invocation;
+using testing_support::Jq;
 using testing_support::PipedProgram;
 using testing_support::RunInTerminal;
 using testing_support::RunProgram;
+using testing_support::Split;
 using testing_support::TemporaryDirectory;
 using Lines = std::vector<std::string>;
 
@@ -33,10 +36,6 @@ Finished Lookup(std::vector<std::string> Arguments, std::string Input = "",
   return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
 }
 
-Finished Jq(const std::string& Filter, const std::string& Json) {
-  return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
-}
-
 // The lines of a text whose lines all end in CR LF; a lone CR or LF fails the test.
 Lines CrLfLines(const std::string& Text) {
   Lines Result;
@@ -47,26 +46,6 @@ Lines CrLfLines(const std::string& Text) {
   }
   EXPECT_EQ(Start, Text.size()) << "text after the last CR LF";
   return Result;
-}
-
-// The fields of one CSV record (RFC 4180; no line breaks inside fields here).
-Lines CsvFields(const std::string& Record) {
-  Lines Fields(1);
-  bool Quoted = false;
-  for (std::size_t I = 0; I < Record.size(); ++I) {
-    const char C = Record[I];
-    if (Quoted && C == '"' && I + 1 < Record.size() && Record[I + 1] == '"') {
-      Fields.back() += '"';
-      ++I;
-    } else if (C == '"') {
-      Quoted = !Quoted;
-    } else if (C == ',' && !Quoted) {
-      Fields.emplace_back();
-    } else {
-      Fields.back() += C;
-    }
-  }
-  return Fields;
 }
 
 // Query, found, Z, A and symbol of every row after the header.

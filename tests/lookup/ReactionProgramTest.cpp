@@ -21,8 +21,10 @@ namespace velkora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::CsvFields;
 using testing_support::Finished;
 using testing_support::InDirectory;
+using testing_support::Jq;
 using testing_support::Reachable;
 using testing_support::Recorder;
 using testing_support::RunProgram;
@@ -54,10 +56,6 @@ Finished Lookup(std::vector<std::string> Arguments, std::string Input = "") {
   Arguments.insert(Arguments.begin(),
                    {"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2", ShippedRct2});
   return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
-}
-
-Finished Jq(const std::string& Filter, const std::string& Json) {
-  return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
 }
 
 TEST(ReactionProgramTest, JsonHasTheTwelveMembersAfterTheFiveInSlotOrder) {
