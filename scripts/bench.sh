@@ -10,6 +10,8 @@ source "$root/scripts/lib/xsession.sh"
 start_session
 "$root/build/bench/search_bench" --benchmark_repetitions=1 | tee "$work/search.txt"
 echo
+"$root/build/bench/find_bench"
+echo
 
 heap=$(sed -n 's/^peak heap of one search: \([0-9]*\) bytes .*, \([0-9]*\) bytes .*/\1 \2/p' \
   "$work/search.txt")
