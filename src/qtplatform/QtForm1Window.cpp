@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -165,16 +166,21 @@ class FaceButton final : public QPushButton {
       : QPushButton(Text, Parent), Face_(Face) {}
 
  protected:
+  // Filled rectangles with the corners cut, not a stroked rounded path: the path cost more
+  // than all the rest of the panels' painting.
   void paintEvent(QPaintEvent*) override {
     QPainter Painter(this);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    const qreal Border = hasFocus() ? 2 : 1;
-    Painter.setPen(QPen(QColor(hasFocus() ? 0x404040 : 0x707070), Border));
-    Painter.setBrush(isDown() ? Face_.darker(115) : Face_);
-    const qreal Half = Border / 2;
-    Painter.drawRoundedRect(QRectF(rect()).adjusted(Half, Half, -Half, -Half), 2, 2);
+    const int Border = hasFocus() ? 2 : 1;
+    const QRect Whole = rect();
+    Painter.fillRect(Whole, QColor(hasFocus() ? 0x404040 : 0x707070));
+    Painter.fillRect(Whole.adjusted(Border, Border, -Border, -Border),
+                     isDown() ? Face_.darker(115) : Face_);
+    const QColor Behind = parentWidget()->palette().color(QPalette::Window);
+    for (const QPoint Corner :
+         {Whole.topLeft(), Whole.topRight(), Whole.bottomLeft(), Whole.bottomRight()})
+      Painter.fillRect(QRect(Corner, QSize(1, 1)), Behind);
     Painter.setPen(palette().color(QPalette::ButtonText));
-    Painter.drawText(rect(), Qt::AlignCenter, text());
+    Painter.drawText(Whole, Qt::AlignCenter, text());
   }
 
  private:
@@ -198,7 +204,6 @@ QString DisplayText(std::string_view Text) {
 
 QtForm1Window::QtForm1Window() {
   setWindowTitle(DisplayText(Form1Window.Caption));
-  setWindowIcon(ProgramIcon());
   QPalette Palette = palette();
   Palette.setColor(QPalette::Window, ToQColor(Form1Window.Background));
   setPalette(Palette);
@@ -218,7 +223,7 @@ QtForm1Window::QtForm1Window() {
   Columns->addWidget(Form, 0, Qt::AlignTop);
   Columns->addWidget(MakeEnergyPanel(Families), 0, Qt::AlignTop);
   Rows->addLayout(Columns);
-  Rows->addWidget(MakeNubasePanel());
+  Rows->addWidget(MakeNubasePanel(Families));
   Rows->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -245,21 +250,21 @@ QWidget* QtForm1Window::Register(ControlId Id, QWidget* Widget) {
 // A panel's heading and its rows, each a caption, a value box and a copy button drawn like the
 // form's; the caller adds what follows the rows.
 QGridLayout* QtForm1Window::MakeValueRows(QWidget* Panel, const PanelNames& Names,
+                                          const QStringList& Families,
                                           const std::function<void(QLabel&)>& StyleBox) {
   auto* Grid = new QGridLayout(Panel);
   Grid->setContentsMargins(6, 6, 10, 8);
   Grid->setHorizontalSpacing(6);
   Grid->setVerticalSpacing(2);
-  // Captions in the default face: the Gothic faces set Greek letters at full width.
-  QFont CaptionFont;
-  CaptionFont.setWeight(QFont::Bold);
+  // The heading in the face of the form's captions; the rows' captions in the default face,
+  // which sets Greek letters at their width (the Gothic faces set them at full width), and in
+  // its regular weight: loading a bold default face for them cost a tenth of the start-up.
   auto* Heading = new QLabel(Panel);
-  Heading->setFont(CaptionFont);
+  Heading->setFont(ControlFont(Designed(ControlName::Label3).Font, Families));
   Grid->addWidget(Register({Names.Heading}, Heading), 0, 0, 1, 3);
   const ControlLayout& Value = Designed(ControlName::txtValue);
   for (int Row = 0; Row < Names.Rows; ++Row) {
     auto* Caption = new QLabel(Panel);
-    Caption->setFont(CaptionFont);
     Caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A framed label looks like the form's read-only boxes and costs far less to make.
     auto* Box = new QLabel(Panel);
@@ -285,7 +290,7 @@ QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
   const ControlLayout& Value = Designed(ControlName::txtValue);
   const PanelNames Names{ControlName::lblEnergies, ControlName::lblEnergy, ControlName::txtEnergy,
                          ControlName::cmdCopyEnergy, EnergyRows};
-  QGridLayout* Grid = MakeValueRows(Panel, Names, [&](QLabel& Box) {
+  QGridLayout* Grid = MakeValueRows(Panel, Names, Families, [&](QLabel& Box) {
     Box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Box.setFont(ControlFont(Value.Font, Families));
     Box.setFixedWidth(Value.Width / TwipsPerPixel);
@@ -305,12 +310,12 @@ QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
 // The found nuclide's half-life, spin and parity, decay modes and abundance, and the list of
 // its other states. Words and Greek letters rather than digits: the default face sets them at
 // their width.
-QWidget* QtForm1Window::MakeNubasePanel() {
+QWidget* QtForm1Window::MakeNubasePanel(const QStringList& Families) {
   auto* Panel = new QWidget(this);
   Panel->setObjectName(QStringLiteral("NubasePanel"));
   const PanelNames Names{ControlName::lblNubase, ControlName::lblProperty, ControlName::txtProperty,
                          ControlName::cmdCopyProperty, PropertyRows};
-  QGridLayout* Grid = MakeValueRows(Panel, Names, [](QLabel&) {});
+  QGridLayout* Grid = MakeValueRows(Panel, Names, Families, [](QLabel&) {});
   // The list is an item view, whose making costs a visible part of the start-up: an empty frame
   // of its size stands in its place until there is a state to list.
   auto* Placeholder = new QFrame(Panel);
@@ -450,6 +455,12 @@ void QtForm1Window::SetInputMode(ControlId Box, int Mode) {
 
 bool QtForm1Window::event(QEvent* Event) {
   const bool Handled = QWidget::event(Event);
+  // Decoding the icon's images would hold up the first frame by a visible part of the
+  // start-up: the window gets its icon as soon as it is drawn.
+  if (Event->type() == QEvent::Paint && !IconSet_) {
+    IconSet_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+  }
   // Only the first activation counts: coming back from a message box must not move the focus.
   if (Event->type() == QEvent::WindowActivate && !Activated_ && Handlers_ != nullptr) {
     Activated_ = true;

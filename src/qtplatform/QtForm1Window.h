@@ -48,10 +48,10 @@ class QtForm1Window final : public QWidget, public FormControls {
 
   void MakeForm(QWidget* Form, const QStringList& Families);
   QWidget* Register(ControlId Id, QWidget* Widget);
-  QGridLayout* MakeValueRows(QWidget* Panel, const PanelNames& Names,
+  QGridLayout* MakeValueRows(QWidget* Panel, const PanelNames& Names, const QStringList& Families,
                              const std::function<void(QLabel&)>& StyleBox);
   QWidget* MakeEnergyPanel(const QStringList& Families);
-  QWidget* MakeNubasePanel();
+  QWidget* MakeNubasePanel(const QStringList& Families);
   // The list of other states, made when it first has one to show.
   QTreeWidget* StatesList();
 
@@ -62,6 +62,7 @@ class QtForm1Window final : public QWidget, public FormControls {
   } StatesPlace_;
   Form1* Handlers_ = nullptr;
   bool Activated_ = false;
+  bool IconSet_ = false;
 };
 
 }  // namespace velkora
