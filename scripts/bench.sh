@@ -19,7 +19,7 @@ heap=$(sed -n 's/^peak heap of one search: \([0-9]*\) bytes .*, \([0-9]*\) bytes
 "$root/bench/window_memory.sh" "$root/build/src/app/velkora" "$root/build/bench/make_table" $heap
 echo
 
-"$root/build/bench/startup_bench" "$root/build/src/app/velkora" "$root/build/bench/minimal_window" 21
+"$root/build/bench/startup_bench" "$root/build/src/app/velkora" "$root/build/bench/minimal_window" 21 1.30
 echo
 # The chart: one full repaint fitted to 1280x800 from the tables the build put beside the
 # program, and the start-up with --chart (both windows drawn) against the same floor.

@@ -73,15 +73,35 @@ Qt::Alignment ToAlignment(TextAlign Align) {
   return Qt::AlignLeft;
 }
 
-// The face in its exact colour: Fusion's own gradient would lighten it.
-QString ButtonStyle(Rgb Face) {
-  const QColor Colour = ToQColor(Face);
-  return QStringLiteral(
-             "QPushButton { background-color: %1; border: 1px solid #707070; border-radius: 2px; }"
-             "QPushButton:focus { border: 2px solid #404040; }"
-             "QPushButton:pressed { background-color: %2; }")
-      .arg(Colour.name(), Colour.darker(115).name());
-}
+// A push button drawn flat in its exact face colour (Fusion's own gradient would lighten it),
+// with a thin grey border, darker with the focus, and a darker face while pressed. Painted here:
+// a style sheet for each button cost a visible part of the start-up.
+class FaceButton final : public QPushButton {
+ public:
+  FaceButton(const QString& Text, QColor Face, QWidget* Parent)
+      : QPushButton(Text, Parent), Face_(Face) {}
+
+ protected:
+  // Filled rectangles with the corners cut, not a stroked rounded path: the path cost more
+  // than all the rest of the panels' painting.
+  void paintEvent(QPaintEvent*) override {
+    QPainter Painter(this);
+    const int Border = hasFocus() ? 2 : 1;
+    const QRect Whole = rect();
+    Painter.fillRect(Whole, QColor(hasFocus() ? 0x404040 : 0x707070));
+    Painter.fillRect(Whole.adjusted(Border, Border, -Border, -Border),
+                     isDown() ? Face_.darker(115) : Face_);
+    const QColor Behind = parentWidget()->palette().color(QPalette::Window);
+    for (const QPoint Corner :
+         {Whole.topLeft(), Whole.topRight(), Whole.bottomLeft(), Whole.bottomRight()})
+      Painter.fillRect(QRect(Corner, QSize(1, 1)), Behind);
+    Painter.setPen(palette().color(QPalette::ButtonText));
+    Painter.drawText(Whole, Qt::AlignCenter, text());
+  }
+
+ private:
+  QColor Face_;
+};
 
 QWidget* MakeControl(const ControlLayout& Layout, const QStringList& Families, QWidget* Parent) {
   QWidget* Widget = nullptr;
@@ -101,9 +121,7 @@ QWidget* MakeControl(const ControlLayout& Layout, const QStringList& Families, Q
       break;
     }
     case ControlKind::Button: {
-      auto* Button = new QPushButton(DisplayText(Layout.Text), Parent);
-      Button->setStyleSheet(ButtonStyle(*Layout.Background));
-      Widget = Button;
+      Widget = new FaceButton(DisplayText(Layout.Text), ToQColor(*Layout.Background), Parent);
       break;
     }
     case ControlKind::Line: {
@@ -157,35 +175,6 @@ const ControlLayout& Designed(ControlName Name) {
 int StatesListHeight(const QFontMetrics& Metrics) {
   return 6 * Metrics.height() + 12;
 }
-
-// A push button drawn flat in its face colour, as the form's style sheets draw its buttons: a
-// style sheet for each of the panels' many buttons would cost a visible part of the start-up.
-class FaceButton final : public QPushButton {
- public:
-  FaceButton(const QString& Text, QColor Face, QWidget* Parent)
-      : QPushButton(Text, Parent), Face_(Face) {}
-
- protected:
-  // Filled rectangles with the corners cut, not a stroked rounded path: the path cost more
-  // than all the rest of the panels' painting.
-  void paintEvent(QPaintEvent*) override {
-    QPainter Painter(this);
-    const int Border = hasFocus() ? 2 : 1;
-    const QRect Whole = rect();
-    Painter.fillRect(Whole, QColor(hasFocus() ? 0x404040 : 0x707070));
-    Painter.fillRect(Whole.adjusted(Border, Border, -Border, -Border),
-                     isDown() ? Face_.darker(115) : Face_);
-    const QColor Behind = parentWidget()->palette().color(QPalette::Window);
-    for (const QPoint Corner :
-         {Whole.topLeft(), Whole.topRight(), Whole.bottomLeft(), Whole.bottomRight()})
-      Painter.fillRect(QRect(Corner, QSize(1, 1)), Behind);
-    Painter.setPen(palette().color(QPalette::ButtonText));
-    Painter.drawText(Whole, Qt::AlignCenter, text());
-  }
-
- private:
-  QColor Face_;
-};
 
 // A copy button with the face and size of the form's.
 QPushButton* MakeCopyButton(QWidget* Parent) {
@@ -299,8 +288,7 @@ QWidget* QtForm1Window::MakeEnergyPanel(const QStringList& Families) {
   Status->setWordWrap(true);
   Grid->addWidget(Register({ControlName::lblEnergyStatus}, Status), EnergyRows + 1, 0, 1, 3);
   const ControlLayout& Find = Designed(ControlName::cmdFind);
-  auto* Chart = new QPushButton(QStringLiteral("Chart"), Panel);
-  Chart->setStyleSheet(ButtonStyle(*Find.Background));
+  auto* Chart = new FaceButton(QStringLiteral("Chart"), ToQColor(*Find.Background), Panel);
   Chart->setFixedSize(Find.Width / TwipsPerPixel, Find.Height / TwipsPerPixel);
   Grid->addWidget(Register({ControlName::cmdChart}, Chart), EnergyRows + 2, 0, 1, 3,
                   Qt::AlignRight);
