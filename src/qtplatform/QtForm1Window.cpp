@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "qtplatform/GlyphLabel.h"
-
 namespace velkora {
 namespace {
 
@@ -250,13 +248,12 @@ QGridLayout* QtForm1Window::MakeValueRows(QWidget* Panel, const PanelNames& Name
   // The heading in the face of the form's captions; the rows' captions in the default face,
   // which sets Greek letters at their width (the Gothic faces set them at full width), and in
   // its regular weight: loading a bold default face for them cost a tenth of the start-up.
-  // They are glyph labels, measured and drawn without a face for the Greek script.
   auto* Heading = new QLabel(Panel);
   Heading->setFont(ControlFont(Designed(ControlName::Label3).Font, Families));
   Grid->addWidget(Register({Names.Heading}, Heading), 0, 0, 1, 3);
   const ControlLayout& Value = Designed(ControlName::txtValue);
   for (int Row = 0; Row < Names.Rows; ++Row) {
-    auto* Caption = new GlyphLabel(Panel);
+    auto* Caption = new QLabel(Panel);
     Caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A framed label looks like the form's read-only boxes and costs far less to make.
     auto* Box = new QLabel(Panel);
