@@ -24,10 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::CsvFields;
+using testing_support::ExpectAnswer;
 using testing_support::Finished;
-using testing_support::InDirectory;
 using testing_support::Jq;
-using testing_support::Reachable;
+using testing_support::ProgramIn;
 using testing_support::Recorder;
 using testing_support::RunProgram;
 using testing_support::Split;
@@ -373,29 +373,13 @@ TEST_P(NubaseFileFaultTest, StatusMessagesAndWhatIsPrinted) {
   const FaultCase& Case = GetParam();
   TemporaryDirectory Directory;
   const std::string& Dir = Directory.Path();
-  ::chmod(Dir.c_str(), 0755);
-  const std::string Program = Dir + "/velkora-lookup";
-  fs::copy_file(VELKORA_LOOKUP, Program);
-  ::chmod(Program.c_str(), 0755);
+  const std::string Program = ProgramIn(VELKORA_LOOKUP, Dir);
   fs::copy_file(ShippedMasses, Dir + "/MassTable.dat");
   fs::copy_file(ShippedRct1, Dir + "/ReactionTable1.dat");
   fs::copy_file(ShippedRct2, Dir + "/ReactionTable2.dat");
   const bool Unprivileged = Place(Case.Beside, Dir + "/NubaseTable.dat");
-  Lines Arguments{"--format", "json"};
-  for (const std::string& Word : Case.Arguments)
-    Arguments.push_back(Unprivileged ? Reachable(InDirectory(Word, Dir), Dir)
-                                     : InDirectory(Word, Dir));
-
-  const Finished Run = RunProgram({Program, Arguments, "", {{"NO_COLOR", {}}}, Unprivileged});
-  EXPECT_EQ(Run.Status, Case.Status);
-  EXPECT_EQ(Run.Err, InDirectory(Case.Err, Dir));
-  if (Case.Filter.empty()) {
-    EXPECT_EQ(Run.Out, "");
-  } else {
-    const Finished Filtered = Jq(Case.Filter, Run.Out);
-    EXPECT_EQ(Filtered.Status, 0) << Run.Out;
-    EXPECT_EQ(Filtered.Out, Case.Expected + "\n");
-  }
+  ExpectAnswer(Program, Dir, Case.Arguments, Unprivileged,
+               {Case.Status, Case.Err, Case.Filter, Case.Expected});
 }
 
 const std::string HalfLives = "[.[] | [.query, .found, .half_life.text, (.states | length)]]";

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "masstable/TestDoubles.h"
 
 extern char** environ;
@@ -260,6 +262,45 @@ inline std::vector<std::string> Split(const std::string& Text, const std::string
 // jq's compact output of Filter over Json.
 inline Finished Jq(const std::string& Filter, const std::string& Json) {
   return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
+}
+
+// A copy of the program in Directory, where it finds the tables placed beside it, and where the
+// unprivileged user can reach it wherever the build lies.
+inline std::string ProgramIn(const std::string& Program, const std::string& Directory) {
+  ::chmod(Directory.c_str(), 0755);
+  const std::string Copy = Directory + "/" + std::filesystem::path(Program).filename().string();
+  std::filesystem::copy_file(Program, Copy);
+  ::chmod(Copy.c_str(), 0755);
+  return Copy;
+}
+
+// What a run with a faulty table answers: its exit status, its standard error ("DIR" stands for
+// the program's directory), and a jq filter of the JSON it prints with what that gives (no
+// filter: it prints nothing).
+struct FaultAnswer {
+  int Status;
+  std::string Err, Filter, Expected;
+};
+
+// Runs Program, which lies in Directory, with JSON output and Words ("DIR" as above),
+// unprivileged when a table must be unreadable, and checks that it answers as Expected says.
+inline void ExpectAnswer(const std::string& Program, const std::string& Directory,
+                         const std::vector<std::string>& Words, bool Unprivileged,
+                         const FaultAnswer& Expected) {
+  std::vector<std::string> Arguments{"--format", "json"};
+  for (const std::string& Word : Words)
+    Arguments.push_back(Unprivileged ? Reachable(InDirectory(Word, Directory), Directory)
+                                     : InDirectory(Word, Directory));
+  const Finished Run = RunProgram({Program, Arguments, "", {{"NO_COLOR", {}}}, Unprivileged});
+  EXPECT_EQ(Run.Status, Expected.Status);
+  EXPECT_EQ(Run.Err, InDirectory(Expected.Err, Directory));
+  if (Expected.Filter.empty()) {
+    EXPECT_EQ(Run.Out, "");
+    return;
+  }
+  const Finished Filtered = Jq(Expected.Filter, Run.Out);
+  EXPECT_EQ(Filtered.Status, 0) << Run.Out;
+  EXPECT_EQ(Filtered.Out, Expected.Expected + "\n");
 }
 
 // The fields of one CSV record (RFC 4180; no line breaks inside fields here).

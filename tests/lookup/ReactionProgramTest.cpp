@@ -22,10 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::CsvFields;
+using testing_support::ExpectAnswer;
 using testing_support::Finished;
-using testing_support::InDirectory;
 using testing_support::Jq;
-using testing_support::Reachable;
+using testing_support::ProgramIn;
 using testing_support::Recorder;
 using testing_support::RunProgram;
 using testing_support::Split;
@@ -248,30 +248,13 @@ TEST_P(ReactionTableFaultTest, StatusMessagesAndWhatIsPrinted) {
   const FaultCase& Case = GetParam();
   TemporaryDirectory Directory;
   const std::string& Dir = Directory.Path();
-  ::chmod(Dir.c_str(), 0755);
-  const std::string Program = Dir + "/velkora-lookup";
-  fs::copy_file(VELKORA_LOOKUP, Program);
-  ::chmod(Program.c_str(), 0755);
+  const std::string Program = ProgramIn(VELKORA_LOOKUP, Dir);
   fs::copy_file(ShippedMasses, Dir + "/MassTable.dat");
   fs::copy_file(ShippedNubase, Dir + "/NubaseTable.dat");
   const bool FirstLocked = Place(Case.First, Dir + "/ReactionTable1.dat");
   const bool SecondLocked = Place(Case.Second, Dir + "/ReactionTable2.dat");
-  const bool Unprivileged = FirstLocked || SecondLocked;
-  Lines Arguments{"--format", "json"};
-  for (const std::string& Word : Case.Arguments)
-    Arguments.push_back(Unprivileged ? Reachable(InDirectory(Word, Dir), Dir)
-                                     : InDirectory(Word, Dir));
-
-  const Finished Run = RunProgram({Program, Arguments, "", {{"NO_COLOR", {}}}, Unprivileged});
-  EXPECT_EQ(Run.Status, Case.Status);
-  EXPECT_EQ(Run.Err, InDirectory(Case.Err, Dir));
-  if (Case.Filter.empty()) {
-    EXPECT_EQ(Run.Out, "");
-  } else {
-    const Finished Filtered = Jq(Case.Filter, Run.Out);
-    EXPECT_EQ(Filtered.Status, 0) << Run.Out;
-    EXPECT_EQ(Filtered.Out, Case.Expected + "\n");
-  }
+  ExpectAnswer(Program, Dir, Case.Arguments, FirstLocked || SecondLocked,
+               {Case.Status, Case.Err, Case.Filter, Case.Expected});
 }
 
 const std::string Energies =
