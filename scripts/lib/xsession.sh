@@ -11,6 +11,13 @@ start_session() {
   export XDG_RUNTIME_DIR=$work
 }
 
+# Ends a test with its reason and what the program started in the session wrote.
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/program.log" >&2
+  exit 1
+}
+
 end_session() {
   if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
   if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi

@@ -8,11 +8,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
 start_session
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/program.log" >&2
-  exit 1
-}
 
 cp "$program" "$work/velkora"
 cp "$table" "$work/MassTable.dat"

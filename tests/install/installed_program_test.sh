@@ -11,11 +11,6 @@ source "$source/scripts/lib/xsession.sh"
 source "$source/scripts/lib/icons.sh"
 
 start_session
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/program.log" >&2
-  exit 1
-}
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 
 row=$(cd / && "$work/prefix/bin/velkora-lookup" --format csv Fe-56 | tail -n 1 | tr -d '\r')
