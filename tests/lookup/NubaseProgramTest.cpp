@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "lookup/ProgramRun.h"
+#include "lookup/ShippedFiles.h"
 #include "masstable/TestDoubles.h"
 #include "nubase/NubaseRecord.h"
 #include "platform/SystemFileInput.h"
@@ -27,24 +28,25 @@ using testing_support::CsvFields;
 using testing_support::ExpectAnswer;
 using testing_support::Finished;
 using testing_support::Jq;
+using testing_support::LookupNaming;
 using testing_support::ProgramIn;
 using testing_support::Recorder;
 using testing_support::RunProgram;
+using testing_support::ShippedMasses;
+using testing_support::ShippedNubase;
+using testing_support::ShippedRct1;
+using testing_support::ShippedRct2;
 using testing_support::Split;
 using testing_support::TemporaryDirectory;
 using Lines = std::vector<std::string>;
 
-const std::string ShippedMasses = VELKORA_SHIPPED_TABLE;
-const std::string ShippedRct1 = VELKORA_SHIPPED_RCT1;
-const std::string ShippedRct2 = VELKORA_SHIPPED_RCT2;
-const std::string ShippedNubase = VELKORA_SHIPPED_NUBASE;
 const std::string Fixtures = VELKORA_LOOKUP_FIXTURES "/nubase/";
 
 // The command on the shipped files, each named.
 Finished Lookup(std::vector<std::string> Arguments, std::string Input = "") {
-  Arguments.insert(Arguments.begin(), {"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2",
-                                       ShippedRct2, "--nubase", ShippedNubase});
-  return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
+  return LookupNaming({"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2", ShippedRct2,
+                       "--nubase", ShippedNubase},
+                      std::move(Arguments), std::move(Input));
 }
 
 // ---- the members of each answer ----

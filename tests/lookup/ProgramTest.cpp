@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "lookup/ProgramRun.h"
+#include "lookup/ShippedFiles.h"
 #include "masstable/TestDoubles.h"
 
 namespace velkora {
@@ -18,22 +19,23 @@ using testing_support::CsvFields;
 using testing_support::Finished;
 using testing_support::Invocation;
 using testing_support::Jq;
+using testing_support::LookupNaming;
 using testing_support::PipedProgram;
 using testing_support::RunInTerminal;
 using testing_support::RunProgram;
+using testing_support::ShippedMasses;
 using testing_support::Split;
 using testing_support::TemporaryDirectory;
 using Lines = std::vector<std::string>;
 
-const std::string Shipped = VELKORA_SHIPPED_TABLE;
+const std::string& Shipped = ShippedMasses;
 const std::string OddSymbols = VELKORA_LOOKUP_FIXTURES "/odd-symbols/MassTable.dat";
 using namespace std::chrono_literals;
 
 // The command on Table (the shipped one unless told), without NO_COLOR.
 Finished Lookup(std::vector<std::string> Arguments, std::string Input = "",
                 const std::string& Table = Shipped) {
-  Arguments.insert(Arguments.begin(), {"--table", Table});
-  return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
+  return LookupNaming({"--table", Table}, std::move(Arguments), std::move(Input));
 }
 
 // The lines of a text whose lines all end in CR LF; a lone CR or LF fails the test.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "lookup/ProgramRun.h"
+#include "lookup/ShippedFiles.h"
 #include "masstable/TestDoubles.h"
 #include "platform/SystemFileInput.h"
 #include "quantities/ReactionEnergies.h"
@@ -25,17 +26,18 @@ using testing_support::CsvFields;
 using testing_support::ExpectAnswer;
 using testing_support::Finished;
 using testing_support::Jq;
+using testing_support::LookupNaming;
 using testing_support::ProgramIn;
 using testing_support::Recorder;
 using testing_support::RunProgram;
+using testing_support::ShippedMasses;
+using testing_support::ShippedNubase;
+using testing_support::ShippedRct1;
+using testing_support::ShippedRct2;
 using testing_support::Split;
 using testing_support::TemporaryDirectory;
 using Lines = std::vector<std::string>;
 
-const std::string ShippedMasses = VELKORA_SHIPPED_TABLE;
-const std::string ShippedRct1 = VELKORA_SHIPPED_RCT1;
-const std::string ShippedRct2 = VELKORA_SHIPPED_RCT2;
-const std::string ShippedNubase = VELKORA_SHIPPED_NUBASE;
 const std::string Fixtures = VELKORA_LOOKUP_FIXTURES "/reactions/";
 
 const Lines EnergyNames = {"neutron_separation_energy",
@@ -53,9 +55,8 @@ const Lines EnergyNames = {"neutron_separation_energy",
 
 // The command on the shipped tables, each named.
 Finished Lookup(std::vector<std::string> Arguments, std::string Input = "") {
-  Arguments.insert(Arguments.begin(),
-                   {"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2", ShippedRct2});
-  return RunProgram({VELKORA_LOOKUP, std::move(Arguments), std::move(Input), {{"NO_COLOR", {}}}});
+  return LookupNaming({"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2", ShippedRct2},
+                      std::move(Arguments), std::move(Input));
 }
 
 TEST(ReactionProgramTest, JsonHasTheTwelveMembersAfterTheFiveInSlotOrder) {
