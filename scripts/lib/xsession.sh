@@ -14,27 +14,41 @@ start_session() {
 # Ends a test with its reason and what the program started in the session wrote.
 fail() {
   echo "FAIL: $*" >&2
-  cat "$work/program.log" >&2
+  cat "$work/program.log" "$work/xvfb.log" >&2 2>/dev/null || true
   exit 1
 }
 
 end_session() {
   if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 
+# A display number picked at random well above :0, where other X servers of a shared machine
+# sit, and taken only once a client has connected to it: a server that cannot listen, or
+# whose socket another server's exit removed, is replaced by one on another number.
 start_xvfb() {
-  local dir=$1
-  Xvfb -displayfd 3 -screen 0 "${VELKORA_SCREEN:-800x600x24}" -nolisten tcp 3>"$dir/display" \
-    2>"$dir/xvfb.log" &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$dir/display" ] && break
-    sleep 0.05
+  local dir=$1 display
+  for _ in 1 2 3 4 5; do
+    display=$((100 + RANDOM % 900))
+    : >"$dir/display"
+    Xvfb ":$display" -displayfd 3 -screen 0 "${VELKORA_SCREEN:-800x600x24}" -nolisten tcp \
+      3>"$dir/display" 2>"$dir/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 200); do
+      [ -s "$dir/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null && break
+      sleep 0.05
+    done
+    if [ -s "$dir/display" ] && DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      export DISPLAY=":$display"
+      return 0
+    fi
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
   done
-  [ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; return 1; }
-  export DISPLAY=":$(cat "$dir/display")"
+  echo "Xvfb did not start" >&2
+  cat "$dir/xvfb.log" >&2
+  return 1
 }
 
 # Prints the id of the program's window once it is shown; or of the window whose title
