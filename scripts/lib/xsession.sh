@@ -11,7 +11,8 @@ start_session() {
   export XDG_RUNTIME_DIR=$work
 }
 
-# Ends a test with its reason and what the program started in the session wrote.
+# Ends a test with its reason, what the program started in the session wrote, and the
+# server's log.
 fail() {
   echo "FAIL: $*" >&2
   cat "$work/program.log" "$work/xvfb.log" >&2 2>/dev/null || true
@@ -31,7 +32,6 @@ start_xvfb() {
   local dir=$1 display
   for _ in 1 2 3 4 5; do
     display=$((100 + RANDOM % 900))
-    : >"$dir/display"
     Xvfb ":$display" -displayfd 3 -screen 0 "${VELKORA_SCREEN:-800x600x24}" -nolisten tcp \
       3>"$dir/display" 2>"$dir/xvfb.log" &
     XVFB_PID=$!

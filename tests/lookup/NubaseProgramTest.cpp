@@ -331,11 +331,9 @@ enum class Source { Shipped, Missing, Older, Damaged, NoRecords, Folder, Locked,
 
 struct FaultCase {
   std::string Name;
-  Source Beside;    // NubaseTable.dat beside the program
-  Lines Arguments;  // "DIR" stands for the program's directory
-  int Status;
-  std::string Err;               // "DIR" as above
-  std::string Filter, Expected;  // a jq filter of the JSON printed, and what it gives
+  Source Beside;                        // NubaseTable.dat beside the program
+  Lines Arguments;                      // "DIR" stands for the program's directory
+  testing_support::FaultAnswer Answer;  // its status, standard error ("DIR" as above) and JSON
 };
 
 // Puts the file of Kind at Path; true when it must be read unprivileged.
@@ -380,8 +378,7 @@ TEST_P(NubaseFileFaultTest, StatusMessagesAndWhatIsPrinted) {
   fs::copy_file(ShippedRct1, Dir + "/ReactionTable1.dat");
   fs::copy_file(ShippedRct2, Dir + "/ReactionTable2.dat");
   const bool Unprivileged = Place(Case.Beside, Dir + "/NubaseTable.dat");
-  ExpectAnswer(Program, Dir, Case.Arguments, Unprivileged,
-               {Case.Status, Case.Err, Case.Filter, Case.Expected});
+  ExpectAnswer(Program, Dir, Case.Arguments, Unprivileged, Case.Answer);
 }
 
 const std::string HalfLives = "[.[] | [.query, .found, .half_life.text, (.states | length)]]";
@@ -392,86 +389,61 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Beside",
                   Source::Shipped,
                   {"56Fe", "99mTc"},
-                  0,
-                  "",
-                  HalfLives,
-                  R"([["56Fe",true,"stable",1],["99mTc",true,"6.0066 h",0]])"},
+                  {0, "", HalfLives, R"([["56Fe",true,"stable",1],["99mTc",true,"6.0066 h",0]])"}},
         // The masses still answer; a state is NUBASE's alone.
         FaultCase{"MissingBeside",
                   Source::Missing,
                   {"56Fe", "99mTc"},
-                  1,
-                  "velkora-lookup: DIR/NubaseTable.dat: File not found; no NUBASE properties\n"
-                  "velkora-lookup: 99mTc: not in the NUBASE table (Z = 43, A = 99, state m)\n",
-                  HalfLives,
-                  R"([["56Fe",true,null,0],["99mTc",false,null,0]])"},
+                  {1,
+                   "velkora-lookup: DIR/NubaseTable.dat: File not found; no NUBASE properties\n"
+                   "velkora-lookup: 99mTc: not in the NUBASE table (Z = 43, A = 99, state m)\n",
+                   HalfLives, R"([["56Fe",true,null,0],["99mTc",false,null,0]])"}},
         FaultCase{"NamedMissing",
                   Source::Shipped,
                   {"--nubase", "DIR/none.dat", "56Fe"},
-                  2,
-                  "velkora-lookup: DIR/none.dat: File not found\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/none.dat: File not found\n", "", ""}},
         // The file named is read, and the one beside the program not even opened.
         FaultCase{"NamedInsteadOfTheDefault",
                   Source::Locked,
                   {"--nubase", ShippedNubase, "56Fe"},
-                  0,
-                  "",
-                  HalfLives,
-                  R"([["56Fe",true,"stable",1]])"},
+                  {0, "", HalfLives, R"([["56Fe",true,"stable",1]])"}},
         FaultCase{"Unreadable",
                   Source::Locked,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/NubaseTable.dat: Permission denied\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/NubaseTable.dat: Permission denied\n", "", ""}},
         FaultCase{"AFolder",
                   Source::Folder,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/NubaseTable.dat: Path/File access error\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/NubaseTable.dat: Path/File access error\n", "", ""}},
         // Any damaged record, not only one of a nuclide asked for.
         FaultCase{"DamagedRecord",
                   Source::Damaged,
                   {"3H"},
-                  2,
-                  "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
-                  "damaged: mass excess \"-6O607.16\"\n",
-                  "",
-                  ""},
+                  {2,
+                   "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
+                   "damaged: mass excess \"-6O607.16\"\n",
+                   "", ""}},
         FaultCase{"NoRecords",
                   Source::NoRecords,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/NubaseTable.dat: no nuclide records\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/NubaseTable.dat: no nuclide records\n", "", ""}},
         FaultCase{"LineTooLong",
                   Source::TooLong,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/NubaseTable.dat: Line too long: line 2\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/NubaseTable.dat: Line too long: line 2\n", "", ""}},
         FaultCase{"OlderEvaluation",
                   Source::Older,
                   {"56Fe"},
-                  0,
-                  "velkora-lookup: warning: MassTable.dat is AME2020, NubaseTable.dat is "
-                  "NUBASE2016\n",
-                  HalfLives,
-                  R"([["56Fe",true,"stable",1]])"},
-        FaultCase{"NamedOlderEvaluation",
-                  Source::Shipped,
-                  {"--nubase", Fixtures + "older.dat", "99mTc"},
-                  0,
-                  "velkora-lookup: warning: MassTable.dat is AME2020, older.dat is NUBASE2016\n",
-                  HalfLives,
-                  R"([["99mTc",true,"6.0066 h",0]])"}),
+                  {0,
+                   "velkora-lookup: warning: MassTable.dat is AME2020, NubaseTable.dat is "
+                   "NUBASE2016\n",
+                   HalfLives, R"([["56Fe",true,"stable",1]])"}},
+        FaultCase{
+            "NamedOlderEvaluation",
+            Source::Shipped,
+            {"--nubase", Fixtures + "older.dat", "99mTc"},
+            {0, "velkora-lookup: warning: MassTable.dat is AME2020, older.dat is NUBASE2016\n",
+             HalfLives, R"([["99mTc",true,"6.0066 h",0]])"}}),
     [](const testing::TestParamInfo<FaultCase>& Info) { return Info.param.Name; });
 
 // ---- agreement with the window ----

@@ -28,13 +28,12 @@ using testing_support::Split;
 using testing_support::TemporaryDirectory;
 using Lines = std::vector<std::string>;
 
-const std::string& Shipped = ShippedMasses;
 const std::string OddSymbols = VELKORA_LOOKUP_FIXTURES "/odd-symbols/MassTable.dat";
 using namespace std::chrono_literals;
 
 // The command on Table (the shipped one unless told), without NO_COLOR.
 Finished Lookup(std::vector<std::string> Arguments, std::string Input = "",
-                const std::string& Table = Shipped) {
+                const std::string& Table = ShippedMasses) {
   return LookupNaming({"--table", Table}, std::move(Arguments), std::move(Input));
 }
 
@@ -427,7 +426,7 @@ TEST(ProgramTest, EstimatesAreRedOnlyOnATerminalWithoutNoColor) {
   };
   for (const Case& C : Cases) {
     const Invocation Call{
-        VELKORA_LOOKUP, {"--table", Shipped, "3Li", "56Fe"}, "", {{"NO_COLOR", C.NoColour}}};
+        VELKORA_LOOKUP, {"--table", ShippedMasses, "3Li", "56Fe"}, "", {{"NO_COLOR", C.NoColour}}};
     const Finished Run = C.Terminal ? RunInTerminal(Call) : RunProgram(Call);
     const std::string Context = std::string(C.Terminal ? "terminal" : "file") +
                                 ", NO_COLOR=" + C.NoColour.value_or("(unset)");
@@ -521,7 +520,7 @@ TEST(ProgramTest, QueryLinesUpToTheLimitAreReadAndALongerOneEndsTheRun) {
 }
 
 TEST(ProgramTest, AnswersEachLineOfAPipeBeforeTheNextArrives) {
-  PipedProgram Run({VELKORA_LOOKUP, {"--table", Shipped, "--format", "csv", "-"}, "", {}});
+  PipedProgram Run({VELKORA_LOOKUP, {"--table", ShippedMasses, "--format", "csv", "-"}, "", {}});
   ASSERT_TRUE(Run.Write("56Fe\n"));
   const std::string Iron = Run.ReadUntil("0.000000287,0\r\n", 5s);
   const Lines First = CrLfLines(Iron);
@@ -540,7 +539,7 @@ TEST(ProgramTest, AnswersEachLineOfAPipeBeforeTheNextArrives) {
 }
 
 TEST(ProgramTest, JsonOfQueriesFromAPipeIsOneArray) {
-  PipedProgram Run({VELKORA_LOOKUP, {"--table", Shipped, "--format", "json", "-"}, "", {}});
+  PipedProgram Run({VELKORA_LOOKUP, {"--table", ShippedMasses, "--format", "json", "-"}, "", {}});
   std::string Json;
   for (const char* Query : {"56Fe\n", "Fe-300\n", "\x1b[31mX\n"}) {
     ASSERT_TRUE(Run.Write(Query));
@@ -595,7 +594,7 @@ TEST(ProgramTest, ControlBytesAndInvalidUtf8OfAQueryAreWrittenEscaped) {
 
 TEST(ProgramTest, AFailedWriteOfHelpVersionOrAnswersIsReported) {
   for (const Lines& Arguments :
-       {Lines{"--help"}, Lines{"--version"}, Lines{"--table", Shipped, "56Fe"}}) {
+       {Lines{"--help"}, Lines{"--version"}, Lines{"--table", ShippedMasses, "56Fe"}}) {
     Lines ShellWords{"-c", "exec \"$@\" >/dev/full", "sh", VELKORA_LOOKUP};
     ShellWords.insert(ShellWords.end(), Arguments.begin(), Arguments.end());
     const Finished Run = RunProgram({"/bin/sh", ShellWords, "", {}});

@@ -197,9 +197,7 @@ struct FaultCase {
   std::string Name;
   Source First, Second;  // ReactionTable1.dat and ReactionTable2.dat beside the program
   Lines Arguments;       // "DIR" stands for the program's directory
-  int Status;
-  std::string Err;               // "DIR" as above
-  std::string Filter, Expected;  // a jq filter of the JSON printed, and what it gives
+  testing_support::FaultAnswer Answer;  // its status, standard error ("DIR" as above) and JSON
 };
 
 // Puts the table of Kind at Path; true when it must be read unprivileged.
@@ -254,8 +252,7 @@ TEST_P(ReactionTableFaultTest, StatusMessagesAndWhatIsPrinted) {
   fs::copy_file(ShippedNubase, Dir + "/NubaseTable.dat");
   const bool FirstLocked = Place(Case.First, Dir + "/ReactionTable1.dat");
   const bool SecondLocked = Place(Case.Second, Dir + "/ReactionTable2.dat");
-  ExpectAnswer(Program, Dir, Case.Arguments, FirstLocked || SecondLocked,
-               {Case.Status, Case.Err, Case.Filter, Case.Expected});
+  ExpectAnswer(Program, Dir, Case.Arguments, FirstLocked || SecondLocked, Case.Answer);
 }
 
 const std::string Energies =
@@ -269,116 +266,87 @@ INSTANTIATE_TEST_SUITE_P(
                   Source::Rct1,
                   Source::Rct2,
                   {"56Fe", "12C"},
-                  0,
-                  "",
-                  Energies,
-                  R"([["56Fe",11.1970596,20.495184],["12C",null,null]])"},
+                  {0, "", Energies, R"([["56Fe",11.1970596,20.495184],["12C",null,null]])"}},
         FaultCase{"OlderLayoutOfAnotherEvaluation",
                   Source::Older1,
                   Source::Older2,
                   {"56Fe"},
-                  0,
-                  "velkora-lookup: warning: MassTable.dat is AME2020, ReactionTable1.dat is "
-                  "AME2016\n"
-                  "velkora-lookup: warning: MassTable.dat is AME2020, ReactionTable2.dat is "
-                  "AME2016\n",
-                  Energies,
-                  R"([["56Fe",11.19706,20.49518]])"},
+                  {0,
+                   "velkora-lookup: warning: MassTable.dat is AME2020, ReactionTable1.dat is "
+                   "AME2016\n"
+                   "velkora-lookup: warning: MassTable.dat is AME2020, ReactionTable2.dat is "
+                   "AME2016\n",
+                   Energies, R"([["56Fe",11.19706,20.49518]])"}},
         FaultCase{"BothMissing",
                   Source::Missing,
                   Source::Missing,
                   {"56Fe", "Fe-300"},
-                  1,
-                  "velkora-lookup: DIR/ReactionTable1.dat: File not found; no reaction energies\n"
-                  "velkora-lookup: DIR/ReactionTable2.dat: File not found; no reaction energies\n"
-                  "velkora-lookup: Fe-300: not in the table (Z = 26, A = 300)\n",
-                  Energies + " | .[0]",
-                  R"(["56Fe",null,null])"},
-        FaultCase{"FirstMissing",
-                  Source::Missing,
-                  Source::Rct2,
-                  {"56Fe"},
-                  0,
-                  "velkora-lookup: DIR/ReactionTable1.dat: File not found; no reaction energies\n",
-                  Energies,
-                  R"([["56Fe",11.1970596,null]])"},
+                  {1,
+                   "velkora-lookup: DIR/ReactionTable1.dat: File not found; no reaction energies\n"
+                   "velkora-lookup: DIR/ReactionTable2.dat: File not found; no reaction energies\n"
+                   "velkora-lookup: Fe-300: not in the table (Z = 26, A = 300)\n",
+                   Energies + " | .[0]", R"(["56Fe",null,null])"}},
+        FaultCase{
+            "FirstMissing",
+            Source::Missing,
+            Source::Rct2,
+            {"56Fe"},
+            {0, "velkora-lookup: DIR/ReactionTable1.dat: File not found; no reaction energies\n",
+             Energies, R"([["56Fe",11.1970596,null]])"}},
         FaultCase{"NamedMissing",
                   Source::Rct1,
                   Source::Rct2,
                   {"--rct2", "DIR/none.dat", "56Fe"},
-                  2,
-                  "velkora-lookup: DIR/none.dat: File not found\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/none.dat: File not found\n", "", ""}},
         // The tables named are read, and those beside the program not even opened.
         FaultCase{"NamedInsteadOfTheDefault",
                   Source::Locked,
                   Source::Folder,
                   {"--rct1", VELKORA_LOOKUP_FIXTURES "/reactions/rct1-2020.dat", "--rct2",
                    VELKORA_LOOKUP_FIXTURES "/reactions/rct2-2020.dat", "3H"},
-                  0,
-                  "",
-                  Energies,
-                  R"([["3H",6.2572301,8.4817963]])"},
+                  {0, "", Energies, R"([["3H",6.2572301,8.4817963]])"}},
         FaultCase{"Unreadable",
                   Source::Locked,
                   Source::Rct2,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/ReactionTable1.dat: Permission denied\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/ReactionTable1.dat: Permission denied\n", "", ""}},
         FaultCase{"AFolder",
                   Source::Rct1,
                   Source::Folder,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/ReactionTable2.dat: Path/File access error\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/ReactionTable2.dat: Path/File access error\n", "", ""}},
         FaultCase{"OutOfOrder",
                   Source::OutOfOrder1,
                   Source::Rct2,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/ReactionTable1.dat: line 10: A = 4 after A = 56: records "
-                  "out of order\n",
-                  "",
-                  ""},
+                  {2,
+                   "velkora-lookup: DIR/ReactionTable1.dat: line 10: A = 4 after A = 56: records "
+                   "out of order\n",
+                   "", ""}},
         FaultCase{"NoRecords",
                   Source::NoRecords1,
                   Source::Rct2,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/ReactionTable1.dat: no nuclide records\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/ReactionTable1.dat: no nuclide records\n", "", ""}},
         FaultCase{"LineTooLong",
                   Source::Rct1,
                   Source::TooLong,
                   {"56Fe"},
-                  2,
-                  "velkora-lookup: DIR/ReactionTable2.dat: Line too long: line 2\n",
-                  "",
-                  ""},
+                  {2, "velkora-lookup: DIR/ReactionTable2.dat: Line too long: line 2\n", "", ""}},
         // The answers before it stand, and the JSON is closed.
         FaultCase{"DamagedRecordAnswered",
                   Source::Rct1,
                   Source::Damaged2,
                   {"4He", "56Fe", "3H"},
-                  2,
-                  "velkora-lookup: DIR/ReactionTable2.dat: line 10: The record of Z = 26, A = 56 "
-                  "is damaged: S(p) \"1O183.5922\"\n",
-                  Energies,
-                  R"([["4He",20.5776211,null]])"},
+                  {2,
+                   "velkora-lookup: DIR/ReactionTable2.dat: line 10: The record of Z = 26, A = 56 "
+                   "is damaged: S(p) \"1O183.5922\"\n",
+                   Energies, R"([["4He",20.5776211,null]])"}},
         FaultCase{"DamagedRecordNotAsked",
                   Source::Rct1,
                   Source::Damaged2,
                   {"4He"},
-                  0,
-                  "",
-                  Energies,
-                  R"([["4He",20.5776211,null]])"}),
+                  {0, "", Energies, R"([["4He",20.5776211,null]])"}}),
     [](const testing::TestParamInfo<FaultCase>& Info) { return Info.param.Name; });
 
 // ---- agreement with the window ----
