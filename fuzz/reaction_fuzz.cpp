@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "masstable/Evaluations.h"
 #include "quantities/ReactionEnergies.h"
 
 namespace {

@@ -110,10 +110,8 @@ void WarnOfMixedEvaluations(const std::string& MassPath, const std::string& Mass
                             const std::optional<NubaseTable>& Nubase, std::ostream& Err) {
   std::vector<NamedEvaluation> Named{{MassPath, MassEvaluation}};
   for (const ReactionTable& Table : Tables) Named.push_back({Table.Path(), Table.Evaluation()});
+  if (Nubase) Named.push_back({Nubase->Path(), Nubase->Evaluation()});
   for (const std::string& Mismatch : EvaluationMismatches(Named)) Say(Err, "warning: " + Mismatch);
-  if (!Nubase) return;
-  if (const auto Mismatch = NubaseEvaluationMismatch(MassPath, MassEvaluation, *Nubase))
-    Say(Err, "warning: " + *Mismatch);
 }
 
 LookupResult ResultOf(std::string Query, const Answer& Found) {

@@ -1,26 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "lookup/NubaseTable.h"
 
-#include <filesystem>
-
 #include "nubase/NubaseFile.h"
 
 namespace velkora {
-namespace {
-
-constexpr std::size_t YearDigits = 4;
-
-// "2020" of "AME2020" and of "Nubase2020": the two evaluations are named differently.
-std::string_view YearOf(std::string_view Evaluation) {
-  return Evaluation.size() >= YearDigits ? Evaluation.substr(Evaluation.size() - YearDigits)
-                                         : Evaluation;
-}
-
-std::string FileName(const std::string& Path) {
-  return std::filesystem::path(Path).filename().string();
-}
-
-}  // namespace
 
 NubaseTable::NubaseTable(std::string Path, std::string Evaluation, std::vector<NubaseState> States)
     : Path_(std::move(Path)), Evaluation_(std::move(Evaluation)), States_(std::move(States)) {
@@ -63,16 +46,6 @@ OrFailure<NubaseTable> ReadNubaseTable(FileInput& Files, const std::string& Path
       break;
   }
   return NubaseTable(Path, std::move(Read.Evaluation), std::move(Read.States));
-}
-
-std::optional<std::string> NubaseEvaluationMismatch(const std::string& MassPath,
-                                                    std::string_view MassEvaluation,
-                                                    const NubaseTable& Table) {
-  if (MassEvaluation.empty() || Table.Evaluation().empty() ||
-      YearOf(MassEvaluation) == YearOf(Table.Evaluation()))
-    return std::nullopt;
-  return FileName(MassPath) + " is " + std::string(MassEvaluation) + ", " + FileName(Table.Path()) +
-         " is " + Table.Evaluation();
 }
 
 }  // namespace velkora

@@ -51,10 +51,4 @@ class NubaseTable {
 // damaged: half-life "1x"".
 OrFailure<NubaseTable> ReadNubaseTable(FileInput& Files, const std::string& Path);
 
-// "MassTable.dat is AME2016, NubaseTable.dat is Nubase2020" when the two name evaluations of
-// different years; files are named without their directories.
-std::optional<std::string> NubaseEvaluationMismatch(const std::string& MassPath,
-                                                    std::string_view MassEvaluation,
-                                                    const NubaseTable& Table);
-
 }  // namespace velkora

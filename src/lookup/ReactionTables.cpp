@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "lookup/ReactionTables.h"
 
-#include <filesystem>
-
 #include "masstable/ReactionTable.h"
 
 namespace velkora {
 namespace {
-
-std::string FileName(const std::string& Path) {
-  return std::filesystem::path(Path).filename().string();
-}
 
 std::string RecordPlace(const ReactionTable& Table, const NuclideRecord& Record) {
   return Table.Path() + ": line " + std::to_string(Record.LineNumber) + ": ";
@@ -54,21 +48,6 @@ std::variant<ReactionEnergyValues, UnreadableRecord> EnergiesOf(
       Values[Slots[Column]] = Six[Column];
   }
   return Values;
-}
-
-std::vector<std::string> EvaluationMismatches(const std::vector<NamedEvaluation>& Tables) {
-  std::vector<std::string> Mismatches;
-  const NamedEvaluation* First = nullptr;
-  for (const NamedEvaluation& Table : Tables) {
-    if (Table.Evaluation.empty()) continue;
-    if (First == nullptr) {
-      First = &Table;
-    } else if (Table.Evaluation != First->Evaluation) {
-      Mismatches.push_back(FileName(First->Path) + " is " + First->Evaluation + ", " +
-                           FileName(Table.Path) + " is " + Table.Evaluation);
-    }
-  }
-  return Mismatches;
 }
 
 }  // namespace velkora

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lookup/NuclideTable.h"
+#include "masstable/Evaluations.h"
 #include "masstable/FileInput.h"
 #include "quantities/ReactionEnergies.h"
 
@@ -52,16 +53,5 @@ struct UnreadableRecord {
 // The nuclide's energies from each table read, or the first of its records that cannot be read.
 std::variant<ReactionEnergyValues, UnreadableRecord> EnergiesOf(
     const std::vector<ReactionTable>& Tables, NuclideKey Key);
-
-// A table and the evaluation its header names (empty: none).
-struct NamedEvaluation {
-  std::string Path;
-  std::string Evaluation;
-};
-
-// "MassTable.dat is AME2016, ReactionTable1.dat is AME2020": for each table, in order, whose
-// header names another evaluation than the first table that names one. Files are named without
-// their directories.
-std::vector<std::string> EvaluationMismatches(const std::vector<NamedEvaluation>& Tables);
 
 }  // namespace velkora

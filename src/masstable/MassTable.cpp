@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "masstable/Evaluations.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 
@@ -152,20 +153,6 @@ OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const Key
   const std::string_view Symbol = TrimBlanks(ColumnText(Line, Place.Symbol));
   if (!IsSymbol(Symbol)) return std::nullopt;
   return RecordKey{*Whole, Symbol};
-}
-
-std::optional<std::string> EvaluationNamed(std::string_view Line) {
-  constexpr std::size_t NameLength = 3, YearDigits = 4;
-  for (std::size_t At = 0; At + NameLength + YearDigits <= Line.size(); ++At) {
-    const std::string_view Name = Line.substr(At, NameLength);
-    if ((Name != "Ame" && Name != "AME") || (At > 0 && IsLetter(Line[At - 1]))) continue;
-    const std::string_view Year = Line.substr(At + NameLength, YearDigits);
-    const std::size_t After = At + NameLength + YearDigits;
-    if (std::all_of(Year.begin(), Year.end(), IsDigit) &&
-        (After == Line.size() || !IsDigit(Line[After])))
-      return "AME" + std::string(Year);
-  }
-  return std::nullopt;
 }
 
 std::string DamagedRecordMessage(NuclideKey Key, const DamagedField& Field) {

@@ -116,10 +116,6 @@ struct SearchOutcome {
   std::string Evaluation;
 };
 
-// The first evaluation the line names: "Ame" or "AME" and a four-digit year, standing as a word
-// ("The Ame2020 atomic mass evaluation", "used in AME2016;"), in capitals: "AME2020".
-std::optional<std::string> EvaluationNamed(std::string_view Line);
-
 // Scans an open table of the given key columns for Key, record by record; the table is sorted by
 // A, so the scan gives up at the first record with a larger A. Every failure is in the outcome.
 // The lines before the first record, comments included, are searched for the evaluation's name.

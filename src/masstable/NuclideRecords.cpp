@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "masstable/NuclideRecords.h"
 
+#include "masstable/Evaluations.h"
+
 namespace velkora {
-namespace {
-
-FailureReport OutOfOrder(std::size_t LineNumber, std::int16_t A, std::int16_t Before) {
-  return {OutOfOrderNumber, "line " + std::to_string(LineNumber) + ": A = " + std::to_string(A) +
-                                " after A = " + std::to_string(Before) + ": records out of order"};
-}
-
-}  // namespace
 
 OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Path,
                                          const KeyColumns& Place) {
@@ -19,6 +13,7 @@ OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Pa
 
   TableRecords Table;
   std::vector<NuclideRecord>& Records = Table.Records;
+  AOrder Order;
   std::string_view Line;
   bool FileEnd = false;
   for (;;) {
@@ -34,8 +29,7 @@ OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Pa
     }
     // The window's search stops at the first larger A: a table out of order would show the
     // two front ends different nuclides.
-    if (!Records.empty() && Named->Key.A < Records.back().A)
-      return OutOfOrder(File.LineNumber(), Named->Key.A, Records.back().A);
+    if (auto Failure = Order.Check(Named->Key.A, File.LineNumber())) return *std::move(Failure);
     Records.push_back({Named->Key.Z, Named->Key.A, std::string(Named->Symbol), std::string(Line),
                        File.LineNumber()});
   }

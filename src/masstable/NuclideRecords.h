@@ -7,6 +7,7 @@
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
+#include "masstable/TableKinds.h"
 #include "numeric/FailureReport.h"
 
 namespace velkora {
@@ -26,7 +27,6 @@ struct TableRecords {
 };
 
 // Failures of a table that can be read but not answered from.
-inline constexpr std::int32_t OutOfOrderNumber = 1002;
 inline constexpr std::int32_t NoNuclideRecordsNumber = 1003;
 
 // Every nuclide record of the table at Path, its key where Place says, read in one pass, and the

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "masstable/Evaluations.h"
 #include "nubase/NubaseFile.h"
 #include "nubase/NubaseText.h"
 #include "numeric/NumericText.h"
@@ -24,11 +25,6 @@ std::string TablePath(FileInput& Files) {
   std::string Path = Files.ProgramDirectory();
   if (!Path.ends_with('/')) Path += '/';
   return Path + std::string(NubaseTableName);
-}
-
-// "2020" of "AME2020" or "Nubase2020": the year two evaluations are compared by.
-std::string_view YearOf(std::string_view Evaluation) {
-  return Evaluation.size() >= 4 ? Evaluation.substr(Evaluation.size() - 4) : Evaluation;
 }
 
 std::string Upper(std::string Text) {
@@ -70,8 +66,7 @@ bool RowEstimated(const std::vector<ListCell>& Row) {
 
 void NubasePanel::ShowHeading(std::string_view Evaluation, std::string_view MassEvaluation) {
   std::string Heading = Evaluation.empty() ? "NUBASE" : Upper(std::string(Evaluation));
-  const bool Mixed = !Evaluation.empty() && !MassEvaluation.empty() &&
-                     YearOf(Evaluation) != YearOf(MassEvaluation);
+  const bool Mixed = !EvaluationsAgree(Evaluation, MassEvaluation);
   if (Mixed) Heading += ", masses " + std::string(MassEvaluation);
   Controls_.SetText({ControlName::lblNubase}, Heading);
   Controls_.SetTextColour({ControlName::lblNubase}, Mixed ? Red : Black);

@@ -7,6 +7,7 @@
 #include "lookup/NubaseReport.h"
 #include "lookup/NubaseTable.h"
 #include "lookup/Report.h"
+#include "masstable/Evaluations.h"
 #include "masstable/TestDoubles.h"
 #include "nubase/NubaseFile.h"
 
@@ -133,9 +134,10 @@ class NubaseMismatchTest : public testing::TestWithParam<MismatchCase> {};
 TEST_P(NubaseMismatchTest, ComparesTheYears) {
   const auto Read = velkora::Read({GetParam().NubaseHeader, Iron});
   ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
-  const auto Mismatch = NubaseEvaluationMismatch("/a/MassTable.dat", GetParam().MassEvaluation,
-                                                 std::get<NubaseTable>(Read));
-  EXPECT_EQ(Mismatch.value_or(""), GetParam().Expected);
+  const NubaseTable& Table = std::get<NubaseTable>(Read);
+  const auto Mismatches = EvaluationMismatches(
+      {{"/a/MassTable.dat", GetParam().MassEvaluation}, {Table.Path(), Table.Evaluation()}});
+  EXPECT_EQ(Mismatches.empty() ? "" : Mismatches.front(), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "MassTable.dat is AME2020, NubaseTable.dat is NUBASE2016"},
                     // A header that names none is compared with nothing.
                     MismatchCase{"MassTableNamesNone", "", Header, ""},
-                    MismatchCase{"NubaseNamesNone", "AME2016", "# half-lives", ""}),
+                    MismatchCase{"NubaseNamesNone", "AME2016", "# half-lives", ""},
+                    // NUBASE's first edition was made with the 1995 masses.
+                    MismatchCase{"FirstNubaseWithItsMasses", "AME1995", "# NUBASE1997", ""},
+                    MismatchCase{"FirstNubaseWithLaterMasses", "AME2003", "# NUBASE1997",
+                                 "MassTable.dat is AME2003, NubaseTable.dat is NUBASE1997"}),
     [](const testing::TestParamInfo<MismatchCase>& Info) { return Info.param.Name; });
 
 struct MeVCase {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "masstable/Evaluations.h"
 #include "masstable/MassTable.h"
 #include "masstable/TestDoubles.h"
 

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "masstable/TableKinds.h"
+
+#include <array>
+#include <vector>
+
+namespace velkora {
+namespace {
+
+bool IsDigit(char C) {
+  return C >= '0' && C <= '9';
+}
+
+struct KindName {
+  TableKind Kind;
+  std::string_view What;    // "part 2 of the reaction energies (S(n), S(p), …)"
+  std::string_view AsWhat;  // "part 2"
+};
+
+constexpr KindName KindNames[] = {
+    {TableKind::MassTable, "a mass table (mass excess, binding energy, …)", "the mass table"},
+    {TableKind::ReactionPart1, "part 1 of the reaction energies (S(2n), S(2p), …)", "part 1"},
+    {TableKind::ReactionPart2, "part 2 of the reaction energies (S(n), S(p), …)", "part 2"},
+    {TableKind::Nubase, "a NUBASE table (half-lives, spins, decay modes, …)", "the NUBASE table"},
+    {TableKind::ThirdReactions,
+     "the 1993 edition's third table of reaction energies (S(n), S(p), Q(B-), Dnn, …)",
+     "a table of reaction energies"},
+};
+
+const KindName& NameOf(TableKind Kind) {
+  for (const KindName& Name : KindNames)
+    if (Name.Kind == Kind) return Name;
+  return KindNames[0];
+}
+
+using Captions = std::array<std::string_view, 6>;
+
+struct CaptionedKind {
+  TableKind Kind;
+  Captions Names;  // blanks removed, α written "a" as the later editions write it
+};
+
+constexpr CaptionedKind CaptionedKinds[] = {
+    {TableKind::ReactionPart1, {"S(2n)", "S(2p)", "Q(a)", "Q(2B-)", "Q(ep)", "Q(B-n)"}},
+    {TableKind::ReactionPart2, {"S(n)", "S(p)", "Q(4B-)", "Q(d,a)", "Q(p,a)", "Q(n,a)"}},
+    {TableKind::ThirdReactions, {"S(n)", "S(p)", "Q(B-)", "Dnn", "Dpp", "Dnp"}},
+};
+
+// A caption without its blanks, "4He" (as 1983 writes α) as "a".
+std::string Normalised(std::string_view Caption) {
+  std::string Text;
+  for (const char C : Caption)
+    if (C != ' ') Text += C;
+  for (std::size_t At; (At = Text.find("4He")) != std::string::npos;) Text.replace(At, 3, "a");
+  return Text;
+}
+
+// The captions of the line: "S(...)" and "Q(...)", blanks allowed inside the parentheses, and
+// the words "Dnn", "Dpp", "Dnp".
+std::vector<std::string> CaptionsIn(std::string_view Line) {
+  std::vector<std::string> Found;
+  for (std::size_t At = 0; At < Line.size(); ++At) {
+    const bool Energy = (Line[At] == 'S' || Line[At] == 'Q') && At + 1 < Line.size() &&
+                        Line[At + 1] == '(' && (At == 0 || Line[At - 1] == ' ');
+    if (Energy) {
+      const std::size_t Close = Line.find(')', At);
+      if (Close == std::string_view::npos) break;
+      Found.push_back(Normalised(Line.substr(At, Close - At + 1)));
+      At = Close;
+      continue;
+    }
+    const std::string_view Word = Line.substr(At, 3);
+    const bool Alone =
+        (At == 0 || Line[At - 1] == ' ') && (At + 3 == Line.size() || Line[At + 3] == ' ');
+    if (Alone && (Word == "Dnn" || Word == "Dpp" || Word == "Dnp")) Found.emplace_back(Word);
+  }
+  return Found;
+}
+
+}  // namespace
+
+std::optional<TableKind> KindOfCaptions(std::string_view Line) {
+  // Every edition's mass table heads its columns so, and no other file does.
+  if (Line.find("MASS EXCESS") != std::string_view::npos &&
+      Line.find("ATOMIC MASS") != std::string_view::npos)
+    return TableKind::MassTable;
+  const std::vector<std::string> Found = CaptionsIn(Line);
+  for (const CaptionedKind& Kind : CaptionedKinds)
+    if (std::equal(Found.begin(), Found.end(), Kind.Names.begin(), Kind.Names.end()))
+      return Kind.Kind;
+  return std::nullopt;
+}
+
+bool HasNubaseShape(std::string_view Line) {
+  if (Line.size() < 8 || Line[3] != ' ') return false;
+  for (const std::size_t At : {0, 1, 2, 4, 5, 6, 7})
+    if (!IsDigit(Line[At])) return false;
+  return true;
+}
+
+FailureReport WrongKind(TableKind Found, TableKind Wanted) {
+  return {WrongKindNumber, "this is " + std::string(NameOf(Found).What) + ", given as " +
+                               std::string(NameOf(Wanted).AsWhat)};
+}
+
+FailureReport NotATable() {
+  return {NotATableNumber, "not a table of the evaluation"};
+}
+
+std::optional<FailureReport> AOrder::Check(std::int16_t A, std::size_t LineNumber) {
+  if (Last_ && A < *Last_)
+    return FailureReport{OutOfOrderNumber,
+                         "line " + std::to_string(LineNumber) + ": A = " + std::to_string(A) +
+                             " after A = " + std::to_string(*Last_) + ": records out of order"};
+  Last_ = A;
+  return std::nullopt;
+}
+
+}  // namespace velkora
