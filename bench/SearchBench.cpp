@@ -15,6 +15,7 @@
 
 #include "PublishedTable.h"
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "platform/SystemFileInput.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "numeric/NumericText.h"
 #include "platform/SystemFileInput.h"
 

@@ -6,6 +6,7 @@
 
 #include "masstable/NuclideRecords.h"
 #include "masstable/ReactionTable.h"
+#include "masstable/TableReader.h"
 #include "nubase/NubaseFile.h"
 #include "quantities/Elements.h"
 
@@ -96,7 +97,7 @@ std::optional<std::unique_ptr<TextFile>> OpenTable(FileInput& Files, std::string
 
 KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
   KeyIndex Index;
-  auto Read = ReadNuclideRecords(Files, MassTablePath(Files));
+  auto Read = ReadTableRecords(Files, MassTablePath(Files), TableKind::MassTable);
   if (const auto* Failure = std::get_if<FailureReport>(&Read)) {
     if (Failure->Number == FileMissing)
       Data.Problems.push_back({NotBeside(MassTableName, "no nuclides to show"), true});
@@ -104,15 +105,16 @@ KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
       Data.Problems.push_back(Unreadable(MassTableName, 0, Failure->Description));
     return Index;
   }
+  const TableRecords& Masses = std::get<TableRecords>(Read);
   DamageNote Damage;
-  for (const NuclideRecord& Record : std::get<std::vector<NuclideRecord>>(Read)) {
+  for (const NuclideRecord& Record : Masses.Records) {
     const NuclideKey Key{Record.Z, Record.A};
     if (!Index.try_emplace({Key.Z, Key.A}, Data.Nuclides.size()).second) continue;
     ChartNuclide& Nuclide = Data.Nuclides.emplace_back();
     Nuclide.Key = Key;
     Nuclide.N = Key.A - Key.Z;
     Nuclide.Name = NuclideName(Key.Z, Key.A).value_or(std::to_string(Key.A) + Record.Symbol);
-    auto Decoded = DecodeQuantities(Record.Line, Record.A);
+    auto Decoded = DecodeQuantities(Record.Line, Record.A, *Masses.Format.Masses);
     if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
       Nuclide.Masses = std::move(*Quantities);
     else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
@@ -121,6 +123,9 @@ KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
       Damage.Note(Record.LineNumber, RecordFailure(Key, std::get<FailureReport>(Decoded)));
   }
   Damage.Into(MassTableName, Data.Problems);
+  if (Masses.OutOfOrder)
+    Data.Problems.push_back(
+        Unreadable(MassTableName, 0, Masses.OutOfOrder->Description + "; the rest is left out"));
   return Index;
 }
 
@@ -185,36 +190,40 @@ void ReadReactions(FileInput& Files, ReactionPart Part, const KeyIndex& Index, C
   if (!File) return;
   Data.HasReactions[static_cast<std::size_t>(Part)] = true;
   DamageNote Damage;
-  std::string_view Line;
-  bool FileEnd = false;
-  for (;;) {
-    if (auto Failure = ReadLine(**File, Line, FileEnd)) {
-      const bool Numbered = Failure->Number != LineTooLongNumber;
-      Data.Problems.push_back(Unreadable(Table, Numbered ? (*File)->LineNumber() + 1 : 0,
-                                         Failure->Description + "; the rest is left out"));
+  const TableRead Read =
+      ReadTable(**File, KindOf(Part), {}, [&](const TableRecord& Record) {
+        const auto Decoded = DecodeReactionRecord(Record.Line, Part, *Record.Format.Reactions);
+        if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
+          Damage.Note(Record.LineNumber, DamagedRecordMessage(Record.Key, *Damaged));
+        else if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
+          Damage.Note(Record.LineNumber, RecordFailure(Record.Key, *Failure));
+        else if (const auto Found = Index.find({Record.Key.Z, Record.Key.A}); Found != Index.end())
+          TakeReactions(std::get<ReactionValues>(Decoded), Part, Data.Nuclides[Found->second]);
+        return TakeStep::GoOn;
+      });
+  switch (Read.End) {
+    case ReadEnd::End:
+    case ReadEnd::Stopped:
+      break;
+    case ReadEnd::Unreadable: {
+      const bool Numbered = Read.Failure.Number != LineTooLongNumber;
+      Data.Problems.push_back(Unreadable(Table, Numbered ? Read.FailureLine : 0,
+                                         Read.Failure.Description + "; the rest is left out"));
       break;
     }
-    if (FileEnd) break;
-    const auto Record = RecordKeyOf(Line, ReactionTableKey);
-    if (const auto* Failure = std::get_if<FailureReport>(&Record)) {
-      Data.Problems.push_back(Unreadable(Table, (*File)->LineNumber(),
-                                         Failure->Description + "; the rest is left out"));
+    case ReadEnd::Overflow:
+      Data.Problems.push_back(
+          Unreadable(Table, Read.FailureLine, Read.Failure.Description + "; the rest is left out"));
       break;
-    }
-    const auto& Named = std::get<std::optional<RecordKey>>(Record);
-    if (!Named) continue;
-    const auto Decoded = DecodeReactionRecord(Line, Part);
-    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
-      Damage.Note((*File)->LineNumber(), DamagedRecordMessage(Named->Key, *Damaged));
-      continue;
-    }
-    if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
-      Damage.Note((*File)->LineNumber(), RecordFailure(Named->Key, *Failure));
-      continue;
-    }
-    const auto Found = Index.find({Named->Key.Z, Named->Key.A});
-    if (Found != Index.end())
-      TakeReactions(std::get<ReactionValues>(Decoded), Part, Data.Nuclides[Found->second]);
+    case ReadEnd::OutOfOrder:
+      Data.Problems.push_back(
+          Unreadable(Table, 0, Read.Failure.Description + "; the rest is left out"));
+      break;
+    case ReadEnd::WrongKind:
+    case ReadEnd::NotATable:
+      Data.HasReactions[static_cast<std::size_t>(Part)] = false;
+      Data.Problems.push_back(Unreadable(Table, 0, Read.Failure.Description));
+      break;
   }
   Damage.Into(Table, Data.Problems);
 }

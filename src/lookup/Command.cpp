@@ -168,15 +168,15 @@ LineRead ReadQueryLine(std::istream& In, std::string& Line) {
 class Answering {
  public:
   Answering(const LookupOptions& Options, LookupStreams Streams, std::string Path,
-            const std::vector<NuclideRecord>& Records, const std::vector<ReactionTable>& Reactions,
+            const TableRecords& Masses, const std::vector<ReactionTable>& Reactions,
             const std::optional<NubaseTable>& Nubase, bool Colour)
       : Options_(Options),
         Streams_(Streams),
         Path_(std::move(Path)),
-        Records_(Records),
+        Masses_(Masses),
         Reactions_(Reactions),
         Nubase_(Nubase),
-        Index_(Records),
+        Index_(Masses.Records),
         Writer_(Streams.Out, Options.Format, Colour) {}
 
   int Run() {
@@ -184,14 +184,15 @@ class Answering {
     const bool Completed = Options_.All ? ListAll() : AnswerOperands();
     if (Completed || Streams_.Out) Writer_.End();
     if (!Flushed()) return CannotRun;
-    if (!Completed) return CannotRun;
+    if (!Completed || AnyUnanswerable_) return CannotRun;
     return AnyMissing_ ? SomeNotFound : AllFound;
   }
 
  private:
   bool ListAll() {
-    for (const NuclideRecord& Record : Records_)
+    for (const NuclideRecord& Record : Masses_.Records)
       if (!Report("", Listed(Record))) return false;
+    if (Masses_.OutOfOrder) Unanswerable(Path_ + ": " + Masses_.OutOfOrder->Description);
     return true;
   }
 
@@ -237,32 +238,41 @@ class Answering {
     LookupResult Result = ResultOf(std::move(Query), Found);
     if (!Found.State.empty() && Found.What != Answer::Kind::NoNuclide) return ReportState(Result);
     if (const NuclideRecord* Record = Found.Record) {
-      const auto Decoded = DecodeQuantities(Record->Line, Record->A);
+      const auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
+      // A record that cannot be read spoils its own nuclide only: the run goes on.
       if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
-        Say(Path_ + ": " + NuclideName(Record->A, Record->Symbol) + ": " + Failure->Description);
-        return false;
+        Unanswerable(Path_ + ": " + NuclideName(Record->A, Record->Symbol) + ": " +
+                     Failure->Description);
+        return true;
       }
       if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
-        Say(Path_ + ": " + DamagedRecordMessage({Record->Z, Record->A}, *Damaged));
-        return false;
+        Unanswerable(Path_ + ": " + DamagedRecordMessage({Record->Z, Record->A}, *Damaged));
+        return true;
       }
       Result.Quantities = std::get<NuclideQuantities>(Decoded);
-      auto Energies = EnergiesOf(Reactions_, {Record->Z, Record->A});
-      if (const auto* Unreadable = std::get_if<UnreadableRecord>(&Energies)) {
-        Say(Unreadable->Message);
-        return false;
-      }
-      Result.Energies = std::get<ReactionEnergyValues>(Energies);
+      NuclideEnergies Energies = EnergiesOf(Reactions_, {Record->Z, Record->A});
+      for (const std::string& Problem : Energies.Problems) Unanswerable(Problem);
+      Result.Energies = Energies.Values;
       if (Options_.All) Result.Query = NuclideName(Result.A, Result.Quantities.Symbol);
       if (Nubase_) {
         Result.Nubase = Nubase_->Find({Record->Z, Record->A}, "");
         Result.OtherStates = Nubase_->OtherStates({Record->Z, Record->A});
       }
+    } else if (Found.What == Answer::Kind::NotFound &&
+               Masses_.SearchReachesOutOfOrder({Found.Z, Found.A})) {
+      // The window's search would stop at the record out of order before it could decide.
+      Unanswerable(Path_ + ": " + Masses_.OutOfOrder->Description);
+      return true;
     } else {
       Say(NotFoundMessage(Result));
       AnyMissing_ = true;
     }
     return Written(Result);
+  }
+
+  void Unanswerable(const std::string& Message) {
+    Say(Message);
+    AnyUnanswerable_ = true;
   }
 
   // A state other than the ground state is NUBASE's alone: found when its file lists it.
@@ -303,12 +313,13 @@ class Answering {
   const LookupOptions& Options_;
   LookupStreams Streams_;
   std::string Path_;
-  const std::vector<NuclideRecord>& Records_;
+  const TableRecords& Masses_;
   const std::vector<ReactionTable>& Reactions_;
   const std::optional<NubaseTable>& Nubase_;
   NuclideIndex Index_;
   ReportWriter Writer_;
   bool AnyMissing_ = false;
+  bool AnyUnanswerable_ = false;  // a record that cannot be read, or a search cut short
   bool WriteErrorSaid_ = false;
 };
 
@@ -429,7 +440,7 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
     return CannotRun;
   }
   const std::string Path = Options.Table ? *Options.Table : MassTablePath(Files);
-  const auto Read = ReadTableRecords(Files, Path, MassTableKey);
+  const auto Read = ReadTableRecords(Files, Path, TableKind::MassTable);
   if (const auto* Failure = std::get_if<FailureReport>(&Read)) {
     Say(Streams.Err, Path + ": " + Failure->Description);
     return CannotRun;
@@ -439,8 +450,8 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
   if (!Reactions) return CannotRun;
   const auto Nubase = ReadNubase(Options, Files, Streams.Err);
   if (!Nubase) return CannotRun;
-  WarnOfMixedEvaluations(Path, Masses.Evaluation, *Reactions, *Nubase, Streams.Err);
-  return Answering(Options, Streams, Path, Masses.Records, *Reactions, *Nubase, Colour).Run();
+  WarnOfMixedEvaluations(Path, Masses.Format.Evaluation, *Reactions, *Nubase, Streams.Err);
+  return Answering(Options, Streams, Path, Masses, *Reactions, *Nubase, Colour).Run();
 }
 
 }  // namespace velkora

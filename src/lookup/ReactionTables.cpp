@@ -25,29 +25,38 @@ const NuclideRecord* ReactionTable::Find(NuclideKey Key) const {
 
 OrFailure<ReactionTable> ReadReactionTable(FileInput& Files, const std::string& Path,
                                            ReactionPart Part) {
-  auto Read = ReadTableRecords(Files, Path, ReactionTableKey);
+  auto Read = ReadTableRecords(Files, Path, KindOf(Part));
   if (auto* Failure = std::get_if<FailureReport>(&Read)) return std::move(*Failure);
   return ReactionTable(Path, Part, std::get<TableRecords>(std::move(Read)));
 }
 
-std::variant<ReactionEnergyValues, UnreadableRecord> EnergiesOf(
-    const std::vector<ReactionTable>& Tables, NuclideKey Key) {
-  ReactionEnergyValues Values;
+NuclideEnergies EnergiesOf(const std::vector<ReactionTable>& Tables, NuclideKey Key) {
+  NuclideEnergies Energies;
   for (const ReactionTable& Table : Tables) {
+    if (Table.Records().SearchReachesOutOfOrder(Key)) {
+      Energies.Problems.push_back(Table.Path() + ": " + Table.Records().OutOfOrder->Description);
+      continue;
+    }
     const NuclideRecord* Record = Table.Find(Key);
     if (Record == nullptr) continue;
-    auto Decoded = DecodeReactionRecord(Record->Line, Table.Part());
-    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-      return UnreadableRecord{RecordPlace(Table, *Record) + DamagedRecordMessage(Key, *Damaged)};
-    if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
-      return UnreadableRecord{RecordPlace(Table, *Record) + NuclideName(Key.A, Record->Symbol) +
-                              ": " + Failure->Description};
+    auto Decoded =
+        DecodeReactionRecord(Record->Line, Table.Part(), *Table.Records().Format.Reactions);
+    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+      Energies.Problems.push_back(RecordPlace(Table, *Record) + DamagedRecordMessage(Key, *Damaged));
+      continue;
+    }
+    if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
+      Energies.Problems.push_back(RecordPlace(Table, *Record) +
+                                  NuclideName(Key.A, Record->Symbol) + ": " +
+                                  Failure->Description);
+      continue;
+    }
     const auto& Six = std::get<ReactionValues>(Decoded);
     const auto Slots = SlotsOf(Table.Part());
     for (std::size_t Column = 0; Column < ReactionColumnCount; ++Column)
-      Values[Slots[Column]] = Six[Column];
+      Energies.Values[Slots[Column]] = Six[Column];
   }
-  return Values;
+  return Energies;
 }
 
 }  // namespace velkora

@@ -27,7 +27,8 @@ class ReactionTable {
 
   const std::string& Path() const { return Path_; }
   ReactionPart Part() const { return Part_; }
-  const std::string& Evaluation() const { return Read_.Evaluation; }
+  const std::string& Evaluation() const { return Read_.Format.Evaluation; }
+  const TableRecords& Records() const { return Read_; }
 
   // The first record of Key in table order, as the window's search finds it; none if no record
   // has it.
@@ -40,18 +41,17 @@ class ReactionTable {
   std::map<std::pair<std::int16_t, std::int16_t>, std::size_t> ByKey_;
 };
 
-// The reaction table at Path, read in one pass by the record rule of both layouts.
+// The reaction table at Path, read in one pass by the one reader.
 OrFailure<ReactionTable> ReadReactionTable(FileInput& Files, const std::string& Path,
                                            ReactionPart Part);
 
-// A record of the nuclide that cannot be read: "PATH: line 548: The record of Z = 26, A = 56 is
-// damaged: S(n) "1x2"".
-struct UnreadableRecord {
-  std::string Message;
+// The nuclide's energies from each table read, and why a table gave none where it cannot: its
+// record of the nuclide cannot be read ("PATH: line 548: The record of Z = 26, A = 56 is
+// damaged: S(n) "1x2""), or a record out of order stands before the place the nuclide would have.
+struct NuclideEnergies {
+  ReactionEnergyValues Values;
+  std::vector<std::string> Problems;
 };
-
-// The nuclide's energies from each table read, or the first of its records that cannot be read.
-std::variant<ReactionEnergyValues, UnreadableRecord> EnergiesOf(
-    const std::vector<ReactionTable>& Tables, NuclideKey Key);
+NuclideEnergies EnergiesOf(const std::vector<ReactionTable>& Tables, NuclideKey Key);
 
 }  // namespace velkora

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "masstable/Evaluations.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 
@@ -65,29 +64,14 @@ bool IsSymbol(std::string_view Text) {
 
 // The key of a line whose Z and A columns hold whole numbers, A at least 1: a record if its
 // symbol column holds a symbol too. The overflow failure comes first, whatever the line is.
-OrFailure<std::optional<NuclideKey>> WholeKeyOf(std::string_view Line, const KeyColumns& Place) {
+OrFailure<std::optional<NuclideKey>> WholeKeyOf(std::string_view Line, const KeyColumns& Place,
+                                                std::int16_t CarriedA) {
   const KeyColumn Z = ReadKeyColumn(ColumnText(Line, Place.Z));
-  const KeyColumn A = ReadKeyColumn(ColumnText(Line, Place.A));
+  KeyColumn A = ReadKeyColumn(ColumnText(Line, Place.A));
   if (!Z.Value || !A.Value) return OverflowFailure();
+  if (CarriedA > 0 && !A.Whole && TrimBlanks(ColumnText(Line, Place.A)).empty()) A = {true, CarriedA};
   if (!Z.Whole || !A.Whole || *A.Value < 1) return std::nullopt;
   return NuclideKey{*Z.Value, *A.Value};
-}
-
-bool HasSymbol(std::string_view Line, const KeyColumns& Place) {
-  return IsSymbol(TrimBlanks(ColumnText(Line, Place.Symbol)));
-}
-
-SearchOutcome Outcome(SearchKind Kind) {
-  SearchOutcome Result;
-  Result.Kind = Kind;
-  return Result;
-}
-
-SearchOutcome WithFailure(SearchKind Kind, FailureReport Failure, std::size_t LineNumber = 0) {
-  SearchOutcome Result = Outcome(Kind);
-  Result.Failure = std::move(Failure);
-  Result.LineNumber = LineNumber;
-  return Result;
 }
 
 // ReadLine's scan; Skipped sees each comment it passes over.
@@ -113,40 +97,28 @@ std::optional<FailureReport> NextLine(TextFile& File, std::string_view& Lstr, bo
   }
 }
 
-// The evaluation named in a table's header, looked for until its first record.
-class HeaderEvaluation {
- public:
-  void Note(std::string_view Line) {
-    if (!InHeader_ || !Name_.empty()) return;
-    if (auto Named = EvaluationNamed(Line)) Name_ = *std::move(Named);
-  }
-  void EndHeader() { InHeader_ = false; }
-  bool InHeader() const { return InHeader_; }
-  SearchOutcome Into(SearchOutcome Outcome) {
-    Outcome.Evaluation = std::move(Name_);
-    return Outcome;
-  }
-
- private:
-  bool InHeader_ = true;
-  std::string Name_;
-};
-
 }  // namespace
 
 const RecordLayout& LayoutOf(std::string_view Line) {
   constexpr std::string_view Tag = "B-";
-  const bool Tagged2020 =
-      ColumnText(Line, DecayTag2020Columns) == Tag && ColumnText(Line, DecayTagColumns) != Tag;
-  return Tagged2020 ? Layout2020 : EarlierLayout;
+  if (ColumnText(Line, DecayTagColumns) == Tag) return EarlierLayout;
+  if (ColumnText(Line, DecayTag2020Columns) == Tag) return Layout2020;
+  if (ColumnText(Line, DecayTag1995Columns) == Tag) return Layout1995;
+  return EarlierLayout;
 }
 
 std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bool& FileEnd) {
   return NextLine(File, Lstr, FileEnd, [](std::string_view) {});
 }
 
-OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place) {
-  const auto Key = WholeKeyOf(Line, Place);
+std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bool& FileEnd,
+                                      const std::function<void(std::string_view)>& Skipped) {
+  return NextLine(File, Lstr, FileEnd, Skipped);
+}
+
+OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place,
+                                                std::int16_t CarriedA) {
+  const auto Key = WholeKeyOf(Line, Place, CarriedA);
   if (const auto* Failure = std::get_if<FailureReport>(&Key)) return *Failure;
   const auto& Whole = std::get<std::optional<NuclideKey>>(Key);
   if (!Whole) return std::nullopt;
@@ -169,47 +141,6 @@ std::string TableBesideProgram(FileInput& Files, std::string_view Name) {
 
 std::string MassTablePath(FileInput& Files) {
   return TableBesideProgram(Files, MassTableName);
-}
-
-SearchOutcome FindRecord(NuclideKey Sought, TextFile& File, const KeyColumns& Place) {
-  HeaderEvaluation Header;
-  const auto Note = [&Header](std::string_view Comment) { Header.Note(Comment); };
-  std::string_view Line;
-  bool FileEnd = false;
-  for (;;) {
-    // A read failure ends the scan: going on could examine a stale line, or report forever.
-    if (auto Failure = NextLine(File, Line, FileEnd, Note))
-      return Header.Into(
-          WithFailure(SearchKind::Aborted, *std::move(Failure), File.LineNumber() + 1));
-    if (FileEnd) return Header.Into(Outcome(SearchKind::NotFound));
-    const auto Key = WholeKeyOf(Line, Place);
-    if (const auto* Failure = std::get_if<FailureReport>(&Key))
-      return Header.Into(WithFailure(SearchKind::Failed, *Failure, File.LineNumber()));
-    const auto& Named = std::get<std::optional<NuclideKey>>(Key);
-    // Whether the line is a record matters to the header, to the stop and to a match: the
-    // symbol is looked at only then, not on every record passed by.
-    const bool Decides = Named && (Header.InHeader() || Named->A >= Sought.A);
-    if (!Named || (Decides && !HasSymbol(Line, Place))) {
-      Header.Note(Line);
-      continue;
-    }
-    Header.EndHeader();
-    if (Named->A > Sought.A) return Header.Into(Outcome(SearchKind::NotFound));
-    if (Named->A == Sought.A && Named->Z == Sought.Z) {
-      SearchOutcome Found = Outcome(SearchKind::Found);
-      Found.Line = Line;
-      Found.RecordA = Named->A;
-      Found.LineNumber = File.LineNumber();
-      return Header.Into(std::move(Found));
-    }
-  }
-}
-
-SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
-  auto Opened = Files.OpenForInput(MassTablePath(Files));
-  if (auto* Failure = std::get_if<FailureReport>(&Opened))
-    return WithFailure(SearchKind::Failed, std::move(*Failure));
-  return FindRecord(Key, *std::get<std::unique_ptr<TextFile>>(Opened), MassTableKey);
 }
 
 }  // namespace velkora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,9 @@ inline std::string_view ColumnText(std::string_view Line, Columns Place) {
 }
 
 // Where a record's value fields stand. The 2003, 2012 and 2016 evaluations share the columns
-// above; the 2020 evaluation widened the fields by one digit and moved them right.
+// above; the 2020 evaluation widened the fields by one digit and moved them right. The 1983,
+// 1993 and 1995 evaluations give the total binding energy where the later ones give it per
+// nucleon, in narrower fields; for heavy nuclides its digits run into the uncertainty before it.
 struct MeasuredColumns {
   Columns Value, Uncertainty;
 };
@@ -44,6 +47,7 @@ struct RecordLayout {
   MeasuredColumns MassExcess, BindingPerNucleon, BetaDecay;
   Columns AtomicMassUnits;
   MeasuredColumns AtomicMassMicro;
+  bool TotalBinding = false;  // BindingPerNucleon's columns hold the total binding energy
 };
 
 inline constexpr RecordLayout EarlierLayout{{MassExcessColumns, {42, 52}},
@@ -56,13 +60,20 @@ inline constexpr RecordLayout Layout2020{{{29, 42}, {43, 54}},
                                          {{82, 94}, {95, 105}},
                                          {107, 109},
                                          {{111, 123}, {124, 135}}};
+inline constexpr RecordLayout Layout1995{{{29, 39}, {40, 48}},
+                                         {{49, 59}, {60, 68}},
+                                         {{75, 85}, {86, 94}},
+                                         AtomicMassUnitsColumns,
+                                         {{101, 110}, {111, 119}},
+                                         true};
 
-// The beta-decay tag "B-" stands before the beta-decay field in both layouts.
+// The beta-decay tag "B-" stands before the beta-decay field in every published layout.
+inline constexpr Columns DecayTag1995Columns{73, 74};
 inline constexpr Columns DecayTagColumns{74, 75};
 inline constexpr Columns DecayTag2020Columns{80, 81};
 
-// The layout of one record, told by where its decay tag stands. Decided per line, so a
-// table's header, its line ends or a mix of editions do not matter.
+// The layout of a record, told by where its decay tag stands; a line without the tag (the
+// demonstration table's) is in the 2003 to 2016 columns.
 const RecordLayout& LayoutOf(std::string_view Line);
 
 struct NuclideKey {
@@ -83,10 +94,12 @@ struct RecordKey {
 };
 
 // What a line is: a nuclide record has whole numbers in its Z and A columns (blanks around
-// them allowed, A at least 1) and one to three letters in its symbol column. Every other line
-// (a heading, a column ruler, a job log) is nothing. A Z or A column that spells a number
-// beyond 16 bits is the overflow failure, whatever else the line holds.
-OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place);
+// them allowed, A at least 1) and one to three letters in its symbol column; where CarriedA is
+// above 0, a blank A column stands for it. Every other line (a heading, a column ruler, a job
+// log) is nothing. A Z or A column that spells a number beyond 16 bits is the overflow failure,
+// whatever else the line holds.
+OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place,
+                                                std::int16_t CarriedA = 0);
 
 // A value field that holds no number where the record's layout wants one.
 struct DamagedField {
@@ -98,40 +111,18 @@ struct DamagedField {
 // printable.
 std::string DamagedRecordMessage(NuclideKey Key, const DamagedField& Field);
 
-enum class SearchKind {
-  Found,
-  NotFound,
-  Failed,   // the table could not be opened, or a record's Z or A overflowed
-  Aborted,  // ReadLine could not read the table; the scan stopped there
-};
-
-struct SearchOutcome {
-  SearchKind Kind = SearchKind::NotFound;
-  std::string Line;            // Found: the record, without its terminator
-  std::int16_t RecordA = 0;    // Found
-  FailureReport Failure;       // Failed, Aborted
-  std::size_t LineNumber = 0;  // the record found, or the line the failure stopped at
-  // The evaluation the table's header names ("AME2020"), empty if none; in every outcome but a
-  // table that could not be opened.
-  std::string Evaluation;
-};
-
-// Scans an open table of the given key columns for Key, record by record; the table is sorted by
-// A, so the scan gives up at the first record with a larger A. Every failure is in the outcome.
-// The lines before the first record, comments included, are searched for the evaluation's name.
-SearchOutcome FindRecord(NuclideKey Key, TextFile& File, const KeyColumns& Place);
-
 // Delivers the next line of File that is not a comment or empty into Lstr; sets FileEnd at the
 // end marker or the end of the file. Lstr views the line until the next
 // read from File. A read failure is returned with FileEnd false and Lstr on the last line read.
 std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bool& FileEnd);
 
+// ReadLine, showing Skipped each comment it passes over.
+std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bool& FileEnd,
+                                      const std::function<void(std::string_view)>& Skipped);
+
 // The path of the table file Name in the program's directory.
 std::string TableBesideProgram(FileInput& Files, std::string_view Name);
 
 std::string MassTablePath(FileInput& Files);
-
-// Opens the mass table beside the program and finds Key in it. Shows nothing.
-SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files);
 
 }  // namespace velkora

@@ -1,47 +1,47 @@
 // SPDX-License-Identifier: MIT
 #include "masstable/NuclideRecords.h"
 
-#include "masstable/Evaluations.h"
-
 namespace velkora {
 
+bool TableRecords::SearchReachesOutOfOrder(NuclideKey Key) const {
+  if (!OutOfOrder) return false;
+  if (!Records.empty() && Records.back().A > Key.A) return false;
+  for (const NuclideRecord& Record : Records)
+    if (Record.Z == Key.Z && Record.A == Key.A) return false;
+  return true;
+}
+
 OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Path,
-                                         const KeyColumns& Place) {
+                                         TableKind Kind) {
   auto Opened = Files.OpenForInput(Path);
   if (auto* Failure = std::get_if<FailureReport>(&Opened)) return std::move(*Failure);
   TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
 
   TableRecords Table;
-  std::vector<NuclideRecord>& Records = Table.Records;
-  AOrder Order;
-  std::string_view Line;
-  bool FileEnd = false;
-  for (;;) {
-    if (auto Failure = ReadLine(File, Line, FileEnd)) return *std::move(Failure);
-    if (FileEnd) break;
-    const auto Record = RecordKeyOf(Line, Place);
-    if (const auto* Failure = std::get_if<FailureReport>(&Record)) return *Failure;
-    const auto& Named = std::get<std::optional<RecordKey>>(Record);
-    if (!Named) {
-      if (Records.empty() && Table.Evaluation.empty())
-        Table.Evaluation = EvaluationNamed(Line).value_or("");
-      continue;
-    }
-    // The window's search stops at the first larger A: a table out of order would show the
-    // two front ends different nuclides.
-    if (auto Failure = Order.Check(Named->Key.A, File.LineNumber())) return *std::move(Failure);
-    Records.push_back({Named->Key.Z, Named->Key.A, std::string(Named->Symbol), std::string(Line),
-                       File.LineNumber()});
+  const TableRead Read = ReadTable(File, Kind, {}, [&Table](const TableRecord& Record) {
+    Table.Records.push_back({Record.Key.Z, Record.Key.A, std::string(Record.Symbol),
+                             std::string(Record.Line), Record.LineNumber});
+    return TakeStep::GoOn;
+  });
+  Table.Format = Read.Format;
+  switch (Read.End) {
+    case ReadEnd::End:
+    case ReadEnd::Stopped:
+      break;
+    case ReadEnd::OutOfOrder:
+      Table.OutOfOrder = Read.Failure;
+      break;
+    case ReadEnd::Overflow:
+      return FailureReport{Read.Failure.Number, "line " + std::to_string(Read.FailureLine) +
+                                                    ": " + Read.Failure.Description};
+    case ReadEnd::Unreadable:
+    case ReadEnd::WrongKind:
+    case ReadEnd::NotATable:
+      return Read.Failure;
   }
-  if (Records.empty()) return FailureReport{NoNuclideRecordsNumber, "no nuclide records"};
+  if (Table.Records.empty() && !Table.OutOfOrder)
+    return FailureReport{NoNuclideRecordsNumber, "no nuclide records"};
   return Table;
-}
-
-OrFailure<std::vector<NuclideRecord>> ReadNuclideRecords(FileInput& Files,
-                                                         const std::string& Path) {
-  auto Read = ReadTableRecords(Files, Path, MassTableKey);
-  if (auto* Failure = std::get_if<FailureReport>(&Read)) return std::move(*Failure);
-  return std::move(std::get<TableRecords>(Read).Records);
 }
 
 }  // namespace velkora

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/TableKinds.h"
+#include "masstable/TableReader.h"
 #include "numeric/FailureReport.h"
 
 namespace velkora {
@@ -23,19 +25,22 @@ struct NuclideRecord {
 
 struct TableRecords {
   std::vector<NuclideRecord> Records;  // in table order
-  std::string Evaluation;              // named by the header ("AME2020"); empty if none
+  TableFormat Format;
+  // The record out of A order that ended the read ("line 9: A = 4 after A = 56: ..."); the
+  // records before it are kept. None when the whole table was read.
+  std::optional<FailureReport> OutOfOrder;
+
+  // Whether the window's search for Key would reach the record out of order before deciding:
+  // none of the records before it has Key or a larger A.
+  bool SearchReachesOutOfOrder(NuclideKey Key) const;
 };
 
-// Failures of a table that can be read but not answered from.
+// A table of the evaluation's kind whose header heads its columns but that has no record.
 inline constexpr std::int32_t NoNuclideRecordsNumber = 1003;
 
-// Every nuclide record of the table at Path, its key where Place says, read in one pass, and the
-// evaluation named by the lines before the first record. A table whose mass numbers go down, or
-// that has no record at all, fails.
-OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Path,
-                                         const KeyColumns& Place);
-
-// The records of the mass table at Path, as ReadTableRecords reads them.
-OrFailure<std::vector<NuclideRecord>> ReadNuclideRecords(FileInput& Files, const std::string& Path);
+// Every record of the table at Path, of the kind, read in one pass by the one reader. A file that
+// cannot be opened or read, of another kind or of none, a Z or A beyond 16 bits ("line 12:
+// Overflow") and a table without records fail.
+OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Path, TableKind Kind);
 
 }  // namespace velkora

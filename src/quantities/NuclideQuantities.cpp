@@ -34,8 +34,23 @@ std::string_view FieldOf(std::string_view Line, Columns Place) {
 constexpr FieldNames MassExcessNames{"mass excess", "mass excess uncertainty"};
 constexpr FieldNames PerNucleonNames{"binding energy per nucleon",
                                      "binding energy per nucleon uncertainty"};
+constexpr FieldNames TotalBindingNames{"binding energy", "binding energy uncertainty"};
 constexpr FieldNames BetaDecayNames{"beta-decay energy", "beta-decay energy uncertainty"};
 constexpr FieldNames AtomicMassNames{"atomic mass", "atomic mass uncertainty"};
+
+void TotalFromPerNucleon(NuclideQuantities& Q, std::int16_t A) {
+  Q.Value[BindingTotal] = static_cast<double>(A) * Q.Value[BindingPerNucleon];
+  Q.Status[BindingTotal] = Q.Status[BindingPerNucleon];
+  if (const auto PerNucleon = Q.Uncertainty[BindingPerNucleon])
+    Q.Uncertainty[BindingTotal] = static_cast<double>(A) * *PerNucleon;
+}
+
+void PerNucleonFromTotal(NuclideQuantities& Q, std::int16_t A) {
+  Q.Value[BindingPerNucleon] = Q.Value[BindingTotal] / static_cast<double>(A);
+  Q.Status[BindingPerNucleon] = Q.Status[BindingTotal];
+  if (const auto Total = Q.Uncertainty[BindingTotal])
+    Q.Uncertainty[BindingPerNucleon] = *Total / static_cast<double>(A);
+}
 
 }  // namespace
 
@@ -65,7 +80,11 @@ std::variant<MeasuredValue, DamagedField> ReadMeasured(std::string_view Line, Me
 }
 
 DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA) {
-  const RecordLayout& Layout = LayoutOf(Line);
+  return DecodeQuantities(Line, RecordA, LayoutOf(Line));
+}
+
+DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA,
+                                   const RecordLayout& Layout) {
   NuclideQuantities Q;
   Q.Symbol = Latin1ToUtf8(FieldOf(Line, SymbolColumns));
 
@@ -86,7 +105,10 @@ DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA) 
     Q.Uncertainty[Slot] = Measured.Uncertainty;
   };
   Set(MassExcess, Layout.MassExcess, MassExcessNames, KeVToMeV);
-  Set(BindingPerNucleon, Layout.BindingPerNucleon, PerNucleonNames, KeVToMeV);
+  if (Layout.TotalBinding)
+    Set(BindingTotal, Layout.BindingPerNucleon, TotalBindingNames, KeVToMeV);
+  else
+    Set(BindingPerNucleon, Layout.BindingPerNucleon, PerNucleonNames, KeVToMeV);
   Set(BetaDecay, Layout.BetaDecay, BetaDecayNames, KeVToMeV, true);
   const std::string_view UnitsField = FieldOf(Line, Layout.AtomicMassUnits);
   const auto Units = ReadTableNumber(UnitsField);
@@ -97,11 +119,12 @@ DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA) 
   const auto WholeUnits = ToInt16Rounded(Units->Value);
   if (Overflowed || std::holds_alternative<FailureReport>(WholeUnits)) return OverflowFailure();
   Q.Value[AtomicMass] += std::get<std::int16_t>(WholeUnits);
-  Q.Value[BindingTotal] = static_cast<double>(RecordA) * Q.Value[BindingPerNucleon];
-  Q.Status[BindingTotal] = Q.Status[BindingPerNucleon];
-  if (const auto PerNucleon = Q.Uncertainty[BindingPerNucleon])
-    Q.Uncertainty[BindingTotal] = static_cast<double>(RecordA) * *PerNucleon;
-  if (!std::isfinite(Q.Value[BindingTotal]) ||
+  if (Layout.TotalBinding)
+    PerNucleonFromTotal(Q, RecordA);
+  else
+    TotalFromPerNucleon(Q, RecordA);
+  if (!std::isfinite(Q.Value[BindingPerNucleon]) ||
+      !std::isfinite(Q.Uncertainty[BindingPerNucleon].value_or(0)) || !std::isfinite(Q.Value[BindingTotal]) ||
       !std::isfinite(Q.Uncertainty[BindingTotal].value_or(0)) ||
       !std::isfinite(Q.Value[AtomicMass]))
     return OverflowFailure();

@@ -56,7 +56,13 @@ std::variant<MeasuredValue, DamagedField> ReadMeasured(std::string_view Line, Me
 // not finite).
 using DecodedQuantities = std::variant<NuclideQuantities, DamagedField, FailureReport>;
 
-// The symbol, the five values and their uncertainties of a found record, in MeV and u.
+// The symbol, the five values and their uncertainties of a found record in the layout, in MeV
+// and u. Where the layout gives the total binding energy, the energy per nucleon is worked out
+// from it, its uncertainty too, and is an estimate where the total is.
+DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA,
+                                   const RecordLayout& Layout);
+
+// A record on its own, in the layout its decay tag tells.
 DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA);
 
 // "Not Calculable", or the value's display text.

@@ -5,8 +5,20 @@
 
 namespace velkora {
 
+ReactionPart PartOf(TableKind Kind) {
+  return Kind == TableKind::ReactionPart1 ? ReactionPart::First : ReactionPart::Second;
+}
+
+TableKind KindOf(ReactionPart Part) {
+  return Part == ReactionPart::First ? TableKind::ReactionPart1 : TableKind::ReactionPart2;
+}
+
 DecodedReactions DecodeReactionRecord(std::string_view Line, ReactionPart Part) {
-  const ReactionLayout& Layout = ReactionLayoutOf(Line);
+  return DecodeReactionRecord(Line, Part, ReactionLayoutOf(Line));
+}
+
+DecodedReactions DecodeReactionRecord(std::string_view Line, ReactionPart Part,
+                                      const ReactionLayout& Layout) {
   const auto Slots = SlotsOf(Part);
   ReactionValues Values;
   bool Overflowed = false;

@@ -10,6 +10,7 @@
 
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
+#include "masstable/TableKinds.h"
 #include "numeric/FailureReport.h"
 #include "quantities/NuclideQuantities.h"
 
@@ -83,8 +84,16 @@ using ReactionValues = std::array<MeasuredValue, ReactionColumnCount>;
 using DecodedReactions = std::variant<ReactionValues, DamagedField, FailureReport>;
 
 // Each energy is a number in keV ("#" in place of the full stop for an estimate) or "*" where it
-// is not calculable, with a number or blank for its uncertainty; either layout, decided per line.
+// is not calculable, with a number or blank for its uncertainty, in the layout's columns.
+DecodedReactions DecodeReactionRecord(std::string_view Line, ReactionPart Part,
+                                      const ReactionLayout& Layout);
+
+// A record on its own, in the layout its decimal marks tell.
 DecodedReactions DecodeReactionRecord(std::string_view Line, ReactionPart Part);
+
+// The part a table of the kind holds.
+ReactionPart PartOf(TableKind Kind);
+TableKind KindOf(ReactionPart Part);
 
 // The process whose energy the slot gives, for the nuclide on the line: "⁵⁶Fe → ⁵⁴Cr + 2p",
 // "⁵⁶Fe(n,α)⁵³Cr". Nothing if the nuclide or its product has no name.

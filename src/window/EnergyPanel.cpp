@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "masstable/Evaluations.h"
 #include "masstable/ReactionTable.h"
+#include "masstable/TableReader.h"
 #include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 #include "quantities/ReactionEnergies.h"
@@ -70,8 +72,9 @@ EnergyPanel::TableRead EnergyPanel::Read(std::string_view Name, std::optional<Nu
   // A key no record has stops the scan at the first record, past the header that names the
   // evaluation.
   const NuclideKey Sought = Key.value_or(NuclideKey{0, 0});
+  const ReactionPart Part = Name == ReactionTable1Name ? ReactionPart::First : ReactionPart::Second;
   const SearchOutcome Found =
-      FindRecord(Sought, *std::get<std::unique_ptr<TextFile>>(Opened), ReactionTableKey);
+      FindRecord(Sought, *std::get<std::unique_ptr<TextFile>>(Opened), KindOf(Part));
   Result.Evaluation = Found.Evaluation;
   switch (Found.Kind) {
     case SearchKind::Aborted:
@@ -79,6 +82,8 @@ EnergyPanel::TableRead EnergyPanel::Read(std::string_view Name, std::optional<Nu
       return Fail(Found.LineNumber, Found.Failure.Description);
     case SearchKind::Failed:
       return Fail(Found.LineNumber, Found.Failure.Description);
+    case SearchKind::OutOfOrder:
+      return Fail(0, Found.Failure.Description);
     case SearchKind::NotFound:
       if (Key)
         Result.Problem =
@@ -87,8 +92,7 @@ EnergyPanel::TableRead EnergyPanel::Read(std::string_view Name, std::optional<Nu
     case SearchKind::Found:
       break;
   }
-  const ReactionPart Part = Name == ReactionTable1Name ? ReactionPart::First : ReactionPart::Second;
-  auto Decoded = DecodeReactionRecord(Found.Line, Part);
+  auto Decoded = DecodeReactionRecord(Found.Line, Part, *Found.Format.Reactions);
   if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
     return Fail(Found.LineNumber, DamagedRecordMessage(Sought, *Damaged));
   if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
@@ -102,11 +106,11 @@ void EnergyPanel::ShowHeading(const TableRead& One, const TableRead& Two,
   const std::string& Evaluation = One.Evaluation.empty() ? Two.Evaluation : One.Evaluation;
   std::string Heading = Evaluation.empty() ? "(MeV)" : Evaluation + " (MeV)";
   bool Mixed = false;
-  if (!One.Evaluation.empty() && !Two.Evaluation.empty() && One.Evaluation != Two.Evaluation) {
+  if (!EvaluationsAgree(One.Evaluation, Two.Evaluation)) {
     Heading = std::string(ReactionTable1Name) + ": " + One.Evaluation + ", " +
               std::string(ReactionTable2Name) + ": " + Two.Evaluation + " (MeV)";
     Mixed = true;
-  } else if (!Evaluation.empty() && !MassEvaluation.empty() && Evaluation != MassEvaluation) {
+  } else if (!EvaluationsAgree(Evaluation, MassEvaluation)) {
     Heading += ", masses " + std::string(MassEvaluation);
     Mixed = true;
   }

@@ -2,6 +2,7 @@
 #include "window/Form1.h"
 
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "numeric/NumericText.h"
 #include "quantities/NuclideQuantities.h"
 
@@ -83,19 +84,22 @@ void Form1::FindButtonPressed() {
     case SearchKind::NotFound:
       return S_.Messages.ShowMessage("Such nucleus is NOT Found !!", "** Not Found **",
                                      MessageIcon::IconExclamation);
+    case SearchKind::OutOfOrder:
+      // The search cannot tell whether the nuclide is in the table: nothing may stay on screen
+      // as its values.
+      ClearAll();
+      return ShowError(TablePlace(MassTableName, 0) + Outcome.Failure.Description,
+                       MessageIcon::IconExclamation);
     case SearchKind::Found:
       break;
   }
 
-  const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
+  const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA, *Outcome.Format.Masses);
   if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
     return ShowError(FailureMessageText(*Failure), MessageIcon::IconNone);
   if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
     // Nothing of a damaged record, nor of the nuclide shown before, may pass for its values.
-    ClearValues();
-    Energies_.Clear();
-    Nubase_.Clear();
-    if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);
+    ClearAll();
     return ShowError(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation);
   }
   const auto& Q = std::get<NuclideQuantities>(Decoded);
@@ -116,6 +120,13 @@ void Form1::FindButtonPressed() {
   if (Nubase_.Show(Key, Outcome.Evaluation)) AnyEstimate = true;
   if (AnyEstimate) S_.Controls.SetVisible({ControlName::Label7}, true);
   if (Chart_ != nullptr) Chart_->ShowFound(Key);
+}
+
+void Form1::ClearAll() {
+  ClearValues();
+  Energies_.Clear();
+  Nubase_.Clear();
+  if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);
 }
 
 void Form1::ClearValues() {

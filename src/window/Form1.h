@@ -55,6 +55,8 @@ class Form1 {
  private:
   void ShowError(std::string_view Text, MessageIcon Icon);
   void ClearValues();
+  // The values, both panels and the chart's outline.
+  void ClearAll();
 
   Form1Services S_;
   EnergyPanel Energies_;

@@ -17,11 +17,11 @@ using Keys = std::vector<std::string>;
 
 // "Z A Symbol" of every record read, or the failure.
 Keys Read(ScriptedFileInput& Files) {
-  const auto Records = ReadNuclideRecords(Files, "/tables/MassTable.dat");
+  const auto Records = ReadTableRecords(Files, "/tables/MassTable.dat", TableKind::MassTable);
   if (const auto* Failure = std::get_if<FailureReport>(&Records))
     return {"failed " + std::to_string(Failure->Number) + " " + Failure->Description};
   Keys Read;
-  for (const NuclideRecord& Record : std::get<std::vector<NuclideRecord>>(Records))
+  for (const NuclideRecord& Record : std::get<TableRecords>(Records).Records)
     Read.push_back(std::to_string(Record.Z) + " " + std::to_string(Record.A) + " " + Record.Symbol);
   return Read;
 }
@@ -124,7 +124,7 @@ TEST(NuclideTableTest, EqualMassNumbersMayComeInAnyOrderOfZ) {
 std::vector<NuclideRecord> Records(const Keys& Lines) {
   ScriptedFileInput Files;
   Files.Table.Lines = Lines;
-  return std::get<std::vector<NuclideRecord>>(ReadNuclideRecords(Files, "/t"));
+  return std::get<TableRecords>(ReadTableRecords(Files, "/t", TableKind::MassTable)).Records;
 }
 
 // What a query names in brief: "found Z A <mass excess column>", "missing Z A" or the reason.

@@ -133,12 +133,10 @@ TEST_P(EnergiesTest, EachEnergyInItsSlot) {
   if (!GetParam().First.empty()) Tables.push_back(TableOf(ReactionPart::First, GetParam().First));
   if (!GetParam().Second.empty())
     Tables.push_back(TableOf(ReactionPart::Second, GetParam().Second));
-  const auto Energies = EnergiesOf(Tables, GetParam().Key);
-  ASSERT_TRUE(std::holds_alternative<ReactionEnergyValues>(Energies))
-      << std::get<UnreadableRecord>(Energies).Message;
+  const NuclideEnergies Energies = EnergiesOf(Tables, GetParam().Key);
+  EXPECT_EQ(Energies.Problems, std::vector<std::string>{});
   Briefs Shown;
-  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
-    Shown[Slot] = Brief(std::get<ReactionEnergyValues>(Energies)[Slot]);
+  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot) Shown[Slot] = Brief(Energies.Values[Slot]);
   EXPECT_EQ(Shown, GetParam().Expected);
 }
 
@@ -197,28 +195,42 @@ INSTANTIATE_TEST_SUITE_P(
                      {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}}),
     [](const testing::TestParamInfo<EnergiesCase>& Info) { return Info.param.Name; });
 
-TEST(EnergiesTest, ARecordThatCannotBeReadIsNamedByFileAndLine) {
+TEST(EnergiesTest, ARecordThatCannotBeReadIsNamedByFileAndLineAndSpoilsOnlyItsTable) {
   std::string Damaged = Iron2;
   Damaged.replace(Damaged.find("10183.5922"), 10, "1O183.5922");
   std::string Overflowing = Iron2;
   Overflowing.replace(Overflowing.find("    0.2291"), 10, "    1E9999");
   std::vector<ReactionTable> Tables;
   Tables.push_back(TableOf(ReactionPart::First, {Iron1}, "/t/ReactionTable1.dat"));
-  Tables.push_back(
-      TableOf(ReactionPart::Second, {"header", Triton2Earlier, Damaged}, "/t/ReactionTable2.dat"));
-  const auto Energies = EnergiesOf(Tables, Iron);
-  ASSERT_TRUE(std::holds_alternative<UnreadableRecord>(Energies));
-  EXPECT_EQ(std::get<UnreadableRecord>(Energies).Message,
-            "/t/ReactionTable2.dat: line 3: The record of Z = 26, A = 56 is damaged: S(p) "
-            "\"1O183.5922\"");
+  Tables.push_back(TableOf(ReactionPart::Second, {"header", Damaged}, "/t/ReactionTable2.dat"));
+  const NuclideEnergies Energies = EnergiesOf(Tables, Iron);
+  EXPECT_EQ(Energies.Problems,
+            std::vector<std::string>{
+                "/t/ReactionTable2.dat: line 2: The record of Z = 26, A = 56 is damaged: S(p) "
+                "\"1O183.5922\""});
+  // The other table's energies are still there; the damaged one's are not.
+  EXPECT_EQ(Brief(Energies.Values[TwoNeutronSeparation]), "20.495184±0.0002766");
+  EXPECT_EQ(Brief(Energies.Values[NeutronSeparation]), "-");
   // Only the records of the nuclide asked for are read.
-  EXPECT_TRUE(std::holds_alternative<ReactionEnergyValues>(EnergiesOf(Tables, Triton)));
+  EXPECT_EQ(EnergiesOf(Tables, Triton).Problems, std::vector<std::string>{});
 
   Tables.back() = TableOf(ReactionPart::Second, {Overflowing}, "/t/ReactionTable2.dat");
-  const auto Overflowed = EnergiesOf(Tables, Iron);
-  ASSERT_TRUE(std::holds_alternative<UnreadableRecord>(Overflowed));
-  EXPECT_EQ(std::get<UnreadableRecord>(Overflowed).Message,
-            "/t/ReactionTable2.dat: line 1: 56Fe: Overflow");
+  EXPECT_EQ(EnergiesOf(Tables, Iron).Problems,
+            std::vector<std::string>{"/t/ReactionTable2.dat: line 1: 56Fe: Overflow"});
+}
+
+TEST(EnergiesTest, ARecordOutOfOrderSpoilsTheNuclidesAWindowSearchWouldReachItFor) {
+  std::vector<ReactionTable> Tables;
+  Tables.push_back(
+      TableOf(ReactionPart::First, {Triton1, Iron1, Triton1}, "/t/ReactionTable1.dat"));
+  // Before the record out of order: answered.
+  EXPECT_EQ(Brief(EnergiesOf(Tables, Iron).Values[TwoNeutronSeparation]), "20.495184±0.0002766");
+  // A smaller A: the search stops at iron's record, so the nuclide is simply not there.
+  EXPECT_EQ(EnergiesOf(Tables, {2, 4}).Problems, std::vector<std::string>{});
+  // A larger A: the search would reach the record out of order first.
+  EXPECT_EQ(EnergiesOf(Tables, {53, 130}).Problems,
+            std::vector<std::string>{
+                "/t/ReactionTable1.dat: line 3: A = 3 after A = 56: records out of order"});
 }
 
 struct EvaluationsCase {

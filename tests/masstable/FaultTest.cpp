@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "masstable/TestDoubles.h"
 #include "numeric/TableNumber.h"
 #include "platform/SystemFileInput.h"

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "masstable/TestDoubles.h"
 #include "platform/SystemFileInput.h"
 

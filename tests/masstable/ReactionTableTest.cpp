@@ -5,6 +5,7 @@
 
 #include "masstable/Evaluations.h"
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "masstable/TestDoubles.h"
 
 namespace velkora {
@@ -162,7 +163,7 @@ TEST_P(EvaluationOfTheSearch, IsNamedBeforeTheFirstRecord) {
   const HeaderCase& Case = GetParam();
   int OpenFiles = 0;
   ScriptedFile File(Case.Table, OpenFiles);
-  const SearchOutcome Outcome = FindRecord(Case.Key, File, MassTableKey);
+  const SearchOutcome Outcome = FindRecord(Case.Key, File, TableKind::MassTable);
   EXPECT_EQ(Outcome.Kind, Case.Kind);
   EXPECT_EQ(Outcome.Evaluation, Case.Evaluation);
 }
@@ -195,7 +196,7 @@ TEST(EvaluationOfTheSearchTest, ReactionTableKeyFindsThePublishedRecord) {
                              "0  5 H    1    -200.0000  134.1641"}};
   int OpenFiles = 0;
   ScriptedFile File(Table, OpenFiles);
-  const SearchOutcome Outcome = FindRecord({2, 4}, File, ReactionTableKey);
+  const SearchOutcome Outcome = FindRecord({2, 4}, File, TableKind::ReactionPart2);
   EXPECT_EQ(Outcome.Kind, Found);
   EXPECT_EQ(Outcome.Line, Table.Lines[2]);
   EXPECT_EQ(Outcome.RecordA, 4);

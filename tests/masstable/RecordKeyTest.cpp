@@ -5,6 +5,7 @@
 #include <string>
 
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "masstable/TestDoubles.h"
 
 namespace velkora {

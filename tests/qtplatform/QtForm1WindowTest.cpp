@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include "masstable/TableReader.h"
 #include <array>
 #include <memory>
 

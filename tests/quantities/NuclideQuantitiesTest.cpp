@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "masstable/TestDoubles.h"
 #include "platform/SystemFileInput.h"
 

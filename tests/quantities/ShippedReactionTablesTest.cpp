@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "masstable/ReactionTable.h"
 #include "numeric/NumericText.h"
 #include "platform/SystemFileInput.h"
@@ -187,10 +188,10 @@ TEST_P(PublishedEnergy, IsFoundAndDecoded) {
   const ReactionEnergy& Energy = ReactionEnergies[Case.Slot];
   const auto File = Open(Published(Energy.Part));
   ASSERT_TRUE(File);
-  const SearchOutcome Outcome = FindRecord(Case.Nuclide, *File, ReactionTableKey);
+  const SearchOutcome Outcome = FindRecord(Case.Nuclide, *File, KindOf(Energy.Part));
   ASSERT_EQ(Outcome.Kind, SearchKind::Found);
   EXPECT_EQ(Outcome.Evaluation, "AME2020");
-  const auto Decoded = DecodeReactionRecord(Outcome.Line, Energy.Part);
+  const auto Decoded = DecodeReactionRecord(Outcome.Line, Energy.Part, *Outcome.Format.Reactions);
   ASSERT_TRUE(std::holds_alternative<ReactionValues>(Decoded));
   EXPECT_EQ(Described(std::get<ReactionValues>(Decoded)[Energy.Column]), Case.Expected);
 }
@@ -229,7 +230,7 @@ TEST(PagedTableTest, OnlyTheNuclidesAreRecords) {
 TEST(PagedTableTest, FindsARecordPastTheHeadings) {
   const auto File = Open(Fixture("rct2-paged.mas20"));
   ASSERT_TRUE(File);
-  const SearchOutcome Outcome = FindRecord({26, 56}, *File, ReactionTableKey);
+  const SearchOutcome Outcome = FindRecord({26, 56}, *File, TableKind::ReactionPart2);
   ASSERT_EQ(Outcome.Kind, SearchKind::Found);
   EXPECT_EQ(Outcome.Evaluation, "AME2020");
   const auto Decoded = DecodeReactionRecord(Outcome.Line, Second);
@@ -255,7 +256,7 @@ TEST(PagedTableTest, StopsAtTheFirstLargerA) {
   const std::string Path = Fixture("rct2-paged.mas20");
   const auto File = Open(Path);
   ASSERT_TRUE(File);
-  const SearchOutcome Outcome = FindRecord({5, 10}, *File, ReactionTableKey);
+  const SearchOutcome Outcome = FindRecord({5, 10}, *File, TableKind::ReactionPart2);
   EXPECT_EQ(Outcome.Kind, SearchKind::NotFound);
   EXPECT_EQ(Outcome.Evaluation, "AME2020");
   const std::size_t FirstLarger = LineStarting(Path, "  56 Mn  25");
@@ -266,7 +267,7 @@ TEST(PagedTableTest, StopsAtTheFirstLargerA) {
 TEST(PagedTableTest, ReadsThroughTheJobLogToTheEnd) {
   const auto File = Open(Fixture("rct2-paged.mas20"));
   ASSERT_TRUE(File);
-  const SearchOutcome Outcome = FindRecord({26, 57}, *File, ReactionTableKey);
+  const SearchOutcome Outcome = FindRecord({26, 57}, *File, TableKind::ReactionPart2);
   EXPECT_EQ(Outcome.Kind, SearchKind::NotFound);
   EXPECT_EQ(std::get<bool>(File->AtEnd()), true);
 }
@@ -303,7 +304,7 @@ TEST(EarlierLayoutTableTest, EveryRecordAgreesWithThePublishedOneRounded) {
 TEST(EarlierLayoutTableTest, FindsIron56AndTheEvaluation) {
   const auto File = Open(Fixture("rct1-2016.txt"));
   ASSERT_TRUE(File);
-  const SearchOutcome Outcome = FindRecord({26, 56}, *File, ReactionTableKey);
+  const SearchOutcome Outcome = FindRecord({26, 56}, *File, TableKind::ReactionPart1);
   ASSERT_EQ(Outcome.Kind, SearchKind::Found);
   EXPECT_EQ(Outcome.Evaluation, "AME2016");
   const auto Decoded = DecodeReactionRecord(Outcome.Line, First);

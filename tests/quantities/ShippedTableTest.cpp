@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
 #include "masstable/TestDoubles.h"
 #include "numeric/NumericText.h"
 #include "platform/SystemFileInput.h"

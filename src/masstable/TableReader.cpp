@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+#include "masstable/TableReader.h"
+
+#include "masstable/Evaluations.h"
+
+namespace velkora {
+namespace {
+
+// The 2020 reaction tables space their captions 22 columns apart, the earlier ones 18.
+constexpr std::size_t CaptionSpacing2020 = 22;
+
+// Where the first two captions of a reaction table's heading begin, as the layout spaces them.
+const ReactionLayout& ReactionLayoutOfCaptions(std::string_view Line) {
+  const std::size_t First = Line.find_first_of("SQD", Line.find('Z') + 1);
+  const std::size_t Second = Line.find_first_of("SQD", Line.find(')', First));
+  if (First == std::string_view::npos || Second == std::string_view::npos)
+    return EarlierReactionLayout;
+  return Second - First >= CaptionSpacing2020 ? ReactionLayout2020 : EarlierReactionLayout;
+}
+
+// What the lines before the first record tell: the edition, and the kind the captions name.
+class Header {
+ public:
+  explicit Header(TableKind Wanted) : Wanted_(Wanted) {}
+
+  // A comment may name the edition (the demonstration table's do).
+  void NoteComment(std::string_view Line) { Edition_.Note(Line); }
+
+  // The failure of a line that shows the file to be of another kind.
+  std::optional<FailureReport> Note(std::string_view Line) {
+    Edition_.Note(Line);
+    if (const auto Kind = KindOfCaptions(Line)) {
+      if (*Kind != Wanted_) return WrongKind(*Kind, Wanted_);
+      if (!Captioned_) Captions_ = Line;
+      Captioned_ = true;
+    } else if (HasNubaseShape(Line)) {
+      return WrongKind(TableKind::Nubase, Wanted_);
+    }
+    return std::nullopt;
+  }
+
+  bool Captioned() const { return Captioned_; }
+
+  // The format, once the first record is known (or the file has ended without one).
+  TableFormat Format(std::string_view FirstRecord) const {
+    TableFormat Format;
+    Format.Kind = Wanted_;
+    Format.Evaluation = Edition_.Evaluation();
+    Format.Captioned = Captioned_;
+    Format.Masses = &LayoutOf(FirstRecord);
+    Format.Reactions = Captioned_ ? &ReactionLayoutOfCaptions(Captions_)
+                                  : &ReactionLayoutOf(FirstRecord);
+    return Format;
+  }
+
+ private:
+  TableKind Wanted_;
+  HeaderEdition Edition_;
+  bool Captioned_ = false;
+  std::string Captions_;
+};
+
+TableRead Ended(TableRead Read, ReadEnd End, FailureReport Failure, std::size_t Line) {
+  Read.End = End;
+  Read.Failure = std::move(Failure);
+  Read.FailureLine = Line;
+  return Read;
+}
+
+}  // namespace
+
+const KeyColumns& KeyColumnsOf(TableKind Kind) {
+  return Kind == TableKind::MassTable ? MassTableKey : ReactionTableKey;
+}
+
+TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const RecordTaker& Take) {
+  const KeyColumns& Place = KeyColumnsOf(Wanted);
+  Header Heading(Wanted);
+  TableRead Read;
+  bool InHeader = true;
+  const auto NoteComment = [&Heading, &InHeader](std::string_view Comment) {
+    if (InHeader) Heading.NoteComment(Comment);
+  };
+  std::int16_t CarriedA = 0;
+  AOrder Order;
+  std::string_view Line;
+  bool FileEnd = false;
+  for (;;) {
+    // A read failure ends the scan: going on could examine a stale line, or report forever.
+    if (auto Failure = ReadLine(File, Line, FileEnd, NoteComment))
+      return Ended(std::move(Read), ReadEnd::Unreadable, *std::move(Failure),
+                   File.LineNumber() + 1);
+    if (FileEnd) break;
+    const auto Keyed = RecordKeyOf(Line, Place, Heading.Captioned() ? CarriedA : 0);
+    if (const auto* Failure = std::get_if<FailureReport>(&Keyed))
+      return Ended(std::move(Read), ReadEnd::Overflow, *Failure, File.LineNumber());
+    const auto& Record = std::get<std::optional<RecordKey>>(Keyed);
+    if (!Record) {
+      if (!InHeader) continue;
+      if (auto Foreign = Heading.Note(Line))
+        return Ended(std::move(Read), ReadEnd::WrongKind, *std::move(Foreign), File.LineNumber());
+      continue;
+    }
+    if (InHeader) {
+      Read.Format = Heading.Format(Line);
+      InHeader = false;
+    }
+    if (auto Failure = Order.Check(Record->Key.A, File.LineNumber()))
+      return Ended(std::move(Read), ReadEnd::OutOfOrder, *std::move(Failure), File.LineNumber());
+    CarriedA = Record->Key.A;
+    if (Policy.StopPastA && Record->Key.A > *Policy.StopPastA) {
+      Read.End = ReadEnd::Stopped;
+      return Read;
+    }
+    ++Read.Records;
+    if (Take({Read.Format, Record->Key, Record->Symbol, Line, File.LineNumber()}) == TakeStep::Stop) {
+      Read.End = ReadEnd::Stopped;
+      return Read;
+    }
+  }
+  if (InHeader) {
+    Read.Format = Heading.Format("");
+    if (!Heading.Captioned()) return Ended(std::move(Read), ReadEnd::NotATable, NotATable(), 0);
+  }
+  return Read;
+}
+
+SearchOutcome FindRecord(NuclideKey Sought, TextFile& File, TableKind Kind) {
+  SearchOutcome Result;
+  const TableRead Read =
+      ReadTable(File, Kind, {Sought.A}, [&Result, Sought](const TableRecord& Record) {
+        if (Record.Key.A != Sought.A || Record.Key.Z != Sought.Z) return TakeStep::GoOn;
+        Result.Kind = SearchKind::Found;
+        Result.Line = Record.Line;
+        Result.RecordA = Record.Key.A;
+        Result.LineNumber = Record.LineNumber;
+        return TakeStep::Stop;
+      });
+  Result.Evaluation = Read.Format.Evaluation;
+  Result.Format = Read.Format;
+  const auto Failed = [&Result, &Read](SearchKind Kind) {
+    Result.Kind = Kind;
+    Result.Failure = Read.Failure;
+    Result.LineNumber = Read.FailureLine;
+    return Result;
+  };
+  switch (Read.End) {
+    case ReadEnd::End:
+    case ReadEnd::Stopped:
+    case ReadEnd::NotATable:
+      return Result;
+    case ReadEnd::Unreadable:
+      return Failed(SearchKind::Aborted);
+    case ReadEnd::Overflow:
+    case ReadEnd::WrongKind:
+      return Failed(SearchKind::Failed);
+    case ReadEnd::OutOfOrder:
+      return Failed(SearchKind::OutOfOrder);
+  }
+  return Result;
+}
+
+SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
+  auto Opened = Files.OpenForInput(MassTablePath(Files));
+  if (auto* Failure = std::get_if<FailureReport>(&Opened)) {
+    SearchOutcome Result;
+    Result.Kind = SearchKind::Failed;
+    Result.Failure = std::move(*Failure);
+    return Result;
+  }
+  SearchOutcome Found =
+      FindRecord(Key, *std::get<std::unique_ptr<TextFile>>(Opened), TableKind::MassTable);
+  // The window's message names the file that is of another kind.
+  if (Found.Kind == SearchKind::Failed && Found.Failure.Number == WrongKindNumber)
+    Found.Failure.Description = TablePlace(MassTableName, 0) + Found.Failure.Description;
+  return Found;
+}
+
+std::string TablePlace(std::string_view Name, std::size_t Line) {
+  std::string Place(Name);
+  if (Line > 0) Place += ", line " + std::to_string(Line);
+  return Place + ": ";
+}
+
+}  // namespace velkora

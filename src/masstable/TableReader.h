@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "masstable/FileInput.h"
+#include "masstable/MassTable.h"
+#include "masstable/TableReader.h"
+#include "masstable/ReactionTable.h"
+#include "masstable/TableKinds.h"
+
+namespace velkora {
+
+// What a mass or reaction table is, as its header and first record tell it.
+struct TableFormat {
+  TableKind Kind = TableKind::MassTable;
+  // "AME2020", "AME1983": named by the header, told in its words or by its date; empty when
+  // nothing tells it.
+  std::string Evaluation;
+  // The header heads the columns: the evaluation's own file, not the demonstration table.
+  bool Captioned = false;
+  const RecordLayout* Masses = &EarlierLayout;
+  const ReactionLayout* Reactions = &EarlierReactionLayout;
+};
+
+// The key columns of a kind of table.
+const KeyColumns& KeyColumnsOf(TableKind Kind);
+
+// A record as the reader hands it on: the line lasts until the next read from the file.
+struct TableRecord {
+  const TableFormat& Format;
+  NuclideKey Key;
+  std::string_view Symbol;
+  std::string_view Line;
+  std::size_t LineNumber = 0;
+};
+
+// How a read ended.
+enum class ReadEnd {
+  End,         // the table ended: its end marker or the end of the file
+  Stopped,     // past the key sought, or the record taker had what it wanted
+  Unreadable,  // a line could not be read: Failure is the platform's report
+  Overflow,    // a record's Z or A spells a number beyond 16 bits
+  WrongKind,   // the file is a table of another kind
+  NotATable,   // the file ended with no record and nothing that names a kind
+  OutOfOrder,  // a record's A is smaller than the one before it
+};
+
+struct TableRead {
+  TableFormat Format;
+  ReadEnd End = ReadEnd::End;
+  FailureReport Failure;        // every end but End and Stopped
+  std::size_t FailureLine = 0;  // the line the failure stopped at; 0 when not known
+  std::size_t Records = 0;      // records handed on
+};
+
+// Whether the read goes on after a record.
+enum class TakeStep { GoOn, Stop };
+using RecordTaker = std::function<TakeStep(const TableRecord&)>;
+
+// How much of a table a read covers: every record, or the records up to the first whose A is
+// larger than StopPastA (the table is sorted by A, so no later record has it).
+struct ReadPolicy {
+  std::optional<std::int16_t> StopPastA;
+};
+
+// The one reader of mass and reaction tables. Reads File as a table of the kind Wanted, one
+// record at a time, and hands each record the policy covers to Take. The lines before the first
+// record tell the edition and the kind; an evaluation's own file carries A from the first line
+// of a mass chain to the lines below it that leave A blank (1983). A record out of A order ends
+// the read when it is reached.
+TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const RecordTaker& Take);
+
+enum class SearchKind {
+  Found,
+  NotFound,
+  Failed,      // the table could not be opened or is of another kind, or a Z or A overflowed
+  Aborted,     // ReadLine could not read the table; the scan stopped there
+  OutOfOrder,  // the scan reached a record out of A order before it could decide
+};
+
+struct SearchOutcome {
+  SearchKind Kind = SearchKind::NotFound;
+  std::string Line;            // Found: the record, without its terminator
+  std::int16_t RecordA = 0;    // Found
+  FailureReport Failure;       // Failed, Aborted, OutOfOrder
+  std::size_t LineNumber = 0;  // the record found, or the line the failure stopped at
+  // The evaluation the table's header tells ("AME2020"), empty if none; in every outcome but a
+  // table that could not be opened.
+  std::string Evaluation;
+  TableFormat Format;  // Found: how to read the record
+};
+
+// Scans an open table of the kind for Key with the one reader, stopping at the first record with
+// a larger A. Every failure is in the outcome; a file that holds no record of any table is
+// searched in vain, as an empty table is.
+SearchOutcome FindRecord(NuclideKey Key, TextFile& File, TableKind Kind);
+
+// Opens the mass table beside the program and finds Key in it. Shows nothing.
+SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files);
+
+// "ReactionTable1.dat, line 40: " or "MassTable.dat: " where the line is not known: how a
+// failure of a table beside the program is placed.
+std::string TablePlace(std::string_view Name, std::size_t Line);
+
+}  // namespace velkora
