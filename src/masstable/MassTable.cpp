@@ -69,7 +69,8 @@ OrFailure<std::optional<NuclideKey>> WholeKeyOf(std::string_view Line, const Key
   const KeyColumn Z = ReadKeyColumn(ColumnText(Line, Place.Z));
   KeyColumn A = ReadKeyColumn(ColumnText(Line, Place.A));
   if (!Z.Value || !A.Value) return OverflowFailure();
-  if (CarriedA > 0 && !A.Whole && TrimBlanks(ColumnText(Line, Place.A)).empty()) A = {true, CarriedA};
+  if (CarriedA > 0 && !A.Whole && TrimBlanks(ColumnText(Line, Place.A)).empty())
+    A = {true, CarriedA};
   if (!Z.Whole || !A.Whole || *A.Value < 1) return std::nullopt;
   return NuclideKey{*Z.Value, *A.Value};
 }

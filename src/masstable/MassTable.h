@@ -60,12 +60,9 @@ inline constexpr RecordLayout Layout2020{{{29, 42}, {43, 54}},
                                          {{82, 94}, {95, 105}},
                                          {107, 109},
                                          {{111, 123}, {124, 135}}};
-inline constexpr RecordLayout Layout1995{{{29, 39}, {40, 48}},
-                                         {{49, 59}, {60, 68}},
-                                         {{75, 85}, {86, 94}},
-                                         AtomicMassUnitsColumns,
-                                         {{101, 110}, {111, 119}},
-                                         true};
+inline constexpr RecordLayout Layout1995{{{29, 39}, {40, 48}},     {{49, 59}, {60, 68}},
+                                         {{75, 85}, {86, 94}},     AtomicMassUnitsColumns,
+                                         {{101, 110}, {111, 119}}, true};
 
 // The beta-decay tag "B-" stands before the beta-decay field in every published layout.
 inline constexpr Columns DecayTag1995Columns{73, 74};

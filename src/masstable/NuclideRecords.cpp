@@ -32,8 +32,8 @@ OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Pa
       Table.OutOfOrder = Read.Failure;
       break;
     case ReadEnd::Overflow:
-      return FailureReport{Read.Failure.Number, "line " + std::to_string(Read.FailureLine) +
-                                                    ": " + Read.Failure.Description};
+      return FailureReport{Read.Failure.Number, "line " + std::to_string(Read.FailureLine) + ": " +
+                                                    Read.Failure.Description};
     case ReadEnd::Unreadable:
     case ReadEnd::WrongKind:
     case ReadEnd::NotATable:

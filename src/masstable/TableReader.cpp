@@ -48,8 +48,8 @@ class Header {
     Format.Evaluation = Edition_.Evaluation();
     Format.Captioned = Captioned_;
     Format.Masses = &LayoutOf(FirstRecord);
-    Format.Reactions = Captioned_ ? &ReactionLayoutOfCaptions(Captions_)
-                                  : &ReactionLayoutOf(FirstRecord);
+    Format.Reactions =
+        Captioned_ ? &ReactionLayoutOfCaptions(Captions_) : &ReactionLayoutOf(FirstRecord);
     return Format;
   }
 
@@ -59,13 +59,6 @@ class Header {
   bool Captioned_ = false;
   std::string Captions_;
 };
-
-TableRead Ended(TableRead Read, ReadEnd End, FailureReport Failure, std::size_t Line) {
-  Read.End = End;
-  Read.Failure = std::move(Failure);
-  Read.FailureLine = Line;
-  return Read;
-}
 
 }  // namespace
 
@@ -81,6 +74,16 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
   const auto NoteComment = [&Heading, &InHeader](std::string_view Comment) {
     if (InHeader) Heading.NoteComment(Comment);
   };
+  // The format stands once the first record is read; a failure before then still tells what
+  // the header did.
+  const auto Ended = [&Read, &Heading, &InHeader](ReadEnd End, FailureReport Failure,
+                                                  std::size_t Line) {
+    if (InHeader) Read.Format = Heading.Format("");
+    Read.End = End;
+    Read.Failure = std::move(Failure);
+    Read.FailureLine = Line;
+    return Read;
+  };
   std::int16_t CarriedA = 0;
   AOrder Order;
   std::string_view Line;
@@ -88,17 +91,16 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
   for (;;) {
     // A read failure ends the scan: going on could examine a stale line, or report forever.
     if (auto Failure = ReadLine(File, Line, FileEnd, NoteComment))
-      return Ended(std::move(Read), ReadEnd::Unreadable, *std::move(Failure),
-                   File.LineNumber() + 1);
+      return Ended(ReadEnd::Unreadable, *std::move(Failure), File.LineNumber() + 1);
     if (FileEnd) break;
     const auto Keyed = RecordKeyOf(Line, Place, Heading.Captioned() ? CarriedA : 0);
     if (const auto* Failure = std::get_if<FailureReport>(&Keyed))
-      return Ended(std::move(Read), ReadEnd::Overflow, *Failure, File.LineNumber());
+      return Ended(ReadEnd::Overflow, *Failure, File.LineNumber());
     const auto& Record = std::get<std::optional<RecordKey>>(Keyed);
     if (!Record) {
       if (!InHeader) continue;
       if (auto Foreign = Heading.Note(Line))
-        return Ended(std::move(Read), ReadEnd::WrongKind, *std::move(Foreign), File.LineNumber());
+        return Ended(ReadEnd::WrongKind, *std::move(Foreign), File.LineNumber());
       continue;
     }
     if (InHeader) {
@@ -106,22 +108,21 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
       InHeader = false;
     }
     if (auto Failure = Order.Check(Record->Key.A, File.LineNumber()))
-      return Ended(std::move(Read), ReadEnd::OutOfOrder, *std::move(Failure), File.LineNumber());
+      return Ended(ReadEnd::OutOfOrder, *std::move(Failure), File.LineNumber());
     CarriedA = Record->Key.A;
     if (Policy.StopPastA && Record->Key.A > *Policy.StopPastA) {
       Read.End = ReadEnd::Stopped;
       return Read;
     }
     ++Read.Records;
-    if (Take({Read.Format, Record->Key, Record->Symbol, Line, File.LineNumber()}) == TakeStep::Stop) {
+    if (Take({Read.Format, Record->Key, Record->Symbol, Line, File.LineNumber()}) ==
+        TakeStep::Stop) {
       Read.End = ReadEnd::Stopped;
       return Read;
     }
   }
-  if (InHeader) {
-    Read.Format = Heading.Format("");
-    if (!Heading.Captioned()) return Ended(std::move(Read), ReadEnd::NotATable, NotATable(), 0);
-  }
+  if (InHeader && !Heading.Captioned()) return Ended(ReadEnd::NotATable, NotATable(), 0);
+  if (InHeader) Read.Format = Heading.Format("");
   return Read;
 }
 

@@ -9,9 +9,9 @@
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
-#include "masstable/TableReader.h"
 #include "masstable/ReactionTable.h"
 #include "masstable/TableKinds.h"
+#include "masstable/TableReader.h"
 
 namespace velkora {
 

@@ -21,8 +21,12 @@ Keys Read(ScriptedFileInput& Files) {
   if (const auto* Failure = std::get_if<FailureReport>(&Records))
     return {"failed " + std::to_string(Failure->Number) + " " + Failure->Description};
   Keys Read;
-  for (const NuclideRecord& Record : std::get<TableRecords>(Records).Records)
+  const TableRecords& Table = std::get<TableRecords>(Records);
+  for (const NuclideRecord& Record : Table.Records)
     Read.push_back(std::to_string(Record.Z) + " " + std::to_string(Record.A) + " " + Record.Symbol);
+  if (Table.OutOfOrder)
+    Read.push_back("cut short " + std::to_string(Table.OutOfOrder->Number) + " " +
+                   Table.OutOfOrder->Description);
   return Read;
 }
 
@@ -72,45 +76,52 @@ TEST(NuclideTableTest, AnyFailureEndsTheReadingWithItsReport) {
   // A key beyond 16 bits is the window's overflow, wherever the record stands.
   Files.Table = {};
   Files.Table.Lines = {RecordLine("1", "1", "H"), RecordLine("99999", "2", "Zz")};
-  EXPECT_EQ(Read(Files), Keys{"failed 6 Overflow"});
+  EXPECT_EQ(Read(Files), Keys{"failed 6 line 2: Overflow"});
   Files.Table.Lines = {RecordLine("1", "40000", "H")};
-  EXPECT_EQ(Read(Files), Keys{"failed 6 Overflow"});
+  EXPECT_EQ(Read(Files), Keys{"failed 6 line 1: Overflow"});
 }
 
-struct UnreadableCase {
+struct ShortCase {
   const char* Name;
   Keys Lines;
-  std::string Failure;
-  friend void PrintTo(const UnreadableCase& Case, std::ostream* Out) { *Out << Case.Name; }
+  Keys Expected;
+  friend void PrintTo(const ShortCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
-class UnreadableTable : public testing::TestWithParam<UnreadableCase> {};
+class TableCutShort : public testing::TestWithParam<ShortCase> {};
 
-TEST_P(UnreadableTable, FailsWithItsReason) {
+TEST_P(TableCutShort, KeepsWhatCameBeforeOrFailsWithItsReason) {
   ScriptedFileInput Files;
   Files.Table.Lines = GetParam().Lines;
-  EXPECT_EQ(Read(Files), Keys{GetParam().Failure});
+  EXPECT_EQ(Read(Files), GetParam().Expected);
   EXPECT_EQ(Files.OpenFiles, 0);
 }
 
+const std::string MassCaptions =
+    "1N-Z    N    Z   A  EL    O     MASS EXCESS        BINDING ENERGY         BETA-DECAY ENERGY "
+    "        ATOMIC MASS";
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UnreadableTable,
+    Cases, TableCutShort,
     testing::Values(
-        UnreadableCase{"ADescends",
-                       {"* header", RecordLine("1", "1", "H"), RecordLine("2", "4", "He"), "", RecordLine("3", "3", "Li")},
-                       "failed 1002 line 5: A = 3 after A = 4: records out of order"},
-        UnreadableCase{"DescendsAtTheEnd",
-                       {RecordLine("26", "56", "Fe"), RecordLine("1", "1", "H")},
-                       "failed 1002 line 2: A = 1 after A = 56: records out of order"},
-        UnreadableCase{"NoLines", {}, "failed 1003 no nuclide records"},
-        UnreadableCase{"OnlyHeadings",
-                       {"1    a0dsskgw          A T O M I C   M A S S", "* comment", "", "   ",
-                        "....+....1....+....2....+....3", RecordLine("", "", "Fe"), RecordLine("1", "0", "H")},
-                       "failed 1003 no nuclide records"},
-        UnreadableCase{"RecordsOnlyAfterTheEnd",
-                       {"* header", "/end/", RecordLine("1", "1", "H")},
-                       "failed 1003 no nuclide records"}),
+        // A record out of order ends the reading; the records before it stay.
+        ShortCase{"ADescends",
+                  {"* header", RecordLine("1", "1", "H"), RecordLine("2", "4", "He"), "", RecordLine("3", "3", "Li")},
+                  {"1 1 H", "2 4 He", "cut short 1002 line 5: A = 3 after A = 4: records out of order"}},
+        ShortCase{"DescendsAtTheEnd",
+                  {RecordLine("26", "56", "Fe"), RecordLine("1", "1", "H")},
+                  {"26 56 Fe", "cut short 1002 line 2: A = 1 after A = 56: records out of order"}},
+        ShortCase{"NoLines", {}, {"failed 1007 not a table of the evaluation"}},
+        ShortCase{"OnlyHeadings",
+                  {"1    a0dsskgw          A T O M I C   M A S S", "* comment", "", "   ",
+                   "....+....1....+....2....+....3", RecordLine("", "", "Fe"), RecordLine("1", "0", "H")},
+                  {"failed 1007 not a table of the evaluation"}},
+        // The columns of a mass table, headed, with no record under them.
+        ShortCase{"OnlyCaptions", {"1    a0dsskgw", MassCaptions, "   (keV)"}, {"failed 1003 no nuclide records"}},
+        ShortCase{"RecordsOnlyAfterTheEnd",
+                  {"* header", "/end/", RecordLine("1", "1", "H")},
+                  {"failed 1007 not a table of the evaluation"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 

@@ -348,9 +348,9 @@ TEST(ProgramTest, TableThatCannotBeReadIsNamedWithTheReason) {
       {Directory.Path() + "/none/MassTable.dat", "Path not found"},
       {Directory.Path(), "Path/File access error"},
       {Locked, "Permission denied", true},
-      {VELKORA_MASSTABLE_FIXTURES "/overflow/MassTable.dat", "Overflow"},
-      {VELKORA_LOOKUP_FIXTURES "/unsorted/MassTable.dat",
-       "line 16: A = 7 after A = 56: records out of order"},
+      {VELKORA_MASSTABLE_FIXTURES "/overflow/MassTable.dat", "line 3: Overflow"},
+      {VELKORA_SHIPPED_RCT1,
+       "this is part 1 of the reaction energies (S(2n), S(2p), …), given as the mass table"},
       {VELKORA_LOOKUP_FIXTURES "/headings-only/MassTable.dat", "no nuclide records"},
       {LongLine, "Line too long: line 3"},
   };
@@ -488,13 +488,24 @@ INSTANTIATE_TEST_SUITE_P(
     });
 // clang-format on
 
-TEST(ProgramTest, ListingEveryNuclideStopsAtADamagedRecord) {
+TEST(ProgramTest, ListingEveryNuclideNamesADamagedRecordAndListsTheOthers) {
   const std::string Table = DamagedTables + "/letter-in-value/MassTable.dat";
   const Finished Run = Lookup({"--all", "--format", "csv"}, "", Table);
   EXPECT_EQ(Run.Status, 2);
   EXPECT_EQ(Run.Err, "velkora-lookup: " + Table +
                          ": The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\"\n");
-  EXPECT_EQ(Keys(Run.Out), Lines{"56Mn 1 25 56 Mn"});
+  EXPECT_EQ(Keys(Run.Out),
+            (Lines{"56Mn 1 25 56 Mn", "56Co 1 27 56 Co", "293Ts 1 117 293 Ts", "293Og 1 118 293 Og",
+                   "294Ts 1 117 294 Ts", "294Og 1 118 294 Og", "295Og 1 118 295 Og"}));
+}
+
+TEST(ProgramTest, ADamagedRecordSpoilsOnlyTheQueryOfItsNuclide) {
+  const std::string Table = DamagedTables + "/letter-in-value/MassTable.dat";
+  const Finished Run = Lookup({"--format", "csv", "56Mn", "56Fe", "56Co"}, "", Table);
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Err, "velkora-lookup: " + Table +
+                         ": The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\"\n");
+  EXPECT_EQ(Keys(Run.Out), (Lines{"56Mn 1 25 56 Mn", "56Co 1 27 56 Co"}));
 }
 
 TEST(ProgramTest, KeysOfNoNuclideFindNothingInTheShippedTable) {

@@ -94,15 +94,27 @@ TEST_P(UnreadableReactionTableTest, FailsWithTheReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableReactionTableTest,
-    testing::Values(UnreadableCase{"MassNumberGoesDown",
-                                   {"header", Iron2, Triton1},
-                                   -1,
-                                   "1002 line 3: A = 3 after A = 56: records out of order"},
-                    UnreadableCase{"NoRecords",
-                                   {"1 A  elt  Z  S(n)", "", "/END/"},
-                                   -1,
-                                   "1003 no nuclide records"},
-                    UnreadableCase{"ReadFailure", {Triton1, Iron2}, 1, "57 Device I/O error"}),
+    testing::Values(
+        UnreadableCase{"NothingOfATable",
+                       {"1 A  elt  Z  S(n)", "", "/END/"},
+                       -1,
+                       "1007 not a table of the evaluation"},
+        UnreadableCase{"NoRecords",
+                       {"1 A  elt  Z        S(n)                  S(p)                  "
+                        "Q(4B-)                 Q(d,a)                Q(p,a)                "
+                        "Q(n,a)",
+                        "", "/END/"},
+                       -1,
+                       "1003 no nuclide records"},
+        UnreadableCase{"PartOneGivenAsPartTwo",
+                       {"1 A  elt  Z        S(2n)                 S(2p)                  "
+                        "Q(a)                 Q(2B-)                Q(ep)                 "
+                        "Q(B- n)",
+                        Iron1},
+                       -1,
+                       "1006 this is part 1 of the reaction energies (S(2n), S(2p), …), "
+                       "given as part 2"},
+        UnreadableCase{"ReadFailure", {Triton1, Iron2}, 1, "57 Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
 
 // An energy in brief: "-" when no table gives it, "*" when not calculable, else the value's text,

@@ -315,14 +315,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Source::Folder,
                   {"56Fe"},
                   {2, "velkora-lookup: DIR/ReactionTable2.dat: Path/File access error\n", "", ""}},
+        // The record out of order spoils only what a search would reach it for.
         FaultCase{"OutOfOrder",
                   Source::OutOfOrder1,
                   Source::Rct2,
-                  {"56Fe"},
+                  {"56Fe", "130I"},
                   {2,
                    "velkora-lookup: DIR/ReactionTable1.dat: line 10: A = 4 after A = 56: records "
                    "out of order\n",
-                   "", ""}},
+                   Energies, R"([["56Fe",11.1970596,20.495184],["130I",6.50033,null]])"}},
         FaultCase{"NoRecords",
                   Source::NoRecords1,
                   Source::Rct2,
@@ -333,15 +334,17 @@ INSTANTIATE_TEST_SUITE_P(
                   Source::TooLong,
                   {"56Fe"},
                   {2, "velkora-lookup: DIR/ReactionTable2.dat: Line too long: line 2\n", "", ""}},
-        // The answers before it stand, and the JSON is closed.
-        FaultCase{"DamagedRecordAnswered",
-                  Source::Rct1,
-                  Source::Damaged2,
-                  {"4He", "56Fe", "3H"},
-                  {2,
-                   "velkora-lookup: DIR/ReactionTable2.dat: line 10: The record of Z = 26, A = 56 "
-                   "is damaged: S(p) \"1O183.5922\"\n",
-                   Energies, R"([["4He",20.5776211,null]])"}},
+        // The damaged record spoils its own table's energies of its own nuclide only.
+        FaultCase{
+            "DamagedRecordAnswered",
+            Source::Rct1,
+            Source::Damaged2,
+            {"4He", "56Fe", "3H"},
+            {2,
+             "velkora-lookup: DIR/ReactionTable2.dat: line 10: The record of Z = 26, A = 56 "
+             "is damaged: S(p) \"1O183.5922\"\n",
+             Energies,
+             R"([["4He",20.5776211,null],["56Fe",null,20.495184],["3H",6.2572301,8.4817963]])"}},
         FaultCase{"DamagedRecordNotAsked",
                   Source::Rct1,
                   Source::Damaged2,

@@ -167,43 +167,56 @@ void PlaceBesideReactionTables(const std::string& Table, const TemporaryDirector
   std::filesystem::copy_file(VELKORA_SHIPPED_RCT2, Directory.Path() + "/ReactionTable2.dat");
 }
 
+// How a Find of the key ends, in the window and in the command alike.
+enum class Ending { Found, NotFound, OutOfOrder };
+
 struct WindowCase {
   int Z, A;
-  bool Found;  // by the window's scan of the table
+  Ending End;
 };
 
-TEST(WindowAgreementTest, OnATableOutOfOrderTheWindowShowsNoRecordTheCommandWouldNot) {
+TEST(WindowAgreementTest, OnATableOutOfOrderBothAnswerWhatTheSearchDecidesBeforeTheRecord) {
   const std::string Table = Fixtures + "/unsorted/MassTable.dat";
   TemporaryDirectory Program;
   PlaceBesideReactionTables(Table, Program);
   const std::string& Directory = Program.Path();
-  // The command reads the whole table first and refuses it.
-  const Finished Refused = RunProgram({VELKORA_LOOKUP, {"--table", Table, "56Fe"}, "", {}});
-  EXPECT_EQ(Refused.Status, 2);
-  EXPECT_EQ(Refused.Err,
-            "velkora-lookup: " + Table + ": line 16: A = 7 after A = 56: records out of order\n");
-  EXPECT_EQ(Refused.Out, "");
+  const std::string Cut = "line 16: A = 7 after A = 56: records out of order";
 
-  // The window's scan stops at the first larger A: Li-7 and O-16 stand after one. What it
-  // does find is the record the command shows for that key in the published table, which
-  // holds the same lines in order.
-  const WindowCase Cases[] = {{0, 1, true},  {1, 1, true},   {2, 4, true},   {26, 56, true},
-                              {3, 7, false}, {26, 57, true}, {8, 16, false}, {82, 208, true}};
+  // The search stops at the first larger A, so Li-7 and O-16 are not found: Fe-56 stands before
+  // them. A search that gets past Fe-56 reaches Li-7, out of order, and cannot decide.
+  const WindowCase Cases[] = {{0, 1, Ending::Found},        {1, 1, Ending::Found},
+                              {2, 4, Ending::Found},        {26, 56, Ending::Found},
+                              {3, 7, Ending::NotFound},     {8, 16, Ending::NotFound},
+                              {26, 57, Ending::OutOfOrder}, {82, 208, Ending::OutOfOrder}};
   for (const WindowCase& Case : Cases) {
     std::vector<std::string> Messages;
     const Shown Window = FindInWindow(Directory, Case.Z, Case.A, Messages);
     const std::string Key = std::to_string(Case.Z) + "," + std::to_string(Case.A);
-    if (!Case.Found) {
-      EXPECT_EQ(Messages, std::vector<std::string>{NotFoundMessage}) << Key;
-      EXPECT_EQ(Window.Symbol, "") << Key;
-      continue;
+    const Finished Text =
+        RunProgram({VELKORA_LOOKUP, {"--table", Table, Key}, "", {{"NO_COLOR", "1"}}});
+    switch (Case.End) {
+      case Ending::Found: {
+        EXPECT_EQ(Messages, std::vector<std::string>{}) << Key;
+        EXPECT_EQ(Text.Status, 0) << Key;
+        const std::string Row = CommandRow(Table, Case.Z, Case.A);
+        ASSERT_NE(Row, "") << Key;
+        EXPECT_EQ(FromCommand(Row, Text.Out), Window) << Key;
+        break;
+      }
+      case Ending::NotFound:
+        EXPECT_EQ(Messages, std::vector<std::string>{NotFoundMessage}) << Key;
+        EXPECT_EQ(Window.Symbol, "") << Key;
+        EXPECT_EQ(Text.Status, 1) << Key;
+        break;
+      case Ending::OutOfOrder:
+        EXPECT_EQ(Messages, std::vector<std::string>{"** Error **: MassTable.dat: " + Cut + " (!)"})
+            << Key;
+        EXPECT_EQ(Window.Symbol, "") << Key;
+        EXPECT_EQ(Text.Status, 2) << Key;
+        EXPECT_EQ(Text.Err, "velkora-lookup: " + Table + ": " + Cut + "\n") << Key;
+        EXPECT_EQ(Text.Out, "") << Key;
+        break;
     }
-    EXPECT_EQ(Messages, std::vector<std::string>{}) << Key;
-    const Finished Text = RunProgram(
-        {VELKORA_LOOKUP, {"--table", VELKORA_SHIPPED_TABLE, Key}, "", {{"NO_COLOR", "1"}}});
-    const std::string Row = CommandRow(VELKORA_SHIPPED_TABLE, Case.Z, Case.A);
-    ASSERT_NE(Row, "") << Key;
-    EXPECT_EQ(FromCommand(Row, Text.Out), Window) << Key;
   }
 }
 
