@@ -190,17 +190,16 @@ void ReadReactions(FileInput& Files, ReactionPart Part, const KeyIndex& Index, C
   if (!File) return;
   Data.HasReactions[static_cast<std::size_t>(Part)] = true;
   DamageNote Damage;
-  const TableRead Read =
-      ReadTable(**File, KindOf(Part), {}, [&](const TableRecord& Record) {
-        const auto Decoded = DecodeReactionRecord(Record.Line, Part, *Record.Format.Reactions);
-        if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-          Damage.Note(Record.LineNumber, DamagedRecordMessage(Record.Key, *Damaged));
-        else if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
-          Damage.Note(Record.LineNumber, RecordFailure(Record.Key, *Failure));
-        else if (const auto Found = Index.find({Record.Key.Z, Record.Key.A}); Found != Index.end())
-          TakeReactions(std::get<ReactionValues>(Decoded), Part, Data.Nuclides[Found->second]);
-        return TakeStep::GoOn;
-      });
+  const TableRead Read = ReadTable(**File, KindOf(Part), {}, [&](const TableRecord& Record) {
+    const auto Decoded = DecodeReactionRecord(Record.Line, Part, *Record.Format.Reactions);
+    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
+      Damage.Note(Record.LineNumber, DamagedRecordMessage(Record.Key, *Damaged));
+    else if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
+      Damage.Note(Record.LineNumber, RecordFailure(Record.Key, *Failure));
+    else if (const auto Found = Index.find({Record.Key.Z, Record.Key.A}); Found != Index.end())
+      TakeReactions(std::get<ReactionValues>(Decoded), Part, Data.Nuclides[Found->second]);
+    return TakeStep::GoOn;
+  });
   switch (Read.End) {
     case ReadEnd::End:
     case ReadEnd::Stopped:

@@ -42,13 +42,13 @@ NuclideEnergies EnergiesOf(const std::vector<ReactionTable>& Tables, NuclideKey 
     auto Decoded =
         DecodeReactionRecord(Record->Line, Table.Part(), *Table.Records().Format.Reactions);
     if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
-      Energies.Problems.push_back(RecordPlace(Table, *Record) + DamagedRecordMessage(Key, *Damaged));
+      Energies.Problems.push_back(RecordPlace(Table, *Record) +
+                                  DamagedRecordMessage(Key, *Damaged));
       continue;
     }
     if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
-      Energies.Problems.push_back(RecordPlace(Table, *Record) +
-                                  NuclideName(Key.A, Record->Symbol) + ": " +
-                                  Failure->Description);
+      Energies.Problems.push_back(RecordPlace(Table, *Record) + NuclideName(Key.A, Record->Symbol) +
+                                  ": " + Failure->Description);
       continue;
     }
     const auto& Six = std::get<ReactionValues>(Decoded);

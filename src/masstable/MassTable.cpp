@@ -100,8 +100,16 @@ std::optional<FailureReport> NextLine(TextFile& File, std::string_view& Lstr, bo
 
 }  // namespace
 
+constexpr std::string_view DecayTag = "B-";
+
+bool HasDecayTag(std::string_view Line) {
+  for (const Columns Place : {DecayTagColumns, DecayTag2020Columns, DecayTag1995Columns})
+    if (ColumnText(Line, Place) == DecayTag) return true;
+  return false;
+}
+
 const RecordLayout& LayoutOf(std::string_view Line) {
-  constexpr std::string_view Tag = "B-";
+  constexpr std::string_view Tag = DecayTag;
   if (ColumnText(Line, DecayTagColumns) == Tag) return EarlierLayout;
   if (ColumnText(Line, DecayTag2020Columns) == Tag) return Layout2020;
   if (ColumnText(Line, DecayTag1995Columns) == Tag) return Layout1995;

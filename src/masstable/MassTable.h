@@ -73,6 +73,9 @@ inline constexpr Columns DecayTag2020Columns{80, 81};
 // demonstration table's) is in the 2003 to 2016 columns.
 const RecordLayout& LayoutOf(std::string_view Line);
 
+// Whether the line carries the decay tag where some published layout puts it.
+bool HasDecayTag(std::string_view Line);
+
 struct NuclideKey {
   std::int16_t Z = 0;
   std::int16_t A = 0;

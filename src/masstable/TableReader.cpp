@@ -48,6 +48,7 @@ class Header {
     Format.Evaluation = Edition_.Evaluation();
     Format.Captioned = Captioned_;
     Format.Masses = &LayoutOf(FirstRecord);
+    Format.Tagged = Wanted_ == TableKind::MassTable && HasDecayTag(FirstRecord);
     Format.Reactions =
         Captioned_ ? &ReactionLayoutOfCaptions(Captions_) : &ReactionLayoutOf(FirstRecord);
     return Format;
@@ -106,6 +107,8 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
     if (InHeader) {
       Read.Format = Heading.Format(Line);
       InHeader = false;
+    } else if (Read.Format.Tagged && !HasDecayTag(Line)) {
+      continue;
     }
     if (auto Failure = Order.Check(Record->Key.A, File.LineNumber()))
       return Ended(ReadEnd::OutOfOrder, *std::move(Failure), File.LineNumber());

@@ -24,6 +24,10 @@ struct TableFormat {
   // The header heads the columns: the evaluation's own file, not the demonstration table.
   bool Captioned = false;
   const RecordLayout* Masses = &EarlierLayout;
+  // The first record carries the beta-decay tag, as every ground state of a published mass
+  // table does: a line without it (1983's lines of isomers, which give the excitation energy
+  // where the binding energy stands) is no record there.
+  bool Tagged = false;
   const ReactionLayout* Reactions = &EarlierReactionLayout;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/NuclideQuantities.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "masstable/MassTable.h"
@@ -45,11 +46,35 @@ void TotalFromPerNucleon(NuclideQuantities& Q, std::int16_t A) {
     Q.Uncertainty[BindingTotal] = static_cast<double>(A) * *PerNucleon;
 }
 
-void PerNucleonFromTotal(NuclideQuantities& Q, std::int16_t A) {
-  Q.Value[BindingPerNucleon] = Q.Value[BindingTotal] / static_cast<double>(A);
+// The digits after the decimal mark ("." or "#" in its place) of a field: 3 of "1801694.651".
+int DecimalsOf(std::string_view Field) {
+  const std::size_t Mark = Field.find_first_of(".#");
+  if (Mark == std::string_view::npos) return 0;
+  const std::size_t End = Field.find_first_not_of("0123456789", Mark + 1);
+  return static_cast<int>((End == std::string_view::npos ? Field.size() : End) - Mark - 1);
+}
+
+double Rounded(double X, int Decimals) {
+  const double Scale = std::pow(10.0, Decimals);
+  return std::round(X * Scale) / Scale;
+}
+
+// The energy per nucleon worked out from the total, which the file gives in keV with
+// TotalDecimals digits after the point: rounded as the total is, or to the two significant
+// digits of its uncertainty where those reach further, so that no digit beyond what the file
+// knows is shown.
+void PerNucleonFromTotal(NuclideQuantities& Q, std::int16_t A, int TotalDecimals) {
+  constexpr double KeVPerMeV = 1000;
+  const double PerNucleon = Q.Value[BindingTotal] * KeVPerMeV / static_cast<double>(A);
+  int Decimals = TotalDecimals;
+  if (const auto Total = Q.Uncertainty[BindingTotal]) {
+    const double Uncertainty = *Total * KeVPerMeV / static_cast<double>(A);
+    if (Uncertainty > 0)
+      Decimals = std::max(Decimals, 1 - static_cast<int>(std::floor(std::log10(Uncertainty))));
+    Q.Uncertainty[BindingPerNucleon] = Rounded(Uncertainty, Decimals) * KeVToMeV;
+  }
+  Q.Value[BindingPerNucleon] = Rounded(PerNucleon, Decimals) * KeVToMeV;
   Q.Status[BindingPerNucleon] = Q.Status[BindingTotal];
-  if (const auto Total = Q.Uncertainty[BindingTotal])
-    Q.Uncertainty[BindingPerNucleon] = *Total / static_cast<double>(A);
 }
 
 }  // namespace
@@ -120,11 +145,12 @@ DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA,
   if (Overflowed || std::holds_alternative<FailureReport>(WholeUnits)) return OverflowFailure();
   Q.Value[AtomicMass] += std::get<std::int16_t>(WholeUnits);
   if (Layout.TotalBinding)
-    PerNucleonFromTotal(Q, RecordA);
+    PerNucleonFromTotal(Q, RecordA, DecimalsOf(FieldOf(Line, Layout.BindingPerNucleon.Value)));
   else
     TotalFromPerNucleon(Q, RecordA);
   if (!std::isfinite(Q.Value[BindingPerNucleon]) ||
-      !std::isfinite(Q.Uncertainty[BindingPerNucleon].value_or(0)) || !std::isfinite(Q.Value[BindingTotal]) ||
+      !std::isfinite(Q.Uncertainty[BindingPerNucleon].value_or(0)) ||
+      !std::isfinite(Q.Value[BindingTotal]) ||
       !std::isfinite(Q.Uncertainty[BindingTotal].value_or(0)) ||
       !std::isfinite(Q.Value[AtomicMass]))
     return OverflowFailure();

@@ -58,7 +58,8 @@ using DecodedQuantities = std::variant<NuclideQuantities, DamagedField, FailureR
 
 // The symbol, the five values and their uncertainties of a found record in the layout, in MeV
 // and u. Where the layout gives the total binding energy, the energy per nucleon is worked out
-// from it, its uncertainty too, and is an estimate where the total is.
+// from it with its uncertainty, to the digits the file gives the total with (more where the
+// uncertainty needs two significant digits), and is an estimate where the total is.
 DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA,
                                    const RecordLayout& Layout);
 
