@@ -107,8 +107,9 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
     if (InHeader) {
       Read.Format = Heading.Format(Line);
       InHeader = false;
-    } else if (Read.Format.Tagged && !HasDecayTag(Line)) {
-      continue;
+    } else if (Read.Format.Tagged && !HasDecayTag(Line) &&
+               Line.size() >= Read.Format.Masses->BetaDecay.Value.First) {
+      continue;  // a line cut short before the tag is a damaged record, not an isomer's
     }
     if (auto Failure = Order.Check(Record->Key.A, File.LineNumber()))
       return Ended(ReadEnd::OutOfOrder, *std::move(Failure), File.LineNumber());

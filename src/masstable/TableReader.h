@@ -26,7 +26,7 @@ struct TableFormat {
   const RecordLayout* Masses = &EarlierLayout;
   // The first record carries the beta-decay tag, as every ground state of a published mass
   // table does: a line without it (1983's lines of isomers, which give the excitation energy
-  // where the binding energy stands) is no record there.
+  // where the binding energy stands) is no record there, unless it ends before the tag's place.
   bool Tagged = false;
   const ReactionLayout* Reactions = &EarlierReactionLayout;
 };
