@@ -18,8 +18,8 @@ namespace velkora {
 struct LookupResult {
   std::string Query;
   Answer::Kind What = Answer::Kind::NoNuclide;
-  std::int16_t Z = 0, A = 0;      // Found, NotFound
-  std::string State;              // Found, NotFound: the state letter named; empty: ground state
+  std::int16_t Z = 0, A = 0;  // Found, NotFound
+  std::string State;  // Found, NotFound: the state named (Answer's State); empty: ground state
   NuclideQuantities Quantities;   // Found: of a ground state; of another state, only the symbol
   ReactionEnergyValues Energies;  // Found: what the reaction tables give
   const NubaseState* Nubase = nullptr;          // Found: NUBASE's entry of the state, if any
@@ -46,6 +46,7 @@ class ReportWriter {
   bool Colour_;
   std::size_t Written_ = 0;  // results written (text: blocks)
   bool AnyEstimate_ = false;
+  std::string OrderMarksShown_;  // text: the order marks of the lists of states
 };
 
 // For a person: one block per nuclide found, the five values and, under them, the energies the

@@ -218,38 +218,51 @@ TEST(NubaseReportTest, TextListsThePropertiesAndTheOtherStatesInTheWindowsTexts)
             "  Half-life        2.36 ± 0.08 h\n"
             "  Spin and parity  7-\n"
             "  Decay modes      β⁺ 100 %\n"
+            "  Ordering         ground state and isomer order uncertain (*)\n"
             "\n"
             "  Other states  Excitation energy   Half-life      Spin and parity  Decay modes\n"
-            "  178mTa        100 ± 50 keV#       9.31 ± 0.03 m  (1+)             β⁺ 100 %\n"
+            "  178mTa *      100 ± 50 keV#       9.31 ± 0.03 m  (1+)             β⁺ 100 %\n"
             "  178nTa        1467.82 ± 0.16 keV  59 ± 3 ms      15-              IT 100 %\n"
             "\n"
             "178nTa (Z = 73, A = 178)\n"
+            "  Mass excess  -49.13#  ± 0.05#  MeV\n"
+            "\n"
             "  Half-life          59 ± 3 ms\n"
             "  Spin and parity    15-\n"
             "  Decay modes        IT 100 %\n"
             "  Excitation energy  1467.82 ± 0.16 keV\n"
             "\n"
+            "* ground state and isomer order uncertain\n"
             "# estimated (not experimental) value\n");
 
   std::ostringstream Coloured;
   WriteText(Coloured, {Ta.GroundResult()}, true);
   // Red takes no width: the next column starts where it does without colour.
-  EXPECT_NE(Coloured.str().find("  178mTa        \x1b[31m100 ± 50 keV#\x1b[0m       9.31 ± 0.03 m"),
+  EXPECT_NE(Coloured.str().find("  178mTa *      \x1b[31m100 ± 50 keV#\x1b[0m       9.31 ± 0.03 m"),
             std::string::npos)
       << Coloured.str();
 
-  // An estimate of NUBASE's alone brings the note.
+  // An estimate of NUBASE's alone brings the note; the state's own order mark is said in
+  // words, with no note.
   LookupResult Isomer = Ta.StateResult();
+  Isomer.State = "m";
   Isomer.Nubase = &Ta.M;
   std::ostringstream Note;
   WriteText(Note, {Isomer}, false);
-  EXPECT_TRUE(
-      Note.str().ends_with("  Excitation energy  100 ± 50 keV#\n\n"
-                           "# estimated (not experimental) value\n"))
-      << Note.str();
+  EXPECT_EQ(Note.str(),
+            "178mTa (Z = 73, A = 178)\n"
+            "  Mass excess  -50.498  ± 0.015  MeV\n"
+            "\n"
+            "  Half-life          9.31 ± 0.03 m\n"
+            "  Spin and parity    (1+)\n"
+            "  Decay modes        β⁺ 100 %\n"
+            "  Excitation energy  100 ± 50 keV#\n"
+            "  Ordering           ground state and isomer order uncertain (*)\n"
+            "\n"
+            "# estimated (not experimental) value\n");
 }
 
-TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNeeded) {
+TEST(NubaseReportTest, AStateHasNoMassesOfTheTablesAndItsFieldsAreQuotedWhereNeeded) {
   const NubaseState Gallium = Decoded(GalliumIsomer);
   LookupResult Result;
   Result.Query = "84mGa";
@@ -263,12 +276,15 @@ TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNee
   std::ostringstream Json;
   WriteJson(Json, {Result});
   const std::string Object = Json.str();
-  EXPECT_NE(Object.find(R"("symbol": "Ga", "mass_excess": null, "binding_energy_per_nucleon": )"
+  // NUBASE gives no mass excess of a state that does not exist.
+  EXPECT_NE(Object.find(R"("symbol": "Ga", "mass_excess": {"value": null, "uncertainty": null, )"
+                        R"("estimated": false}, "binding_energy_per_nucleon": )"
                         R"(null, "binding_energy": null, "beta_decay_energy": null, )"
                         R"("atomic_mass": null, "neutron_separation_energy": null, )"),
             std::string::npos)
       << Object;
-  // A state that does not exist has no excitation energy; a limit keeps its relation.
+  // A state that does not exist has no excitation energy, and says so; a limit keeps its
+  // relation.
   EXPECT_TRUE(Object.ends_with(
       R"("n_alpha_reaction_energy": null, "half_life": {"text": "<85 ms", "seconds": 0.085, )"
       R"("uncertainty_seconds": null, "relation": "<", "uncertainty_text": null, )"
@@ -278,7 +294,7 @@ TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNee
       R"("estimated": false}, {"mode": "IT", "relation": "?", "intensity": null, )"
       R"("uncertainty": null, "estimated": false}], "abundance": null, )"
       R"("excitation_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
-      R"("state": "m"})"
+      R"("state": "m", "exists": false, "ordering_uncertain": false, "ordering_reversed": false})"
       "\n]\n"))
       << Object;
 
@@ -287,8 +303,8 @@ TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNee
   const std::string Row = Csv.str().substr(Csv.str().find("\r\n") + 2);
   std::string Masses;
   for (int Value = 0; Value < 17; ++Value) Masses += ",,,0";
-  EXPECT_EQ(Row,
-            "84mGa,1,31,84,Ga" + Masses + ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0\r\n");
+  EXPECT_EQ(Row, "84mGa,1,31,84,Ga" + Masses +
+                     ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0,\r\n");
 
   std::ostringstream Text;
   WriteText(Text, {Result}, false);
