@@ -377,11 +377,11 @@ bool AnyEstimated(const LookupResult& Result) {
          AnyNubaseEstimate(Result.Nubase, Result.OtherStates);
 }
 
-// The order marks the lists of other states show.
-std::string ListedOrderMarks(const LookupResult& Result) {
-  std::string Marks;
-  for (const NubaseState* State : Result.OtherStates) Marks += OrderMarks(*State);
-  return Marks;
+// Adds to Marks, once each, the order marks that the result's list of other states shows.
+void AddListedOrderMarks(const LookupResult& Result, std::string& Marks) {
+  for (const NubaseState* State : Result.OtherStates)
+    for (const char Mark : OrderMarks(*State))
+      if (Marks.find(Mark) == std::string::npos) Marks += Mark;
 }
 
 void WriteAll(std::ostream& Out, OutputFormat Format, const std::vector<LookupResult>& Results,
@@ -406,7 +406,7 @@ void ReportWriter::Write(const LookupResult& Result) {
       if (Written_ > 0) Out_ << '\n';
       WriteBlock(Out_, Result, Colour_);
       AnyEstimate_ = AnyEstimate_ || AnyEstimated(Result);
-      OrderMarksShown_ += ListedOrderMarks(Result);
+      AddListedOrderMarks(Result, OrderMarksShown_);
       break;
     case OutputFormat::Csv:
       Out_ << CsvRow(Result) << CsvEnd;

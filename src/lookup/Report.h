@@ -52,7 +52,8 @@ class ReportWriter {
 // For a person: one block per nuclide found, the five values and, under them, the energies the
 // reaction tables give, each aligned on its decimal point, units shown, estimates marked with "#"
 // (and in red with Colour); then NUBASE's properties and the nuclide's other states, in the
-// window's texts. Queries not found are left to the caller's report.
+// window's texts; of another state, NUBASE's mass excess and properties. Under the last block,
+// what the marks shown mean. Queries not found are left to the caller's report.
 void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour);
 
 // RFC 4180, CR LF line ends, a header and one row per query.
