@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "lookup/NubaseReport.h"
 #include "lookup/NubaseTable.h"
 #include "lookup/NuclideTable.h"
 #include "lookup/Query.h"
@@ -281,7 +282,9 @@ class Answering {
     Result.Nubase = Nubase_ ? Nubase_->Find(Key, Result.State) : nullptr;
     if (Result.Nubase == nullptr) {
       Result.What = Answer::Kind::NotFound;
-      Say(NotFoundMessage(Result));
+      Say(IsUnnamedIsomer(Result.State)
+              ? UnnamedIsomerMessage(Result.Query, Result.State, NubaseStates(Key))
+              : NotFoundMessage(Result));
       AnyMissing_ = true;
     } else {
       Result.What = Answer::Kind::Found;
@@ -289,6 +292,14 @@ class Answering {
       Result.Quantities.Symbol = Ground ? Ground->Symbol : NubaseSymbol(*Result.Nubase);
     }
     return Written(Result);
+  }
+
+  // NUBASE's states of Key, the ground state first; none without its file.
+  std::vector<const NubaseState*> NubaseStates(NuclideKey Key) const {
+    if (!Nubase_) return {};
+    std::vector<const NubaseState*> States = Nubase_->OtherStates(Key);
+    if (const NubaseState* Ground = Nubase_->Find(Key, "")) States.insert(States.begin(), Ground);
+    return States;
   }
 
   bool Written(const LookupResult& Result) {

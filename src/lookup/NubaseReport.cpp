@@ -15,6 +15,18 @@ namespace {
 constexpr std::size_t KeVPlaces = 3;  // keV to MeV
 constexpr std::string_view Null = "null";
 
+// NUBASE's order marks, and what each means.
+struct OrderMark {
+  char Mark;
+  bool NubaseState::*Marked;
+  std::string_view Note;
+};
+constexpr OrderMark OrderMarkList[] = {
+    {'*', &NubaseState::OrderingUncertain, "ground state and isomer order uncertain"},
+    {'&', &NubaseState::OrderingReversed, "order reversed with respect to ENSDF"},
+};
+constexpr std::string_view OrderingLabel = "Ordering";
+
 bool Estimated(const std::optional<MeasuredValue>& Value) {
   return Value && Value->Status == QuantityStatus::Estimated;
 }
@@ -39,11 +51,31 @@ std::string Member(std::string_view Key, const std::string& Value) {
   return ", \"" + std::string(Key) + "\": " + Value;
 }
 
-// The digits and unit as printed, without the estimate's "#": "12.32 y", ">5 ms", "30 ms".
+// A half-life with no value but a limit in the uncertainty's columns ("<26 ns"): the state is
+// gone too soon to be timed, and the limit is its half-life.
+const NubaseTime* LimitAlone(const NubaseHalfLife& HalfLife) {
+  if (HalfLife.Kind != HalfLifeKind::Blank || !HalfLife.UncertaintyLimit) return nullptr;
+  return &*HalfLife.UncertaintyLimit;
+}
+
+// The time the half-life gives: its value, or its limit alone; none for the others.
+const NubaseTime* TimeOf(const NubaseHalfLife& HalfLife) {
+  return HalfLife.Value ? &*HalfLife.Value : LimitAlone(HalfLife);
+}
+
+// The digits and unit as printed, without the estimate's "#": "12.32 y", ">5 ms", "30 ms",
+// "<26 ns" (a limit alone, "<30ns" written "<30 ns").
 std::string PrintedHalfLife(const NubaseHalfLife& HalfLife) {
   switch (HalfLife.Kind) {
-    case HalfLifeKind::Blank:
-      return "";
+    case HalfLifeKind::Blank: {
+      const NubaseTime* Limit = LimitAlone(HalfLife);
+      if (Limit == nullptr) return "";
+      std::string_view Printed = HalfLife.UncertaintyText;
+      Printed.remove_suffix(Limit->Unit.size());  // the limit was read up to its unit's letters
+      std::string Number(TrimBlanks(Printed));
+      std::erase(Number, '#');
+      return Number + " " + Limit->Unit;
+    }
     case HalfLifeKind::Stable:
     case HalfLifeKind::ParticleUnstable:
       return HalfLifeText(HalfLife);
@@ -56,22 +88,30 @@ std::string PrintedHalfLife(const NubaseHalfLife& HalfLife) {
 }
 
 std::optional<double> Seconds(const NubaseHalfLife& HalfLife) {
-  if (!HalfLife.Value) return std::nullopt;
-  return HalfLife.Value->Seconds;
+  const NubaseTime* Time = TimeOf(HalfLife);
+  if (Time == nullptr) return std::nullopt;
+  return Time->Seconds;
 }
 
 std::string RelationSign(NubaseRelation Relation) {
   return std::string(1, static_cast<char>(Relation));
 }
 
+// "=", "<", ">", "~" before the half-life's time; empty without one.
+std::string HalfLifeRelation(const NubaseHalfLife& HalfLife) {
+  const NubaseTime* Time = TimeOf(HalfLife);
+  return Time ? RelationSign(Time->Relation) : std::string();
+}
+
 std::string HalfLifeJson(const NubaseHalfLife& HalfLife) {
-  if (HalfLife.Kind == HalfLifeKind::Blank) return std::string(Null);
+  if (HalfLife.Kind == HalfLifeKind::Blank && !LimitAlone(HalfLife)) return std::string(Null);
+  // A limit alone is the half-life, not its uncertainty.
+  const std::string_view Uncertainty = LimitAlone(HalfLife) ? "" : HalfLife.UncertaintyText;
   return "{\"text\": " + JsonString(PrintedHalfLife(HalfLife)) +
          ", \"seconds\": " + NumberOrNull(Seconds(HalfLife)) +
          ", \"uncertainty_seconds\": " + NumberOrNull(HalfLife.UncertaintySeconds) +
-         ", \"relation\": " +
-         (HalfLife.Value ? JsonString(RelationSign(HalfLife.Value->Relation)) : std::string(Null)) +
-         ", \"uncertainty_text\": " + StringOrNull(HalfLife.UncertaintyText) +
+         ", \"relation\": " + StringOrNull(HalfLifeRelation(HalfLife)) +
+         ", \"uncertainty_text\": " + StringOrNull(Uncertainty) +
          ", \"estimated\": " + Bool(HalfLifeEstimated(HalfLife)) +
          ", \"stable\": " + Bool(HalfLife.Kind == HalfLifeKind::Stable) + "}";
 }
@@ -140,6 +180,29 @@ std::string CsvFlag(bool Value) {
   return Value ? ",1" : ",0";
 }
 
+// Whether the state exists, and how it stands to the ground state or isomer; nulls without a
+// NUBASE entry, where nothing is known of either.
+std::string OrderJson(const NubaseState* State) {
+  const auto Flag = [State](bool NubaseState::*Member) {
+    return State ? Bool(State->*Member) : std::string(Null);
+  };
+  return Member("exists", Flag(&NubaseState::Exists)) +
+         Member("ordering_uncertain", Flag(&NubaseState::OrderingUncertain)) +
+         Member("ordering_reversed", Flag(&NubaseState::OrderingReversed));
+}
+
+// "ground state and isomer order uncertain (*)": what the marks say, for the state's own
+// properties.
+std::string OrderingText(const NubaseState& State) {
+  std::string Text, Marks;
+  for (const OrderMark& Mark : OrderMarkList) {
+    if (!(State.*Mark.Marked)) continue;
+    Text += (Text.empty() ? "" : "; ") + std::string(Mark.Note);
+    Marks += Mark.Mark;
+  }
+  return Text.empty() ? Text : Text + " (" + Marks + ")";
+}
+
 std::string CsvNumber(const std::optional<double>& Value) {
   return "," + (Value ? QuantityText(*Value) : std::string());
 }
@@ -159,11 +222,28 @@ std::vector<PropertyText> NubasePropertyTexts(const NubaseState& State) {
   // A ground state's excitation energy is nothing to read.
   if (State.StateIndex != 0)
     Add("Excitation energy", ExcitationText(State), Estimated(State.Excitation));
+  Add(OrderingLabel, OrderingText(State), false);
   return Texts;
 }
 
+std::string OrderMarks(const NubaseState& State) {
+  std::string Marks;
+  for (const OrderMark& Mark : OrderMarkList)
+    if (State.*Mark.Marked) Marks += Mark.Mark;
+  return Marks;
+}
+
+std::vector<std::string> OrderMarkNotes(std::string_view Marks) {
+  std::vector<std::string> Notes;
+  for (const OrderMark& Mark : OrderMarkList)
+    if (Marks.find(Mark.Mark) != std::string_view::npos)
+      Notes.push_back(Mark.Mark + (" " + std::string(Mark.Note)));
+  return Notes;
+}
+
 std::array<ShownText, StateColumnCount> StateCells(const NubaseState& State) {
-  return {{{NubaseDisplayName(State), false},
+  const std::string Marks = OrderMarks(State);
+  return {{{NubaseDisplayName(State) + (Marks.empty() ? "" : " " + Marks), false},
            {ExcitationText(State), Estimated(State.Excitation)},
            {HalfLifeText(State.HalfLife), HalfLifeEstimated(State.HalfLife)},
            {State.Spin.Text, State.Spin.Estimated},
@@ -199,12 +279,13 @@ std::string NubaseJsonMembers(const NubaseState* State, std::string_view Letter)
     return Member("half_life", std::string(Null)) + Member("spin_parity", std::string(Null)) +
            Member("decay_modes", "[]") + Member("abundance", std::string(Null)) +
            Member("excitation_energy", ExcitationJson(nullptr)) +
-           Member("state", JsonString(Letter));
+           Member("state", JsonString(Letter)) + OrderJson(nullptr);
   return Member("half_life", HalfLifeJson(State->HalfLife)) +
          Member("spin_parity", SpinJson(State->Spin)) +
          Member("decay_modes", DecaysJson(State->Decays)) +
          Member("abundance", AbundanceJson(State->Abundance)) +
-         Member("excitation_energy", ExcitationJson(State)) + Member("state", JsonString(Letter));
+         Member("excitation_energy", ExcitationJson(State)) + Member("state", JsonString(Letter)) +
+         OrderJson(State);
 }
 
 std::string StatesJsonMember(const std::vector<const NubaseState*>& States) {
@@ -220,7 +301,7 @@ std::string StatesJsonMember(const std::vector<const NubaseState*>& States) {
 std::string NubaseCsvHeader() {
   return ",half_life,half_life_seconds,half_life_seconds_unc,half_life_est,spin_parity,"
          "decay_modes,abundance,abundance_unc,state,excitation_energy,excitation_energy_unc,"
-         "excitation_energy_est";
+         "excitation_energy_est,half_life_relation,exists";
 }
 
 std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter) {
@@ -238,8 +319,20 @@ std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter) {
           CsvNumber(Abundance ? std::optional(Abundance->Value) : std::nullopt) +
           CsvNumber(Abundance ? Abundance->Uncertainty : std::nullopt);
   }
-  return Row + "," + std::string(Letter) + "," + Excitation.Value.value_or("") + "," +
+  Row += "," + std::string(Letter) + "," + Excitation.Value.value_or("") + "," +
          Excitation.Uncertainty.value_or("") + CsvFlag(Excitation.Estimated);
+  if (State == nullptr) return Row + ",,";
+  return Row + "," + HalfLifeRelation(State->HalfLife) + CsvFlag(State->Exists);
+}
+
+std::string UnnamedIsomerMessage(std::string_view Query, std::string_view Isomer,
+                                 const std::vector<const NubaseState*>& States) {
+  std::string Message = std::string(Query) + ": NUBASE names no state " + std::string(Isomer) +
+                        " (m1 is its m, m2 its n); it gives ";
+  if (States.empty()) return Message + "no state of this nuclide";
+  for (std::size_t I = 0; I < States.size(); ++I)
+    Message += (I == 0 ? "" : ", ") + NubaseDisplayName(*States[I]);
+  return Message;
 }
 
 bool AnyNubaseEstimate(const NubaseState* State, const std::vector<const NubaseState*>& Others) {

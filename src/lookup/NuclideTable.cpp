@@ -88,11 +88,11 @@ Answer NuclideIndex::Resolve(const ParsedQuery& Query) const {
   if (const auto* Numbers = std::get_if<ZAndA>(&Query)) return ByNumbers(Numbers->Z, Numbers->A);
   if (const auto* None = std::get_if<NoNuclide>(&Query)) return {.Reason = None->Reason};
   const auto& Named = std::get<SymbolAndA>(Query);
-  if (Named.State) {
+  if (Named.State || Named.Isomer) {
     const auto Z = ZOfSymbol(Named.Symbol);
     if (const auto* Reason = std::get_if<std::string>(&Z)) return {.Reason = *Reason};
     Answer Found = ByNumbers(std::get<std::int16_t>(Z), Named.A);
-    Found.State = std::string(1, *Named.State);
+    Found.State = Named.Isomer ? IsomerState(*Named.Isomer) : std::string(1, *Named.State);
     return Found;
   }
   const auto Z = ZAndState(Named.Symbol);

@@ -23,8 +23,10 @@ struct Answer {
   Kind What = Kind::NoNuclide;
   std::int16_t Z = 0, A = 0;              // Found, NotFound
   const NuclideRecord* Record = nullptr;  // Found: the ground state's record
-  std::string State{};                    // the state letter named; empty: the ground state
-  std::string Reason;                     // NoNuclide
+  // The state named: NUBASE's letter, or an isomer's number beyond them ("m3"); empty: the
+  // ground state.
+  std::string State{};
+  std::string Reason;  // NoNuclide
 };
 
 // The records by (Z, A), and Z by symbol, as the table has them.
@@ -33,8 +35,9 @@ class NuclideIndex {
   explicit NuclideIndex(const std::vector<NuclideRecord>& Records);
 
   // A name is read as the symbol typed, then as a state letter and the symbol typed ("16mN"),
-  // then as either regardless of case: "1n" stays the neutron. Found and NotFound say whether
-  // the table has the ground state; whether a state named exists is NUBASE's to say.
+  // then as either regardless of case: "1n" stays the neutron; "178m2Hf" names NUBASE's "n".
+  // Found and NotFound say whether the table has the ground state; whether a state named exists
+  // is NUBASE's to say.
   Answer Resolve(const ParsedQuery& Query) const;
 
  private:

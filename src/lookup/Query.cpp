@@ -36,6 +36,32 @@ std::optional<std::int16_t> KeyNumber(std::string_view Digits) {
   return static_cast<std::int16_t>(Value);
 }
 
+// The letter before an isomer's number: "m2".
+constexpr char IsomerLetter = 'm';
+constexpr int FirstIsomer = 1, SecondIsomer = 2;
+
+// The number of an "m2" at the start of Text ("m2Hf" of "178m2Hf"), taken off Text.
+std::optional<int> TakeLeadingIsomer(std::string_view& Text) {
+  if (Text.empty() || AsciiLower(Text.front()) != IsomerLetter) return std::nullopt;
+  const std::string_view Digits = LeadingRun(Text.substr(1), IsDigit);
+  const auto Number = KeyNumber(Digits);
+  if (!Number) return std::nullopt;
+  Text.remove_prefix(1 + Digits.size());
+  return *Number;
+}
+
+// The number of an "m2" at the end of Text, after a mass number ("178m2" of "Hf-178m2"), taken
+// off Text.
+std::optional<int> TakeTrailingIsomer(std::string_view& Text) {
+  std::size_t Start = Text.size();
+  while (Start > 0 && IsDigit(Text[Start - 1])) --Start;
+  if (Start < 2 || AsciiLower(Text[Start - 1]) != IsomerLetter) return std::nullopt;
+  const auto Number = KeyNumber(Text.substr(Start));
+  if (!Number) return std::nullopt;
+  Text.remove_suffix(Text.size() - Start + 1);
+  return *Number;
+}
+
 ParsedQuery ParseNumbers(std::string_view Text) {
   const std::size_t Comma = Text.find(',');
   const std::string_view Z = TrimQuery(Text.substr(0, Comma));
@@ -70,7 +96,9 @@ ParsedQuery ParseQuery(std::string_view Text) {
   std::string_view Rest = Text.substr(First.size());
   if (Rest.starts_with('-')) Rest.remove_prefix(1);
   std::optional<char> State;
-  if (!NumberFirst && Rest.size() > 1 && IsLetter(Rest.back()) &&
+  const std::optional<int> Isomer =
+      NumberFirst ? TakeLeadingIsomer(Rest) : TakeTrailingIsomer(Rest);
+  if (!NumberFirst && !Isomer && Rest.size() > 1 && IsLetter(Rest.back()) &&
       IsStateLetter(AsciiLower(Rest.back()))) {
     State = AsciiLower(Rest.back());
     Rest.remove_suffix(1);
@@ -80,7 +108,7 @@ ParsedQuery ParseQuery(std::string_view Text) {
   const std::string_view Symbol = NumberFirst ? Rest : First;
   const auto A = KeyNumber(NumberFirst ? First : Rest);
   if (!A) return NoNuclide{"mass number out of range"};
-  return SymbolAndA{std::string(Symbol), *A, State};
+  return SymbolAndA{std::string(Symbol), *A, State, Isomer};
 }
 
 char AsciiLower(char C) {
@@ -90,6 +118,16 @@ char AsciiLower(char C) {
 bool IsStateLetter(char C) {
   constexpr std::string_view Letters = "mnpqrxij";
   return Letters.find(C) != std::string_view::npos;
+}
+
+std::string IsomerState(int Number) {
+  if (Number == FirstIsomer) return "m";
+  if (Number == SecondIsomer) return "n";
+  return IsomerLetter + std::to_string(Number);
+}
+
+bool IsUnnamedIsomer(std::string_view State) {
+  return State.size() > 1 && State.front() == IsomerLetter;
 }
 
 std::string NuclideName(std::int16_t A, std::string_view Symbol) {

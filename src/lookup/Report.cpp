@@ -28,16 +28,21 @@ constexpr std::array<QuantityName, QuantitySlotCount> Quantities{{
     {AtomicMass, "atomic_mass", "Atomic mass"},
 }};
 
-// The window's texts of one quantity; no value text when it is not calculable.
+constexpr const QuantityName& MassExcessName = Quantities[MassExcess];
+
+// The window's texts of one quantity; no value text when it is not calculable ("*" in the
+// table) or when no table gives it.
 struct QuantityTexts {
   std::optional<std::string> Value;
   std::optional<std::string> Uncertainty;
   bool Estimated = false;
+  bool NotCalculable = false;
 };
 
 QuantityTexts TextsOf(const NuclideQuantities& Q, QuantitySlot Slot) {
   QuantityTexts Texts;
-  if (Q.Status[Slot] != QuantityStatus::NotCalculable) Texts.Value = QuantityDisplayText(Q, Slot);
+  Texts.NotCalculable = Q.Status[Slot] == QuantityStatus::NotCalculable;
+  if (!Texts.NotCalculable) Texts.Value = QuantityDisplayText(Q, Slot);
   Texts.Uncertainty = UncertaintyDisplayText(Q, Slot);
   Texts.Estimated = Q.Status[Slot] == QuantityStatus::Estimated;
   return Texts;
@@ -46,7 +51,9 @@ QuantityTexts TextsOf(const NuclideQuantities& Q, QuantitySlot Slot) {
 // As the window's energy panel shows it: none when no table gives the energy.
 QuantityTexts TextsOf(const std::optional<MeasuredValue>& Energy) {
   QuantityTexts Texts;
-  if (!Energy || Energy->Status == QuantityStatus::NotCalculable) return Texts;
+  if (!Energy) return Texts;
+  Texts.NotCalculable = Energy->Status == QuantityStatus::NotCalculable;
+  if (Texts.NotCalculable) return Texts;
   Texts.Value = QuantityText(Energy->Value);
   if (Energy->Uncertainty) Texts.Uncertainty = QuantityText(*Energy->Uncertainty);
   Texts.Estimated = Energy->Status == QuantityStatus::Estimated;
@@ -60,6 +67,41 @@ bool Found(const LookupResult& Result) {
 // The mass and reaction tables describe ground states only.
 bool GroundState(const LookupResult& Result) {
   return Result.State.empty();
+}
+
+// NUBASE's own mass excess of a state other than the ground state, in MeV as the mass table's
+// is shown; none where NUBASE gives none.
+QuantityTexts StateMassExcess(const NubaseState* State) {
+  if (State == nullptr || !State->MassExcess) return {};
+  MeasuredValue MeV = *State->MassExcess;
+  MeV.Value *= KeVToMeV;
+  if (MeV.Uncertainty) *MeV.Uncertainty *= KeVToMeV;
+  return TextsOf(MeV);
+}
+
+// One of the five quantities or the twelve energies, by its JSON and CSV name.
+struct ValueMember {
+  std::string_view Key;
+  std::optional<QuantityTexts> Texts;  // none: a value the state has not (JSON null)
+};
+
+// Of a ground state, what the mass and reaction tables give; of another state, NUBASE's mass
+// excess alone.
+std::vector<ValueMember> ValueMembers(const LookupResult& Result) {
+  const bool Ground = GroundState(Result);
+  std::vector<ValueMember> Members;
+  for (const QuantityName& Name : Quantities) {
+    if (Ground)
+      Members.push_back({Name.Key, TextsOf(Result.Quantities, Name.Slot)});
+    else if (Name.Slot == MassExcess)
+      Members.push_back({Name.Key, StateMassExcess(Result.Nubase)});
+    else
+      Members.push_back({Name.Key, std::nullopt});
+  }
+  for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
+    Members.push_back({ReactionEnergies[Slot].Name,
+                       Ground ? std::optional(TextsOf(Result.Energies[Slot])) : std::nullopt});
+  return Members;
 }
 
 // ---- text ----
@@ -210,24 +252,35 @@ void WriteStates(std::ostream& Out, const std::vector<const NubaseState*>& State
   }
 }
 
-void WriteBlock(std::ostream& Out, const LookupResult& Result, bool Colour) {
-  const NuclideQuantities& Q = Result.Quantities;
-  Out << Result.A << Result.State << Q.Symbol << " (Z = " << Result.Z << ", A = " << Result.A
-      << ")\n";
-  if (GroundState(Result)) {
-    std::vector<TextRow> Rows;
-    for (const QuantityName& Name : Quantities)
-      Rows.push_back(RowOf(Name.Label, TextsOf(Q, Name.Slot), QuantityUnit(Name.Slot)));
-    WriteRows(Out, Rows, Colour);
-    const std::vector<TextRow> Energies = EnergyRows(Result.Energies);
-    if (!Energies.empty()) {
-      Out << '\n';
-      WriteRows(Out, Energies, Colour);
-    }
+// The rows above NUBASE's properties: of a ground state, the five values and the energies; of
+// another state, NUBASE's mass excess where it gives one. False when there are none.
+bool WriteMasses(std::ostream& Out, const LookupResult& Result, bool Colour) {
+  if (!GroundState(Result)) {
+    const QuantityTexts Mass = StateMassExcess(Result.Nubase);
+    if (!Mass.Value) return false;
+    WriteRows(Out, {RowOf(MassExcessName.Label, Mass, QuantityUnit(MassExcess))}, Colour);
+    return true;
   }
+  std::vector<TextRow> Rows;
+  for (const QuantityName& Name : Quantities)
+    Rows.push_back(
+        RowOf(Name.Label, TextsOf(Result.Quantities, Name.Slot), QuantityUnit(Name.Slot)));
+  WriteRows(Out, Rows, Colour);
+  const std::vector<TextRow> Energies = EnergyRows(Result.Energies);
+  if (!Energies.empty()) {
+    Out << '\n';
+    WriteRows(Out, Energies, Colour);
+  }
+  return true;
+}
+
+void WriteBlock(std::ostream& Out, const LookupResult& Result, bool Colour) {
+  Out << Result.A << Result.State << Result.Quantities.Symbol << " (Z = " << Result.Z
+      << ", A = " << Result.A << ")\n";
+  const bool Masses = WriteMasses(Out, Result, Colour);
   if (Result.Nubase != nullptr) {
     const std::vector<PropertyText> Properties = NubasePropertyTexts(*Result.Nubase);
-    if (!Properties.empty() && GroundState(Result)) Out << '\n';
+    if (!Properties.empty() && Masses) Out << '\n';
     WriteProperties(Out, Properties, Colour);
   }
   if (Result.OtherStates.empty()) return;
@@ -245,11 +298,22 @@ std::string CsvColumns(std::string_view Key) {
   return "," + Name + "," + Name + "_unc," + Name + "_est";
 }
 
+constexpr std::string_view NotCalculableColumn = "not_calculable";
+
 std::string CsvHeader() {
   std::string Header = "query,found,Z,A,symbol";
   for (const QuantityName& Name : Quantities) Header += CsvColumns(Name.Key);
   for (const ReactionEnergy& Energy : ReactionEnergies) Header += CsvColumns(Energy.Name);
-  return Header + NubaseCsvHeader();
+  return Header + NubaseCsvHeader() + "," + std::string(NotCalculableColumn);
+}
+
+// The names of the values the tables mark not calculable, blank between them.
+std::string NotCalculableNames(const std::vector<ValueMember>& Members) {
+  std::string Names;
+  for (const ValueMember& Member : Members)
+    if (Member.Texts && Member.Texts->NotCalculable)
+      Names += (Names.empty() ? "" : " ") + std::string(Member.Key);
+  return Names;
 }
 
 std::string CsvFields(const QuantityTexts& T) {
@@ -264,17 +328,12 @@ std::string CsvRow(const LookupResult& Result) {
   } else {
     Row += "," + std::to_string(Result.Z) + "," + std::to_string(Result.A);
   }
-  if (!Found(Result)) return Row + std::string(1 + CsvValueColumns + NubaseCsvColumnCount, ',');
+  if (!Found(Result)) return Row + std::string(2 + CsvValueColumns + NubaseCsvColumnCount, ',');
   Row += "," + CsvField(Result.Quantities.Symbol);
-  if (GroundState(Result)) {
-    for (const QuantityName& Name : Quantities)
-      Row += CsvFields(TextsOf(Result.Quantities, Name.Slot));
-    for (const auto& Energy : Result.Energies) Row += CsvFields(TextsOf(Energy));
-  } else {
-    for (int Value = 0; Value < QuantitySlotCount + ReactionSlotCount; ++Value)
-      Row += CsvFields({});
-  }
-  return Row + NubaseCsvFields(Result.Nubase, Result.State);
+  const std::vector<ValueMember> Members = ValueMembers(Result);
+  for (const ValueMember& Member : Members)
+    Row += CsvFields(Member.Texts.value_or(QuantityTexts{}));
+  return Row + NubaseCsvFields(Result.Nubase, Result.State) + "," + NotCalculableNames(Members);
 }
 
 // ---- json ----
@@ -283,10 +342,15 @@ std::string JsonNumber(const std::optional<std::string>& Text) {
   return Text.value_or("null");
 }
 
-std::string JsonMember(std::string_view Key, const QuantityTexts& T) {
-  return ", \"" + std::string(Key) + "\": {\"value\": " + JsonNumber(T.Value) +
+// A value the table marks not calculable says so; one no table gives does not.
+std::string JsonMember(const ValueMember& Member) {
+  const std::string Key = ", \"" + std::string(Member.Key) + "\": ";
+  if (!Member.Texts) return Key + "null";
+  const QuantityTexts& T = *Member.Texts;
+  return Key + "{\"value\": " + JsonNumber(T.Value) +
          ", \"uncertainty\": " + JsonNumber(T.Uncertainty) +
-         ", \"estimated\": " + (T.Estimated ? "true" : "false") + "}";
+         ", \"estimated\": " + (T.Estimated ? "true" : "false") +
+         (T.NotCalculable ? ", \"not_calculable\": true}" : "}");
 }
 
 std::string JsonObject(const LookupResult& Result) {
@@ -300,30 +364,24 @@ std::string JsonObject(const LookupResult& Result) {
     return Object + "}";
   }
   Object += ", \"symbol\": " + JsonString(Result.Quantities.Symbol);
-  if (GroundState(Result)) {
-    for (const QuantityName& Name : Quantities)
-      Object += JsonMember(Name.Key, TextsOf(Result.Quantities, Name.Slot));
-    for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
-      Object += JsonMember(ReactionEnergies[Slot].Name, TextsOf(Result.Energies[Slot]));
-  } else {
-    for (const QuantityName& Name : Quantities)
-      Object += ", \"" + std::string(Name.Key) + "\": null";
-    for (const ReactionEnergy& Energy : ReactionEnergies)
-      Object += ", \"" + std::string(Energy.Name) + "\": null";
-  }
+  for (const ValueMember& Member : ValueMembers(Result)) Object += JsonMember(Member);
   Object += NubaseJsonMembers(Result.Nubase, Result.State);
   if (GroundState(Result)) Object += StatesJsonMember(Result.OtherStates);
   return Object + "}";
 }
 
 bool AnyEstimated(const LookupResult& Result) {
-  const auto IsEstimate = [](QuantityStatus Status) { return Status == QuantityStatus::Estimated; };
-  return std::ranges::any_of(Result.Quantities.Status, IsEstimate) ||
-         std::ranges::any_of(Result.Energies,
-                             [&](const std::optional<MeasuredValue>& Energy) {
-                               return Energy && IsEstimate(Energy->Status);
-                             }) ||
+  return std::ranges::any_of(
+             ValueMembers(Result),
+             [](const ValueMember& Member) { return Member.Texts && Member.Texts->Estimated; }) ||
          AnyNubaseEstimate(Result.Nubase, Result.OtherStates);
+}
+
+// Adds to Marks, once each, the order marks that the result's list of other states shows.
+void AddListedOrderMarks(const LookupResult& Result, std::string& Marks) {
+  for (const NubaseState* State : Result.OtherStates)
+    for (const char Mark : OrderMarks(*State))
+      if (Marks.find(Mark) == std::string::npos) Marks += Mark;
 }
 
 void WriteAll(std::ostream& Out, OutputFormat Format, const std::vector<LookupResult>& Results,
@@ -348,6 +406,7 @@ void ReportWriter::Write(const LookupResult& Result) {
       if (Written_ > 0) Out_ << '\n';
       WriteBlock(Out_, Result, Colour_);
       AnyEstimate_ = AnyEstimate_ || AnyEstimated(Result);
+      AddListedOrderMarks(Result, OrderMarksShown_);
       break;
     case OutputFormat::Csv:
       Out_ << CsvRow(Result) << CsvEnd;
@@ -360,8 +419,14 @@ void ReportWriter::Write(const LookupResult& Result) {
 }
 
 void ReportWriter::End() {
-  if (Format_ == OutputFormat::Text && AnyEstimate_)
-    Out_ << "\n" << EstimateMark << " estimated (not experimental) value\n";
+  if (Format_ == OutputFormat::Text) {
+    // Under the blocks, what their marks mean.
+    std::vector<std::string> Notes = OrderMarkNotes(OrderMarksShown_);
+    if (AnyEstimate_)
+      Notes.push_back(std::string(EstimateMark) + " estimated (not experimental) value");
+    if (!Notes.empty()) Out_ << '\n';
+    for (const std::string& Note : Notes) Out_ << Note << '\n';
+  }
   if (Format_ == OutputFormat::Json) Out_ << (Written_ == 0 ? "]\n" : "\n]\n");
 }
 

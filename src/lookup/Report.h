@@ -18,8 +18,8 @@ namespace velkora {
 struct LookupResult {
   std::string Query;
   Answer::Kind What = Answer::Kind::NoNuclide;
-  std::int16_t Z = 0, A = 0;      // Found, NotFound
-  std::string State;              // Found, NotFound: the state letter named; empty: ground state
+  std::int16_t Z = 0, A = 0;  // Found, NotFound
+  std::string State;  // Found, NotFound: the state named (Answer's State); empty: ground state
   NuclideQuantities Quantities;   // Found: of a ground state; of another state, only the symbol
   ReactionEnergyValues Energies;  // Found: what the reaction tables give
   const NubaseState* Nubase = nullptr;          // Found: NUBASE's entry of the state, if any
@@ -46,12 +46,14 @@ class ReportWriter {
   bool Colour_;
   std::size_t Written_ = 0;  // results written (text: blocks)
   bool AnyEstimate_ = false;
+  std::string OrderMarksShown_;  // text: the order marks of the lists of states
 };
 
 // For a person: one block per nuclide found, the five values and, under them, the energies the
 // reaction tables give, each aligned on its decimal point, units shown, estimates marked with "#"
 // (and in red with Colour); then NUBASE's properties and the nuclide's other states, in the
-// window's texts. Queries not found are left to the caller's report.
+// window's texts; of another state, NUBASE's mass excess and properties. Under the last block,
+// what the marks shown mean. Queries not found are left to the caller's report.
 void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour);
 
 // RFC 4180, CR LF line ends, a header and one row per query.

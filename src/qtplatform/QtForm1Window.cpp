@@ -417,7 +417,9 @@ void QtForm1Window::SetRows(ControlId List, const std::vector<std::vector<ListCe
     for (std::size_t Column = 0; Column < Row.size(); ++Column) {
       const int At = static_cast<int>(Column);
       Item->setText(At, DisplayText(Row[Column].Text));
-      Item->setToolTip(At, Item->text(At));  // a long decay list is cut at the column's edge
+      // A long decay list is cut at the column's edge; a cell may explain its marks instead.
+      const std::string& Tip = Row[Column].ToolTip;
+      Item->setToolTip(At, Tip.empty() ? Item->text(At) : DisplayText(Tip));
       Item->setForeground(At, ToQColor(Row[Column].Colour));
     }
   }

@@ -12,6 +12,7 @@ namespace velkora {
 struct ListCell {
   std::string Text;
   Rgb Colour = Black;
+  std::string ToolTip{};  // empty: the text itself, which a narrow column may cut
   friend bool operator==(const ListCell&, const ListCell&) = default;
 };
 

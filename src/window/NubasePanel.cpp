@@ -46,10 +46,36 @@ Rgb ColourOf(bool Estimated) {
   return Estimated ? Red : Black;
 }
 
+// NUBASE's marks of the order of ground state and isomer, as the file prints them.
+struct OrderMark {
+  char Mark;
+  bool NubaseState::*Marked;
+  std::string_view Meaning;
+};
+constexpr OrderMark OrderMarks[] = {
+    {'*', &NubaseState::OrderingUncertain, "ground state and isomer order uncertain"},
+    {'&', &NubaseState::OrderingReversed, "order reversed with respect to ENSDF"},
+};
+
+// The state's name with its order marks after it ("¹⁷⁸ᵐTa *"), and what they mean in its
+// tooltip, a line each.
+ListCell NameCell(const NubaseState& State) {
+  ListCell Cell{StateName(State), Black};
+  std::string Marks;
+  for (const OrderMark& Mark : OrderMarks) {
+    if (!(State.*Mark.Marked)) continue;
+    Marks += Mark.Mark;
+    if (!Cell.ToolTip.empty()) Cell.ToolTip += "\r\n";
+    Cell.ToolTip += Mark.Mark + (" " + std::string(Mark.Meaning));
+  }
+  if (!Marks.empty()) Cell.Text += " " + Marks;
+  return Cell;
+}
+
 std::vector<ListCell> StateRow(const NubaseState& State) {
   const bool ExcitationEstimated =
       State.Excitation && State.Excitation->Status == QuantityStatus::Estimated;
-  return {{StateName(State), Black},
+  return {NameCell(State),
           {ExcitationText(State), ColourOf(ExcitationEstimated)},
           {HalfLifeText(State.HalfLife), ColourOf(HalfLifeEstimated(State.HalfLife))},
           {State.Spin.Text, ColourOf(State.Spin.Estimated)},

@@ -2,6 +2,7 @@
 // NUBASE's file as the command reads it, and a nuclide's states in each of its formats.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "lookup/NubaseReport.h"
@@ -40,6 +41,31 @@ const std::string TantalumM =
 const std::string TantalumN =
     "178 0732   178Tan -49130#        50#       1467.82       0.16          59     ms 3      15-   "
     "        09          1979 IT=100";
+
+const std::string Boron18 =
+    "018 0050   18B     51790        200                                              <26 ns "
+    "(2-)          16          2010 n=100";
+const std::string Carbon21 =
+    "021 0060   21C     45640#       600#                                             <30ns  "
+    "1/2+#         15               n ?";
+const std::string Chlorine28 =
+    "028 0170   28Cl    28270#       500#                                             >100ns "
+    "1+#                       2018 p=100";
+const std::string Bromine68 =
+    "068 0350   68Br   -38790#       260#                                             ~40ns  "
+    "3+#           12          1995 p ?";
+const std::string Silicon43 =
+    "043 0140   43Si    24330#       400#                                   30#    ms >260ns "
+    "3/2-#         15          2002 B- ?;B-n ?;B-2n ?";
+const std::string Cobalt70 =
+    "070 0270   70Co   -46525         11                                *& 508     ms 7      "
+    "(1+)          16          1998 B-=100;B-n ?;B-2n ?";
+const std::string CobaltM70 =
+    "070 0271   70Co m -46330#       200#        200#       200#        *& 112     ms 7      "
+    "(7-)          16          1985 B-=100;IT ?;B-n ?;B-2n ?";
+const std::string TechnetiumM99 =
+    "099 0431   99Tc m -87185.2        0.9       142.6836     0.0011         6.0066 h 0.0002 "
+    "1/2-*         17          1958 IT~100;B-=0.0037 6";
 
 NubaseState Decoded(const std::string& Line) {
   auto State = DecodeNubaseRecord(Line);
@@ -218,38 +244,51 @@ TEST(NubaseReportTest, TextListsThePropertiesAndTheOtherStatesInTheWindowsTexts)
             "  Half-life        2.36 ± 0.08 h\n"
             "  Spin and parity  7-\n"
             "  Decay modes      β⁺ 100 %\n"
+            "  Ordering         ground state and isomer order uncertain (*)\n"
             "\n"
             "  Other states  Excitation energy   Half-life      Spin and parity  Decay modes\n"
-            "  178mTa        100 ± 50 keV#       9.31 ± 0.03 m  (1+)             β⁺ 100 %\n"
+            "  178mTa *      100 ± 50 keV#       9.31 ± 0.03 m  (1+)             β⁺ 100 %\n"
             "  178nTa        1467.82 ± 0.16 keV  59 ± 3 ms      15-              IT 100 %\n"
             "\n"
             "178nTa (Z = 73, A = 178)\n"
+            "  Mass excess  -49.13#  ± 0.05#  MeV\n"
+            "\n"
             "  Half-life          59 ± 3 ms\n"
             "  Spin and parity    15-\n"
             "  Decay modes        IT 100 %\n"
             "  Excitation energy  1467.82 ± 0.16 keV\n"
             "\n"
+            "* ground state and isomer order uncertain\n"
             "# estimated (not experimental) value\n");
 
   std::ostringstream Coloured;
   WriteText(Coloured, {Ta.GroundResult()}, true);
   // Red takes no width: the next column starts where it does without colour.
-  EXPECT_NE(Coloured.str().find("  178mTa        \x1b[31m100 ± 50 keV#\x1b[0m       9.31 ± 0.03 m"),
+  EXPECT_NE(Coloured.str().find("  178mTa *      \x1b[31m100 ± 50 keV#\x1b[0m       9.31 ± 0.03 m"),
             std::string::npos)
       << Coloured.str();
 
-  // An estimate of NUBASE's alone brings the note.
+  // An estimate of NUBASE's alone brings the note; the state's own order mark is said in
+  // words, with no note.
   LookupResult Isomer = Ta.StateResult();
+  Isomer.State = "m";
   Isomer.Nubase = &Ta.M;
   std::ostringstream Note;
   WriteText(Note, {Isomer}, false);
-  EXPECT_TRUE(
-      Note.str().ends_with("  Excitation energy  100 ± 50 keV#\n\n"
-                           "# estimated (not experimental) value\n"))
-      << Note.str();
+  EXPECT_EQ(Note.str(),
+            "178mTa (Z = 73, A = 178)\n"
+            "  Mass excess  -50.498  ± 0.015  MeV\n"
+            "\n"
+            "  Half-life          9.31 ± 0.03 m\n"
+            "  Spin and parity    (1+)\n"
+            "  Decay modes        β⁺ 100 %\n"
+            "  Excitation energy  100 ± 50 keV#\n"
+            "  Ordering           ground state and isomer order uncertain (*)\n"
+            "\n"
+            "# estimated (not experimental) value\n");
 }
 
-TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNeeded) {
+TEST(NubaseReportTest, AStateHasNoMassesOfTheTablesAndItsFieldsAreQuotedWhereNeeded) {
   const NubaseState Gallium = Decoded(GalliumIsomer);
   LookupResult Result;
   Result.Query = "84mGa";
@@ -263,12 +302,15 @@ TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNee
   std::ostringstream Json;
   WriteJson(Json, {Result});
   const std::string Object = Json.str();
-  EXPECT_NE(Object.find(R"("symbol": "Ga", "mass_excess": null, "binding_energy_per_nucleon": )"
+  // NUBASE gives no mass excess of a state that does not exist.
+  EXPECT_NE(Object.find(R"("symbol": "Ga", "mass_excess": {"value": null, "uncertainty": null, )"
+                        R"("estimated": false}, "binding_energy_per_nucleon": )"
                         R"(null, "binding_energy": null, "beta_decay_energy": null, )"
                         R"("atomic_mass": null, "neutron_separation_energy": null, )"),
             std::string::npos)
       << Object;
-  // A state that does not exist has no excitation energy; a limit keeps its relation.
+  // A state that does not exist has no excitation energy, and says so; a limit keeps its
+  // relation.
   EXPECT_TRUE(Object.ends_with(
       R"("n_alpha_reaction_energy": null, "half_life": {"text": "<85 ms", "seconds": 0.085, )"
       R"("uncertainty_seconds": null, "relation": "<", "uncertainty_text": null, )"
@@ -278,7 +320,7 @@ TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNee
       R"("estimated": false}, {"mode": "IT", "relation": "?", "intensity": null, )"
       R"("uncertainty": null, "estimated": false}], "abundance": null, )"
       R"("excitation_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
-      R"("state": "m"})"
+      R"("state": "m", "exists": false, "ordering_uncertain": false, "ordering_reversed": false})"
       "\n]\n"))
       << Object;
 
@@ -287,8 +329,8 @@ TEST(NubaseReportTest, AStateHasNoMassesInJsonOrCsvAndItsFieldsAreQuotedWhereNee
   const std::string Row = Csv.str().substr(Csv.str().find("\r\n") + 2);
   std::string Masses;
   for (int Value = 0; Value < 17; ++Value) Masses += ",,,0";
-  EXPECT_EQ(Row,
-            "84mGa,1,31,84,Ga" + Masses + ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0\r\n");
+  EXPECT_EQ(Row, "84mGa,1,31,84,Ga" + Masses +
+                     ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0,\r\n");
 
   std::ostringstream Text;
   WriteText(Text, {Result}, false);
@@ -316,6 +358,175 @@ TEST(NubaseReportTest, AStateNotListedIsAnsweredWithTheLetterAsked) {
   WriteText(Text, {Missing}, false);
   EXPECT_EQ(Text.str(), "");
 }
+
+// NUBASE's members of one state, in JSON and CSV.
+struct MembersCase {
+  std::string Name;
+  std::string Line;      // of the shipped 2020 file; empty: no NUBASE entry
+  std::string HalfLife;  // the half_life member's value
+  std::string JsonEnd;   // from the state's letter on
+  std::string Csv;
+};
+
+class NubaseMembersOutputTest : public testing::TestWithParam<MembersCase> {};
+
+TEST_P(NubaseMembersOutputTest, JsonAndCsv) {
+  const MembersCase& Case = GetParam();
+  std::optional<NubaseState> State;
+  if (!Case.Line.empty()) State = Decoded(Case.Line);
+  const NubaseState* Entry = State ? &*State : nullptr;
+  const std::string Letter = State ? State->Letter : "";
+  const std::string Json = NubaseJsonMembers(Entry, Letter);
+  EXPECT_TRUE(Json.starts_with(", \"half_life\": " + Case.HalfLife + ", \"spin_parity\": "))
+      << Json;
+  EXPECT_TRUE(Json.ends_with(Case.JsonEnd)) << Json;
+  EXPECT_EQ(NubaseCsvFields(Entry, Letter), Case.Csv);
+}
+
+const std::string Unmarked =
+    R"(, "exists": true, "ordering_uncertain": false, "ordering_reversed": false)";
+std::string LimitAlone(const std::string& Text, const std::string& Seconds,
+                       const std::string& Relation) {
+  return R"({"text": ")" + Text + R"(", "seconds": )" + Seconds +
+         R"(, "uncertainty_seconds": null, "relation": ")" + Relation +
+         R"(", "uncertainty_text": null, "estimated": false, "stable": false})";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NubaseMembersOutputTest,
+    testing::Values(
+        // Gone too soon to be timed: the limit in the uncertainty's columns is the half-life,
+        // its unit set apart as in any other.
+        MembersCase{"LimitAloneBelow", Boron18, LimitAlone("<26 ns", "0.000000026", "<"),
+                    R"("state": "")" + Unmarked, ",<26 ns,0.000000026,,0,(2-),n=100,,,,0,,0,<,1"},
+        MembersCase{"LimitAloneWrittenTogether", Carbon21, LimitAlone("<30 ns", "0.00000003", "<"),
+                    R"("state": "")" + Unmarked, ",<30 ns,0.00000003,,0,1/2+#,n ?,,,,0,,0,<,1"},
+        MembersCase{"LimitAloneAbove", Chlorine28, LimitAlone(">100 ns", "0.0000001", ">"),
+                    R"("state": "")" + Unmarked, ",>100 ns,0.0000001,,0,1+#,p=100,,,,0,,0,>,1"},
+        MembersCase{"LimitAloneAbout", Bromine68, LimitAlone("~40 ns", "0.00000004", "~"),
+                    R"("state": "")" + Unmarked, ",~40 ns,0.00000004,,0,3+#,p ?,,,,0,,0,~,1"},
+        // A value's own limit stays its uncertainty's text.
+        MembersCase{"ValueWithALimitBeside", Silicon43,
+                    R"({"text": "30 ms", "seconds": 0.03, "uncertainty_seconds": null, )"
+                    R"("relation": "=", "uncertainty_text": ">260ns", "estimated": true, )"
+                    R"("stable": false})",
+                    R"("state": "")" + Unmarked,
+                    ",30 ms,0.03,,1,3/2-#,B- ?;B-n ?;B-2n ?,,,,0,,0,=,1"},
+        MembersCase{"OrderUncertainAndReversed", Cobalt70,
+                    R"({"text": "508 ms", "seconds": 0.508, "uncertainty_seconds": 0.007, )"
+                    R"("relation": "=", "uncertainty_text": "7", "estimated": false, )"
+                    R"("stable": false})",
+                    R"("state": "", "exists": true, "ordering_uncertain": true, )"
+                    R"("ordering_reversed": true)",
+                    ",508 ms,0.508,0.007,0,(1+),B-=100;B-n ?;B-2n ?,,,,0,,0,=,1"},
+        MembersCase{"DoesNotExist", GalliumIsomer,
+                    R"({"text": "<85 ms", "seconds": 0.085, "uncertainty_seconds": null, )"
+                    R"("relation": "<", "uncertainty_text": null, "estimated": false, )"
+                    R"("stable": false})",
+                    R"("state": "m", "exists": false, "ordering_uncertain": false, )"
+                    R"("ordering_reversed": false)",
+                    ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0"},
+        // Nothing is known of a nuclide without a NUBASE entry.
+        MembersCase{"NoEntry", "", "null",
+                    R"("state": "", "exists": null, "ordering_uncertain": null, )"
+                    R"("ordering_reversed": null)",
+                    ",,,,0,,,,,,,,0,,"}),
+    [](const testing::TestParamInfo<MembersCase>& Info) { return Info.param.Name; });
+
+// A state's own mass excess, NUBASE's, in each format.
+struct MassExcessCase {
+  std::string Name;
+  std::string Line;  // of the shipped 2020 file
+  std::string Json;  // the mass_excess member
+  std::string Csv;   // the row up to the next value's columns
+  std::string Text;  // the block up to the properties
+};
+
+class StateMassExcessTest : public testing::TestWithParam<MassExcessCase> {};
+
+TEST_P(StateMassExcessTest, InMeVWithItsUncertaintyAndEstimate) {
+  const MassExcessCase& Case = GetParam();
+  const NubaseState State = Decoded(Case.Line);
+  LookupResult Result;
+  Result.Query = "q";
+  Result.What = Answer::Kind::Found;
+  Result.Z = State.Key.Z;
+  Result.A = State.Key.A;
+  Result.State = State.Letter;
+  Result.Quantities.Symbol = "X";
+  Result.Nubase = &State;
+
+  std::ostringstream Json;
+  WriteJson(Json, {Result});
+  EXPECT_NE(Json.str().find(R"("symbol": "X", "mass_excess": )" + Case.Json +
+                            R"(, "binding_energy_per_nucleon": null, )"),
+            std::string::npos)
+      << Json.str();
+  std::ostringstream Csv;
+  WriteCsv(Csv, {Result});
+  const std::string Row = Csv.str().substr(Csv.str().find("\r\n") + 2);
+  EXPECT_TRUE(Row.starts_with(Case.Csv + ",,,0,")) << Row;
+  std::ostringstream Text;
+  WriteText(Text, {Result}, false);
+  EXPECT_TRUE(Text.str().starts_with(Case.Text + "  Half-life  ")) << Text.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateMassExcessTest,
+    testing::Values(
+        MassExcessCase{"Measured", TechnetiumM99,
+                       R"({"value": -87.1852, "uncertainty": 0.0009, "estimated": false})",
+                       "q,1,43,99,X,-87.1852,0.0009,0",
+                       "99mX (Z = 43, A = 99)\n  Mass excess  -87.1852  ± 0.0009  MeV\n\n"},
+        MassExcessCase{"FromSystematics", CobaltM70,
+                       R"({"value": -46.33, "uncertainty": 0.2, "estimated": true})",
+                       "q,1,27,70,X,-46.33,0.2,1",
+                       "70mX (Z = 27, A = 70)\n  Mass excess  -46.33#  ± 0.2#  MeV\n\n"},
+        // A state that does not exist has none: no row, and an empty value.
+        MassExcessCase{"NoneGiven", GalliumIsomer,
+                       R"({"value": null, "uncertainty": null, "estimated": false})",
+                       "q,1,31,84,X,,,0", "84mX (Z = 31, A = 84)\n"}),
+    [](const testing::TestParamInfo<MassExcessCase>& Info) { return Info.param.Name; });
+
+struct UnnamedIsomerCase {
+  std::string Name;
+  std::string Query, Isomer;
+  Lines States;  // lines of the file, ground state first
+  std::string Expected;
+};
+
+class UnnamedIsomerTest : public testing::TestWithParam<UnnamedIsomerCase> {};
+
+TEST_P(UnnamedIsomerTest, NamesTheStatesNubaseGives) {
+  const UnnamedIsomerCase& Case = GetParam();
+  std::vector<NubaseState> States;
+  for (const std::string& Line : Case.States) States.push_back(Decoded(Line));
+  std::vector<const NubaseState*> Listed;
+  for (const NubaseState& State : States) Listed.push_back(&State);
+  EXPECT_EQ(UnnamedIsomerMessage(Case.Query, Case.Isomer, Listed), Case.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnnamedIsomerTest,
+    testing::Values(
+        UnnamedIsomerCase{"ThirdOfThree",
+                          "Ta-178m3",
+                          "m3",
+                          {Tantalum, TantalumM, TantalumN},
+                          "Ta-178m3: NUBASE names no state m3 (m1 is its m, m2 its n); it gives "
+                          "178Ta, 178mTa, 178nTa"},
+        UnnamedIsomerCase{"GroundStateAlone",
+                          "18m4B",
+                          "m4",
+                          {Boron18},
+                          "18m4B: NUBASE names no state m4 (m1 is its m, m2 its n); it gives 18B"},
+        UnnamedIsomerCase{"NoState",
+                          "300m3Fe",
+                          "m3",
+                          {},
+                          "300m3Fe: NUBASE names no state m3 (m1 is its m, m2 its n); it gives no "
+                          "state of this nuclide"}),
+    [](const testing::TestParamInfo<UnnamedIsomerCase>& Info) { return Info.param.Name; });
 
 }  // namespace
 }  // namespace velkora

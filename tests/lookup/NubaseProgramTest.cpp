@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "lookup/ProgramRun.h"
@@ -65,7 +67,8 @@ TEST_P(NubaseMembersTest, AsTheFileGivesThem) {
   EXPECT_EQ(Run.Err, "");
   const Finished Members =
       Jq(".[0] | {symbol, half_life, spin_parity, decay_modes, abundance, excitation_energy, "
-         "state} + (if has(\"states\") then {states} else {} end)",
+         "state, exists, ordering_uncertain, ordering_reversed} + "
+         "(if has(\"states\") then {states} else {} end)",
          Run.Out);
   ASSERT_EQ(Members.Status, 0) << Members.Err << Run.Out;
   EXPECT_EQ(Members.Out, Jq(".", GetParam().Expected).Out);
@@ -82,7 +85,10 @@ TEST_P(NubaseMembersTest, AsTheFileGivesThem) {
 // p-unst   3/2-#   p ? 114 0492   114Inn -88067.9   0.3   501.948   0.003   43.1 ms 0.6   8-
 // IT=100[gs=0,m=100] A year is 365.2422 days: 31556926.08 s.
 const std::string NoState =
-    R"("excitation_energy": {"value": 0, "uncertainty": null, "estimated": false}, "state": "")";
+    R"("excitation_energy": {"value": 0, "uncertainty": null, "estimated": false}, "state": "",)"
+    R"( "exists": true, "ordering_uncertain": false, "ordering_reversed": false)";
+const std::string Unmarked =
+    R"(, "exists": true, "ordering_uncertain": false, "ordering_reversed": false})";
 const std::string Isomer99Tc =
     R"({"half_life": {"text": "6.0066 h", "seconds": 21623.76, "uncertainty_seconds": 0.72,)"
     R"( "relation": "=", "uncertainty_text": "0.0002", "estimated": false, "stable": false},)"
@@ -91,7 +97,8 @@ const std::string Isomer99Tc =
     R"( "estimated": false}, {"mode": "B-", "relation": "=", "intensity": 0.0037,)"
     R"( "uncertainty": 0.0006, "estimated": false}], "abundance": null,)"
     R"( "excitation_energy": {"value": 0.1426836, "uncertainty": 0.0000011, "estimated": false},)"
-    R"( "state": "m"})";
+    R"( "state": "m")" +
+    Unmarked;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NubaseMembersTest,
@@ -117,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"( "spin_parity": {"text": "3+ T=3", "measured": false, "estimated": false},)"
                 R"( "decay_modes": [], "abundance": null, "excitation_energy":)"
                 R"( {"value": 11.5037, "uncertainty": 0.0003, "estimated": false},)"
-                R"( "state": "i"}]})"},
+                R"( "state": "i")" +
+                Unmarked + "]}"},
         MembersCase{
             "TechnetiumWithItsIsomer", "99Tc",
             R"({"symbol": "Tc", "half_life": {"text": "211.1 ky", "seconds": 6661667095488,)"
@@ -138,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "decay_modes": [{"mode": "IT", "relation": "=", "intensity": 100,)"
             R"( "uncertainty": null, "estimated": false}], "abundance": null,)"
             R"( "excitation_energy": {"value": 2.44609, "uncertainty": 0.00008,)"
-            R"( "estimated": false}, "state": "n"})"},
+            R"( "estimated": false}, "state": "n")" +
+                Unmarked},
         // An estimate, and a limit with its own unit where the uncertainty stands.
         MembersCase{
             "EstimatedHalfLifeWithALimit", "43Si",
@@ -170,7 +179,46 @@ INSTANTIATE_TEST_SUITE_P(
                     R"( "decay_modes": [{"mode": "IT", "relation": null, "intensity": null,)"
                     R"( "uncertainty": null, "estimated": false, "text": "IT=100[gs=0,m=100]"}],)"
                     R"( "abundance": null, "excitation_energy": {"value": 0.501948,)"
-                    R"( "uncertainty": 0.000003, "estimated": false}, "state": "n"})"}),
+                    R"( "uncertainty": 0.000003, "estimated": false}, "state": "n")" +
+                        Unmarked},
+        // NUBASE marks the order of ground state and isomer uncertain and reversed with
+        // respect to ENSDF; the state itself, and in its ground state's list.
+        MembersCase{"IsomerOfCobaltInReversedOrder", "70mCo",
+                    R"({"symbol": "Co", "half_life": {"text": "112 ms", "seconds": 0.112,)"
+                    R"( "uncertainty_seconds": 0.007, "relation": "=", "uncertainty_text": "7",)"
+                    R"( "estimated": false, "stable": false},)"
+                    R"j( "spin_parity": {"text": "(7-)", "measured": false, "estimated": false},)j"
+                    R"( "decay_modes": [{"mode": "B-", "relation": "=", "intensity": 100,)"
+                    R"( "uncertainty": null, "estimated": false}, {"mode": "IT", "relation": "?",)"
+                    R"( "intensity": null, "uncertainty": null, "estimated": false},)"
+                    R"( {"mode": "B-n", "relation": "?", "intensity": null, "uncertainty": null,)"
+                    R"( "estimated": false}, {"mode": "B-2n", "relation": "?", "intensity": null,)"
+                    R"( "uncertainty": null, "estimated": false}], "abundance": null,)"
+                    R"( "excitation_energy": {"value": 0.200, "uncertainty": 0.200,)"
+                    R"( "estimated": true}, "state": "m", "exists": true,)"
+                    R"( "ordering_uncertain": true, "ordering_reversed": true})"},
+        // Gone too soon to be timed: the limit in the uncertainty's columns is the half-life.
+        MembersCase{"HalfLifeOnlyALimit", "18B",
+                    R"({"symbol": "B", "half_life": {"text": "<26 ns", "seconds": 0.000000026,)"
+                    R"( "uncertainty_seconds": null, "relation": "<", "uncertainty_text": null,)"
+                    R"( "estimated": false, "stable": false},)"
+                    R"j( "spin_parity": {"text": "(2-)", "measured": false, "estimated": false},)j"
+                    R"( "decay_modes": [{"mode": "n", "relation": "=", "intensity": 100,)"
+                    R"( "uncertainty": null, "estimated": false}], "abundance": null, )" +
+                        NoState + R"(, "states": []})"},
+        // Reported, but not existing.
+        MembersCase{
+            "StateThatDoesNotExist", "84mGa",
+            R"({"symbol": "Ga", "half_life": {"text": "<85 ms", "seconds": 0.085,)"
+            R"( "uncertainty_seconds": null, "relation": "<", "uncertainty_text": null,)"
+            R"( "estimated": false, "stable": false},)"
+            R"j( "spin_parity": {"text": "(3-,4-)", "measured": false, "estimated": false},)j"
+            R"( "decay_modes": [{"mode": "B-", "relation": "?", "intensity": null,)"
+            R"( "uncertainty": null, "estimated": false}, {"mode": "IT", "relation": "?",)"
+            R"( "intensity": null, "uncertainty": null, "estimated": false}],)"
+            R"( "abundance": null, "excitation_energy": {"value": null, "uncertainty": null,)"
+            R"( "estimated": false}, "state": "m", "exists": false,)"
+            R"( "ordering_uncertain": false, "ordering_reversed": false})"}),
     [](const testing::TestParamInfo<MembersCase>& Info) { return Info.param.Name; });
 
 TEST(NubaseProgramTest, NumbersAreWrittenWithTheFilesDigits) {
@@ -197,6 +245,17 @@ int OtherStatesInFile(const std::string& Path) {
   return States;
 }
 
+// The states that the file reports but marks "non-exist".
+int NonExistentStatesInFile(const std::string& Path) {
+  std::ifstream In(Path);
+  int States = 0;
+  for (std::string Line; std::getline(In, Line);)
+    States += IsNubaseRecord(Line) &&
+              Line.substr(NubaseExcitationColumns.Value.First - 1, 12).find("non-exist") !=
+                  std::string::npos;
+  return States;
+}
+
 TEST(NubaseProgramTest, EveryNuclideOfAllHasItsMembersAndEveryNumberIsAJsonNumber) {
   const Finished All = Lookup({"--all", "--format", "json"});
   ASSERT_EQ(All.Status, 0) << All.Err;
@@ -206,17 +265,26 @@ TEST(NubaseProgramTest, EveryNuclideOfAllHasItsMembersAndEveryNumberIsAJsonNumbe
                      "estimated", "stable"])) and
                   (.spin_parity == null or (.spin_parity.text | length > 0)) and
                   (.decay_modes | type == "array") and
-                  (.excitation_energy | keys == ["estimated", "uncertainty", "value"]);
+                  (.excitation_energy | keys == ["estimated", "uncertainty", "value"]) and
+                  ([.exists, .ordering_uncertain, .ordering_reversed] |
+                   all(type == "boolean"));
       all(.[]; . as $Ground |
                (keys_unsorted[22:] == ["half_life", "spin_parity", "decay_modes", "abundance",
-                                       "excitation_energy", "state", "states"]) and
+                                       "excitation_energy", "state", "exists",
+                                       "ordering_uncertain", "ordering_reversed", "states"]) and
                nubase and .state == "" and .excitation_energy.value == 0 and
                all(.states[]; nubase and .state != "" and
                               .name == "\($Ground.A)\(.state)\($Ground.symbol)")) and
       ([.[] | select(.half_life.stable)] | length) > 200 and
-      ([.[] | select(.abundance != null)] | length) > 250
+      ([.[] | select(.abundance != null)] | length) > 250 and
+      ([.[] | .states[] | select(.exists | not)] | length) == $NotExisting
   )jq";
-  const Finished Checked = RunProgram({"/usr/bin/jq", {"-e", Shape}, All.Out, {}});
+  const Finished Checked =
+      RunProgram({"/usr/bin/jq",
+                  {"-e", "--argjson", "NotExisting",
+                   std::to_string(NonExistentStatesInFile(ShippedNubase)), Shape},
+                  All.Out,
+                  {}});
   EXPECT_EQ(Checked.Out, "true\n") << Checked.Err;
   const Finished States = Jq("[.[].states[]] | length", All.Out);
   EXPECT_EQ(States.Out, std::to_string(OtherStatesInFile(ShippedNubase)) + "\n");
@@ -235,66 +303,81 @@ TEST(NubaseProgramTest, EveryNuclideOfAllHasItsMembersAndEveryNumberIsAJsonNumbe
 }
 
 TEST(NubaseProgramTest, StatesAreNamedByTheirLettersAndOneNotListedIsNotFound) {
-  const Finished Run = Lookup(
-      {"--format", "json", "16mN", "1n", "130nI", "Tc99m", "Tc-99m", "99mtc", "Tc99n", "16mn"});
+  const Finished Run = Lookup({"--format", "json", "16mN", "1n", "130nI", "Tc99m", "Tc-99m",
+                               "99mtc", "Tc99n", "16mn", "178m2Hf", "Hf-178m2", "hf178M2",
+                               "180m1Ta", "Hf-178m1", "178m3Hf", "Tc-99m3", "56m1Fe"});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_EQ(Run.Err,
             "velkora-lookup: Tc99n: not in the NUBASE table (Z = 43, A = 99, state n)\n"
-            "velkora-lookup: 16mn: not in the NUBASE table (Z = 0, A = 16, state m)\n");
+            "velkora-lookup: 16mn: not in the NUBASE table (Z = 0, A = 16, state m)\n"
+            "velkora-lookup: 178m3Hf: NUBASE names no state m3 (m1 is its m, m2 its n); it "
+            "gives 178Hf, 178mHf, 178nHf, 178pHf\n"
+            "velkora-lookup: Tc-99m3: NUBASE names no state m3 (m1 is its m, m2 its n); it "
+            "gives 99Tc, 99mTc\n"
+            "velkora-lookup: 56m1Fe: not in the NUBASE table (Z = 26, A = 56, state m)\n");
   const Finished Named =
       Jq("[.[] | [.query, .found, .Z, .A, .symbol, .state, .excitation_energy.value]]", Run.Out);
   EXPECT_EQ(Named.Out,
             R"([["16mN",true,7,16,"N","m",0.12042],["1n",true,0,1,"n","",0],)"
             R"(["130nI",true,53,130,"I","n",0.0695865],["Tc99m",true,43,99,"Tc","m",0.1426836],)"
             R"(["Tc-99m",true,43,99,"Tc","m",0.1426836],["99mtc",true,43,99,"Tc","m",0.1426836],)"
-            R"(["Tc99n",false,43,99,null,"n",null],["16mn",false,0,16,null,"m",null]])"
+            R"(["Tc99n",false,43,99,null,"n",null],["16mn",false,0,16,null,"m",null],)"
+            // m1 is NUBASE's m, m2 its n; m3 names none of its states.
+            R"(["178m2Hf",true,72,178,"Hf","n",2.44609],["Hf-178m2",true,72,178,"Hf","n",2.44609],)"
+            R"(["hf178M2",true,72,178,"Hf","n",2.44609],["180m1Ta",true,73,180,"Ta","m",0.0753],)"
+            R"(["Hf-178m1",true,72,178,"Hf","m",1.147416],)"
+            R"(["178m3Hf",false,72,178,null,"m3",null],["Tc-99m3",false,43,99,null,"m3",null],)"
+            R"(["56m1Fe",false,26,56,null,"m",null]])"
             "\n");
-  // The mass table and the reaction tables describe ground states: a state has none of theirs.
+  // The mass table and the reaction tables describe ground states: a state has none of theirs,
+  // only NUBASE's own mass excess.
   const Finished Masses =
-      Jq("[.[] | select(.found and .state != \"\") | [to_entries[5:22][].value] | all(. == null)] "
-         "| all",
+      Jq("[.[] | select(.found and .state != \"\") | (.mass_excess.value | type == \"number\") "
+         "and ([to_entries[6:22][].value] | all(. == null))] | all",
          Run.Out);
   EXPECT_EQ(Masses.Out, "true\n");
 }
 
-TEST(NubaseProgramTest, CsvAddsTheTwelveColumnsAfterTheEnergies) {
+TEST(NubaseProgramTest, CsvAddsNubasesColumnsAfterTheEnergies) {
   const Finished Run =
       Lookup({"--format", "csv", "99Tc", "99mTc", "114nIn", "Fe-300", "Tc-99x", "Xx1"});
   EXPECT_EQ(Run.Status, 1);
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 8u) << Run.Out;
   const Lines Header = CsvFields(Rows[0]);
-  ASSERT_EQ(Header.size(), 68u);
+  ASSERT_EQ(Header.size(), 71u);
   EXPECT_EQ(Header[55], "n_alpha_reaction_energy_est");
   EXPECT_EQ(Lines(Header.begin() + 56, Header.end()),
             (Lines{"half_life", "half_life_seconds", "half_life_seconds_unc", "half_life_est",
                    "spin_parity", "decay_modes", "abundance", "abundance_unc", "state",
-                   "excitation_energy", "excitation_energy_unc", "excitation_energy_est"}));
+                   "excitation_energy", "excitation_energy_unc", "excitation_energy_est",
+                   "half_life_relation", "exists", "not_calculable"}));
   EXPECT_TRUE(Rows[1].starts_with("99Tc,1,43,99,Tc,-87.327869,0.000908,0,")) << Rows[1];
   EXPECT_TRUE(
       Rows[1].ends_with(",3.9213633,0.0009142,0,211.1 ky,6661667095488,37868311296,0,9/2+*,"
-                        "B-=100,,,,0,,0"))
+                        "B-=100,,,,0,,0,=,1,"))
       << Rows[1];
+  // A state has NUBASE's own mass excess, and nothing of the mass or reaction tables.
   std::string NoMasses;
-  for (int Value = 0; Value < 17; ++Value) NoMasses += ",,,0";
-  EXPECT_EQ(Rows[2], "99mTc,1,43,99,Tc" + NoMasses +
+  for (int Value = 0; Value < 16; ++Value) NoMasses += ",,,0";
+  EXPECT_EQ(Rows[2], "99mTc,1,43,99,Tc,-87.1852,0.0009,0" + NoMasses +
                          ",6.0066 h,21623.76,0.72,0,1/2-*,IT~100;B-=0.0037 6,,,m,0.1426836,"
-                         "0.0000011,0");
+                         "0.0000011,0,=,1,");
   // The decay field as NUBASE prints it, quoted for its comma.
-  EXPECT_EQ(Rows[3], "114nIn,1,49,114,In" + NoMasses +
+  EXPECT_EQ(Rows[3], "114nIn,1,49,114,In,-88.0679,0.0003,0" + NoMasses +
                          ",43.1 ms,0.0431,0.0006,0,8-,\"IT=100[gs=0,m=100]\",,,n,0.501948,"
-                         "0.000003,0");
-  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(64, ','));
-  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(64, ','));
-  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(64, ','));
-  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 68u);
+                         "0.000003,0,=,1,");
+  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(67, ','));
+  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(67, ','));
+  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(67, ','));
+  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 71u);
 }
 
 TEST(NubaseProgramTest, TextShowsAThirdBlockAndTheOtherStates) {
   const Finished Run = Lookup({"99Tc", "Tc-99m", "43Si", "3Li"});
   EXPECT_EQ(Run.Status, 0) << Run.Err;
   const Lines Blocks = Split(Run.Out, "\n\n");
-  ASSERT_EQ(Blocks.size(), 12u) << Run.Out;
+  ASSERT_EQ(Blocks.size(), 13u) << Run.Out;
   EXPECT_TRUE(Blocks[0].starts_with("99Tc (Z = 43, A = 99)\n  Mass excess")) << Blocks[0];
   EXPECT_TRUE(Blocks[1].starts_with("  S(n)")) << Blocks[1];
   EXPECT_EQ(Blocks[2],
@@ -306,23 +389,247 @@ TEST(NubaseProgramTest, TextShowsAThirdBlockAndTheOtherStates) {
             "Decay modes\n"
             "  99mTc         142.6836 ± 0.0011 keV  6.0066 ± 0.0002 h  1/2-*            "
             "IT ≈ 100 %; β⁻ 0.0037(6) %");
-  // A state: its own properties, no masses.
+  // A state: NUBASE's mass excess of it, then its own properties; no masses of the tables.
   EXPECT_EQ(Blocks[4],
             "99mTc (Z = 43, A = 99)\n"
+            "  Mass excess  -87.1852  ± 0.0009  MeV");
+  EXPECT_EQ(Blocks[5],
             "  Half-life          6.0066 ± 0.0002 h\n"
             "  Spin and parity    1/2-*\n"
             "  Decay modes        IT ≈ 100 %; β⁻ 0.0037(6) %\n"
             "  Excitation energy  142.6836 ± 0.0011 keV");
   // Estimates marked once: the spin carries its own "#".
-  EXPECT_EQ(Blocks[7],
+  EXPECT_EQ(Blocks[8],
             "  Half-life        30 ms (> 260 ns)#\n"
             "  Spin and parity  3/2-#\n"
             "  Decay modes      β⁻ ?; β⁻n ?; β⁻2n ?");
-  EXPECT_EQ(Blocks[10],
+  EXPECT_EQ(Blocks[11],
             "  Half-life        particle unstable\n"
             "  Spin and parity  3/2-#\n"
             "  Decay modes      p ?");
-  EXPECT_EQ(Blocks[11], "# estimated (not experimental) value\n");
+  EXPECT_EQ(Blocks[12], "# estimated (not experimental) value\n");
+}
+
+// ---- what each format gives of a state ----
+
+struct FormatsCase {
+  std::string Name;
+  Lines Arguments;                         // after the shipped files and the format
+  std::string Filter, Json;                // a jq filter of the JSON answer, and what it gives
+  std::map<std::string, std::string> Csv;  // fields of the first row, by their column
+  Lines Text;  // whole lines of the text answer, in order (several together in one); none: empty
+  int Status = 0;
+  std::string Err;
+};
+
+class NubaseFormatsTest : public testing::TestWithParam<FormatsCase> {
+ protected:
+  std::string Answer(const std::string& Format) const {
+    Lines Arguments{"--format", Format};
+    Arguments.insert(Arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+    const Finished Run = Lookup(Arguments);
+    EXPECT_EQ(Run.Status, GetParam().Status) << Format;
+    EXPECT_EQ(Run.Err, GetParam().Err) << Format;
+    return Run.Out;
+  }
+};
+
+TEST_P(NubaseFormatsTest, JsonCsvAndTextCarryIt) {
+  const FormatsCase& Case = GetParam();
+  const std::string Json = Answer("json");
+  EXPECT_EQ(Jq(Case.Filter, Json).Out, Case.Json + "\n") << Json;
+
+  const Lines Rows = Split(Answer("csv"), "\r\n");
+  ASSERT_GE(Rows.size(), 2u);
+  const Lines Header = CsvFields(Rows[0]), Fields = CsvFields(Rows[1]);
+  ASSERT_EQ(Fields.size(), Header.size()) << Rows[1];
+  for (const auto& [Column, Expected] : Case.Csv) {
+    const auto At = std::ranges::find(Header, Column);
+    ASSERT_NE(At, Header.end()) << Column;
+    EXPECT_EQ(Fields[static_cast<std::size_t>(At - Header.begin())], Expected) << Column;
+  }
+
+  const std::string Text = Answer("text");
+  if (Case.Text.empty()) {
+    EXPECT_EQ(Text, "");
+  }
+  std::size_t From = 0;
+  for (const std::string& Expected : Case.Text) {
+    std::size_t At = From;
+    while ((At = Text.find(Expected + "\n", At)) != std::string::npos && At > 0 &&
+           Text[At - 1] != '\n')
+      ++At;
+    ASSERT_NE(At, std::string::npos) << Expected << "\n" << Text;
+    From = At + Expected.size();
+  }
+}
+
+const std::string FirstReactionsWithoutHydrogen =
+    VELKORA_LOOKUP_FIXTURES "/reactions/rct1-2020.dat";
+const std::string NotCalculableJson =
+    R"({"value":null,"uncertainty":null,"estimated":false,"not_calculable":true})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, NubaseFormatsTest,
+    testing::Values(
+        // NUBASE prints "<26 ns" in the uncertainty's columns, the value's blank.
+        FormatsCase{"HalfLifeOnlyALimit",
+                    {"18B"},
+                    ".[0].half_life | [.text, .seconds, .uncertainty_seconds, .relation, "
+                    ".uncertainty_text]",
+                    R"(["<26 ns",2.6e-08,null,"<",null])",
+                    {{"half_life", "<26 ns"},
+                     {"half_life_seconds", "0.000000026"},
+                     {"half_life_seconds_unc", ""},
+                     {"half_life_relation", "<"}},
+                    {"  Half-life        < 26 ns"},
+                    0,
+                    ""},
+        FormatsCase{"StateThatDoesNotExist",
+                    {"84mGa"},
+                    ".[0] | [.state, .exists, .excitation_energy.value, .mass_excess.value]",
+                    R"(["m",false,null,null])",
+                    {{"state", "m"}, {"exists", "0"}, {"excitation_energy", ""}},
+                    {"84mGa (Z = 31, A = 84)\n  Half-life          < 85 ms",
+                     "  Excitation energy  does not exist"},
+                    0,
+                    ""},
+        // The first reaction table has no line of 1H; the second marks S(n) "*".
+        FormatsCase{"NotCalculableBesideNoLine",
+                    {"--rct1", FirstReactionsWithoutHydrogen, "1H"},
+                    ".[0] | [.beta_decay_energy, .neutron_separation_energy, "
+                    ".proton_separation_energy, .two_neutron_separation_energy]",
+                    "[" + NotCalculableJson + "," + NotCalculableJson +
+                        R"(,{"value":0,"uncertainty":0,"estimated":false},)"
+                        R"({"value":null,"uncertainty":null,"estimated":false}])",
+                    {{"beta_decay_energy", ""},
+                     {"two_neutron_separation_energy", ""},
+                     {"not_calculable",
+                      "beta_decay_energy neutron_separation_energy "
+                      "quadruple_beta_minus_decay_energy d_alpha_reaction_energy "
+                      "p_alpha_reaction_energy n_alpha_reaction_energy"}},
+                    {"  Beta-decay energy           Not Calculable",
+                     "  S(n)    Not Calculable\n"
+                     "  S(p)    0  ± 0  MeV\n"
+                     "  Q(4β⁻)  Not Calculable"},
+                    0,
+                    ""},
+        // NUBASE's "*" in column 68 beside the ground state and its isomer.
+        FormatsCase{
+            "OrderUncertain",
+            {"178Ta"},
+            ".[0] | [.ordering_uncertain, .ordering_reversed, "
+            "[.states[] | [.name, .ordering_uncertain, .ordering_reversed]]]",
+            R"([true,false,[["178mTa",true,false],["178nTa",false,false],)"
+            R"(["178pTa",false,false]]])",
+            {{"state", ""}, {"exists", "1"}},
+            {"  Ordering         ground state and isomer order uncertain (*)",
+             "  178mTa *      100 ± 50 keV#       9.31 ± 0.03 m  (1+)             β⁺ 100 %\n"
+             "  178nTa        1467.82 ± 0.16 keV  59 ± 3 ms      15-              IT 100 %",
+             "* ground state and isomer order uncertain\n"
+             "# estimated (not experimental) value"},
+            0,
+            ""},
+        // "*&" in columns 68-69, and a mass excess from systematics.
+        FormatsCase{"OrderReversedWithAnEstimatedMassExcess",
+                    {"70mCo"},
+                    ".[0] | [.mass_excess, .binding_energy, .ordering_uncertain, "
+                    ".ordering_reversed]",
+                    R"([{"value":-46.33,"uncertainty":0.2,"estimated":true},null,true,true])",
+                    {{"mass_excess", "-46.33"},
+                     {"mass_excess_unc", "0.2"},
+                     {"mass_excess_est", "1"},
+                     {"binding_energy", ""}},
+                    {"70mCo (Z = 27, A = 70)\n  Mass excess  -46.33#  ± 0.2#  MeV\n",
+                     "  Ordering           ground state and isomer order uncertain; order reversed "
+                     "with respect to ENSDF (*&)",
+                     "# estimated (not experimental) value"},
+                    0,
+                    ""},
+        // NUBASE's -87185.2 ± 0.9 keV; the tables' other values are the ground state's alone.
+        FormatsCase{"MassExcessOfAState",
+                    {"99mTc"},
+                    ".[0] | [.mass_excess, .atomic_mass, .neutron_separation_energy]",
+                    R"([{"value":-87.1852,"uncertainty":0.0009,"estimated":false},null,null])",
+                    {{"mass_excess", "-87.1852"},
+                     {"mass_excess_unc", "0.0009"},
+                     {"mass_excess_est", "0"},
+                     {"atomic_mass", ""},
+                     {"neutron_separation_energy", ""}},
+                    {"99mTc (Z = 43, A = 99)\n  Mass excess  -87.1852  ± 0.0009  MeV\n"},
+                    0,
+                    ""},
+        FormatsCase{"SecondIsomerByNumber",
+                    {"178m2Hf"},
+                    ".[0] | [.query, .found, .state, .mass_excess.value, "
+                    ".excitation_energy.value]",
+                    R"(["178m2Hf",true,"n",-49.9893,2.44609])",
+                    {{"query", "178m2Hf"}, {"state", "n"}, {"excitation_energy", "2.44609"}},
+                    {"178nHf (Z = 72, A = 178)\n  Mass excess  -49.9893  ± 0.0014  MeV\n",
+                     "  Excitation energy  2446.09 ± 0.08 keV"},
+                    0,
+                    ""},
+        FormatsCase{"ThirdIsomerByNumberIsRefused",
+                    {"178m3Hf"},
+                    ".[0]",
+                    R"({"query":"178m3Hf","found":false,"Z":72,"A":178,"state":"m3"})",
+                    {{"query", "178m3Hf"}, {"found", "0"}, {"Z", "72"}, {"state", ""}},
+                    {},
+                    1,
+                    "velkora-lookup: 178m3Hf: NUBASE names no state m3 (m1 is its m, m2 its n); "
+                    "it gives 178Hf, 178mHf, 178nHf, 178pHf\n"}),
+    [](const testing::TestParamInfo<FormatsCase>& Info) { return Info.param.Name; });
+
+// The number of a printed limit and its unit apart: "<30ns" is "<30 ns".
+std::string UnitApart(const std::string& Limit) {
+  const std::size_t Unit =
+      Limit.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  std::string Number = Limit.substr(0, Unit);
+  Number.erase(Number.find_last_not_of(' ') + 1);
+  return Number + " " + Limit.substr(Unit);
+}
+
+TEST(NubaseProgramTest, EveryLimitAloneOfTheFileIsItsHalfLife) {
+  std::ifstream In(ShippedNubase);
+  Lines Names, Texts, Relations;
+  for (std::string Line; std::getline(In, Line);) {
+    if (!IsNubaseRecord(Line) || Line.size() < NubaseHalfLifeUncertaintyColumns.Last) continue;
+    const auto Field = [&Line](Columns Place) {
+      std::string Text = Line.substr(Place.First - 1, Place.Last - Place.First + 1);
+      Text.erase(0, Text.find_first_not_of(' '));
+      return Text.erase(Text.find_last_not_of(' ') + 1);
+    };
+    const std::string Limit = Field(NubaseHalfLifeUncertaintyColumns);
+    if (!Field(NubaseHalfLifeColumns).empty() || Limit.empty() ||
+        std::string_view("<>~").find(Limit.front()) == std::string_view::npos)
+      continue;
+    Names.push_back(NubaseDisplayName(std::get<NubaseState>(DecodeNubaseRecord(Line))));
+    Texts.push_back(UnitApart(Limit));
+    Relations.emplace_back(1, Limit.front());
+  }
+  EXPECT_EQ(Names.size(), 38u);  // the 2020 file's
+
+  Lines Arguments{"--format", "json"};
+  Arguments.insert(Arguments.end(), Names.begin(), Names.end());
+  const Finished Json = Lookup(Arguments);
+  ASSERT_EQ(Json.Status, 0) << Json.Err;
+  std::string Expected;
+  for (std::size_t I = 0; I < Names.size(); ++I)
+    Expected += "[\"" + Texts[I] + "\",\"" + Relations[I] + "\",true]\n";
+  EXPECT_EQ(Jq(".[].half_life | [.text, .relation, .seconds > 0]", Json.Out).Out, Expected);
+
+  Arguments[1] = "csv";
+  const Lines Rows = Split(Lookup(Arguments).Out, "\r\n");
+  ASSERT_EQ(Rows.size(), Names.size() + 2);
+  const Lines Header = CsvFields(Rows[0]);
+  const auto Relation =
+      static_cast<std::size_t>(std::ranges::find(Header, "half_life_relation") - Header.begin());
+  for (std::size_t I = 0; I < Names.size(); ++I) {
+    const Lines Fields = CsvFields(Rows[I + 1]);
+    EXPECT_EQ(Fields.at(56), Texts[I]) << Rows[I + 1];
+    EXPECT_NE(Fields.at(57), "") << Rows[I + 1];
+    EXPECT_EQ(Fields.at(Relation), Relations[I]) << Rows[I + 1];
+  }
 }
 
 // ---- NUBASE's file beside a copy of the program ----
@@ -486,6 +793,7 @@ struct NubaseShown {
   std::string DecayField;                         // as NUBASE prints it
   std::vector<Lines> States;                      // name, excitation, half-life, spin, decays
   std::vector<double> ExcitationKeV;              // of each state, and its uncertainty
+  std::set<std::string> OrderNotes;               // what the list's order marks mean
   bool Note = false;
   friend bool operator==(const NubaseShown&, const NubaseShown&) = default;
   friend std::ostream& operator<<(std::ostream& Out, const NubaseShown& S) {
@@ -497,6 +805,7 @@ struct NubaseShown {
     }
     Out << "\n  keV:";
     for (const double KeV : S.ExcitationKeV) Out << ' ' << KeV;
+    for (const std::string& Note : S.OrderNotes) Out << "\n  order: " << Note;
     return Out << (S.Note ? "\n  note" : "");
   }
 };
@@ -537,6 +846,9 @@ NubaseShown FindInWindow(const std::string& Directory, NuclideKey Key) {
     for (const ListCell& Cell : Row) Cells.push_back(Marked(Cell.Text, Cell.Colour == Red));
     Cells[0] = Lowered(Row[0].Text);
     AddKeV(Shown.ExcitationKeV, Row[1].Text);
+    // The name's tooltip explains its marks, a line each.
+    for (const std::string& Note : Split(Row[0].ToolTip, "\r\n"))
+      if (!Note.empty()) Shown.OrderNotes.insert(Note);
     Shown.States.push_back(Cells);
   }
   Shown.Note = Window.Visible[{ControlName::Label7, 0}];
@@ -574,10 +886,12 @@ NubaseShown FromCommand(const std::string& Text, const std::string& CsvRow,
       }
       continue;
     }
-    for (const std::string& Row : Rows)
+    for (const std::string& Row : Rows) {
       for (const std::string& Label : PropertyLabels)
         if (Row.starts_with("  " + Label + "  "))
           Shown.Properties[Label] = Row.substr(Row.find_first_not_of(' ', 2 + Label.size()));
+      if (Row.starts_with("* ") || Row.starts_with("& ")) Shown.OrderNotes.insert(Row);
+    }
   }
   const Lines Fields = CsvFields(CsvRow);
   const std::string& Seconds = Fields.at(57);
@@ -609,11 +923,12 @@ TEST(NubaseWindowAgreementTest, CommandShowsTheGroupsTextsAndValuesForTheSameNuc
   fs::copy_file(VELKORA_LOOKUP, Program);
 
   // Measured, stable with an abundance, estimates, limits, particle unstable, isomers with
-  // estimated energies, analogue states, an entry outside the grammar.
+  // estimated energies, analogue states, an entry outside the grammar, a state that does not
+  // exist, isomers whose order with the ground state is uncertain or reversed.
   const NuclideKey Nuclides[] = {{0, 1},   {1, 3},    {26, 56},  {43, 99},  {14, 43},
                                  {3, 3},   {7, 16},   {53, 130}, {73, 178}, {49, 114},
-                                 {38, 84}, {82, 208}, {31, 84}};
-  int Estimates = 0, States = 0;
+                                 {38, 84}, {82, 208}, {31, 84},  {27, 70}};
+  int Estimates = 0, States = 0, Marked = 0;
   for (const NuclideKey Key : Nuclides) {
     const std::string Query = std::to_string(Key.Z) + "," + std::to_string(Key.A);
     const Finished Text = RunProgram({Program, {Query}, "", {{"NO_COLOR", "1"}}});
@@ -635,9 +950,11 @@ TEST(NubaseWindowAgreementTest, CommandShowsTheGroupsTextsAndValuesForTheSameNuc
     EXPECT_EQ(Compared, Window) << Query;
     for (const auto& [Label, Shown] : Window.Properties) Estimates += Shown.ends_with("#");
     States += static_cast<int>(Window.States.size());
+    Marked += static_cast<int>(Window.OrderNotes.size());
   }
   EXPECT_GT(Estimates, 0);
   EXPECT_GT(States, 5);
+  EXPECT_GE(Marked, 3);  // 178mTa's "*", 70mCo's "*&"
 }
 
 }  // namespace

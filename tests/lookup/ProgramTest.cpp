@@ -55,7 +55,7 @@ Lines Keys(const std::string& Csv) {
   Lines Result;
   for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
     const Lines Fields = CsvFields(Rows[Row]);
-    EXPECT_EQ(Fields.size(), 68u) << Rows[Row];
+    EXPECT_EQ(Fields.size(), 71u) << Rows[Row];
     Result.push_back(Fields[0] + " " + Fields[1] + " " + Fields[2] + " " + Fields[3] + " " +
                      Fields[4]);
   }
@@ -128,7 +128,9 @@ TEST(ProgramTest, JsonOfEveryNuclideParsesAndCarriesTheDisplayTextsAsNumbers) {
   const Finished Run = Lookup({"--all", "--format", "json"});
   ASSERT_EQ(Run.Status, 0) << Run.Err;
   const std::string Shape = R"jq(
-      def quantity: (keys == ["estimated", "uncertainty", "value"]) and
+      def quantity: ((keys == ["estimated", "uncertainty", "value"]) or
+                     (keys == ["estimated", "not_calculable", "uncertainty", "value"] and
+                      .not_calculable == true and .value == null and .uncertainty == null)) and
                     (.estimated | type == "boolean") and
                     ([.value, .uncertainty] | all(type == "number" or type == "null"));
       length == 3558 and .[0].query == "1n" and .[-1].query == "295Og" and
@@ -160,7 +162,8 @@ TEST(ProgramTest, JsonOfEveryNuclideParsesAndCarriesTheDisplayTextsAsNumbers) {
           R"("mass_excess": {"value": 28.667, "uncertainty": 2, "estimated": true}, )"
           R"("binding_energy_per_nucleon": {"value": -2.267, "uncertainty": 0.667, "estimated": true}, )"
           R"("binding_energy": {"value": -6.801, "uncertainty": 2.001, "estimated": true}, )"
-          R"("beta_decay_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
+          R"("beta_decay_energy": {"value": null, "uncertainty": null, "estimated": false, )"
+          R"("not_calculable": true}, )"
           R"("atomic_mass": {"value": 3.030775, "uncertainty": 0.002147, "estimated": true}, )"),
       std::string::npos);
 }
@@ -193,24 +196,37 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "n_alpha_reaction_energy,n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est,"
             "half_life,half_life_seconds,half_life_seconds_unc,half_life_est,spin_parity,"
             "decay_modes,abundance,abundance_unc,state,excitation_energy,excitation_energy_unc,"
-            "excitation_energy_est");
+            "excitation_energy_est,half_life_relation,exists,not_calculable");
   EXPECT_EQ(Rows[1],
             "1n,1,0,1,n,8.07131806,0.00000044,0,0,0,0,0,0,0,0.782347,0.0000004,0,"
             "1.0086649159,0.00000000047,0,"
             "0,0,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,"
-            "609.8 s,609.8,0.6,0,1/2+*,B-=100,,,,0,,0");
+            "609.8 s,609.8,0.6,0,1/2+*,B-=100,,,,0,,0,=,1,"
+            "proton_separation_energy two_neutron_separation_energy two_proton_separation_energy "
+            "alpha_decay_energy double_beta_minus_decay_energy "
+            "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
+            "quadruple_beta_minus_decay_energy d_alpha_reaction_energy p_alpha_reaction_energy "
+            "n_alpha_reaction_energy");
   EXPECT_EQ(Rows[2],
             "1H,1,1,1,H,7.288971064,0.000000013,0,0,0,0,0,0,0,,,0,1.007825031898,"
             "0.000000000014,0,"
             ",,0,0,0,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,"
-            "stable,,,0,1/2+*,IS=99.9855 78,99.9855,0.0078,,0,,0");
+            "stable,,,0,1/2+*,IS=99.9855 78,99.9855,0.0078,,0,,0,,1,"
+            "beta_decay_energy neutron_separation_energy two_neutron_separation_energy "
+            "two_proton_separation_energy alpha_decay_energy double_beta_minus_decay_energy "
+            "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
+            "quadruple_beta_minus_decay_energy d_alpha_reaction_energy p_alpha_reaction_energy "
+            "n_alpha_reaction_energy");
   EXPECT_EQ(Rows[3558],
             "295Og,1,118,295,Og,201.369,0.655,1,7.076,0.002,1,2087.42,0.59,1,,,0,"
             "295.216178,0.000703,1,"
             "6.023,0.857,1,2.317,0.883,1,13.576,0.965,1,3.777,0.833,1,11.7,0.2,1,,,0,,,0,,,0,,,0,"
             "17.652,1.017,1,12.612,0.936,1,18.882,1.005,1,"
-            "680 ms,0.68,0.54,0,,A~100,,,,0,,0");
-  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 68u) << Row;
+            "680 ms,0.68,0.54,0,,A~100,,,,0,,0,=,1,"
+            "beta_decay_energy double_beta_minus_decay_energy "
+            "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
+            "quadruple_beta_minus_decay_energy");
+  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 71u) << Row;
 }
 
 TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
@@ -219,8 +235,8 @@ TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
   const Lines Rows = CrLfLines(Run.Out);
   ASSERT_EQ(Rows.size(), 4u);
   EXPECT_TRUE(Rows[1].starts_with("\"26,56\",1,26,56,Fe,-60.607163,0.000268,0,")) << Rows[1];
-  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(64, ','));
-  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(64, ','));
+  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(67, ','));
+  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(67, ','));
 }
 
 TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
@@ -231,7 +247,11 @@ TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
   std::istringstream Text(Run.Out);
   for (std::string Line; std::getline(Text, Line);) Blocks += std::regex_match(Line, Heading);
   EXPECT_EQ(Blocks, 3558);
-  EXPECT_TRUE(Run.Out.ends_with("\n\n# estimated (not experimental) value\n"));
+  // The lists of states hold both order marks, and the note says what each mark means.
+  EXPECT_TRUE(
+      Run.Out.ends_with("\n\n* ground state and isomer order uncertain\n"
+                        "& order reversed with respect to ENSDF\n"
+                        "# estimated (not experimental) value\n"));
 
   const Finished Iron = Lookup({"Fe-56"});
   EXPECT_EQ(Iron.Status, 0);
@@ -385,7 +405,7 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
             "Fe-56,1,26,56,Fe,-60.6071,,0,8.7904,,0,492.2624,,0,"
             "-4.5667,,0,55.9349356,,0"
             ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0"  // no reaction tables beside it
-            ",,,,0,,,,,,,,0");                                  // nor NUBASE
+            ",,,,0,,,,,,,,0,,,");                               // nor NUBASE
 
   fs::remove(Library / "MassTable.dat");
   const Finished Missing = RunProgram({Link.string(), {"Fe-56"}, "", {}});

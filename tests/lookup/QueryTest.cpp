@@ -16,6 +16,7 @@ std::string Describe(const ParsedQuery& Query) {
   if (const auto* Named = std::get_if<SymbolAndA>(&Query)) {
     Out << "symbol " << Named->Symbol << " A " << Named->A;
     if (Named->State) Out << " state " << *Named->State;
+    if (Named->Isomer) Out << " isomer " << *Named->Isomer;
   } else if (const auto* Numbers = std::get_if<ZAndA>(&Query))
     Out << "Z " << Numbers->Z << " A " << Numbers->A;
   else
@@ -140,6 +141,39 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"LetterAfterHyphen", "Tc-99-m", "no nuclide: not a nuclide name",
                   "no nuclide: not a nuclide name"},
         StateCase{"NumbersTakeNoLetter", "43,99m", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"},
+        // Isomers numbered as physicists write them: m1 is NUBASE's m, m2 its n; no symbol
+        // holds a digit, so the number ends the letter wherever it stands.
+        StateCase{"SecondIsomerBeforeSymbol", "178m2Hf", "symbol Hf A 178 isomer 2",
+                  "Z 72 A 178 state n found"},
+        StateCase{"SecondIsomerAfterHyphenatedNumber", "Hf-178m2", "symbol Hf A 178 isomer 2",
+                  "Z 72 A 178 state n found"},
+        StateCase{"SecondIsomerAfterNumber", "Hf178m2", "symbol Hf A 178 isomer 2",
+                  "Z 72 A 178 state n found"},
+        StateCase{"FirstIsomerInCapitals", "178M1HF", "symbol HF A 178 isomer 1",
+                  "Z 72 A 178 state m found"},
+        StateCase{"FirstIsomerAfterHyphen", "178-m1Ta", "symbol Ta A 178 isomer 1",
+                  "Z 73 A 178 state m found"},
+        StateCase{"IsomerOfTheNeutronsSymbol", "16m1n", "symbol n A 16 isomer 1",
+                  "Z 0 A 16 state m found"},
+        // NUBASE gives a third isomer no fixed letter: the number stays, to be refused.
+        StateCase{"ThirdIsomer", "178m3Hf", "symbol Hf A 178 isomer 3",
+                  "Z 72 A 178 state m3 found"},
+        StateCase{"IsomerNumberZero", "Tc-99m0", "symbol Tc A 99 isomer 0",
+                  "Z 43 A 99 state m0 found"},
+        StateCase{"IsomerOfANuclideNotInTheTable", "98m1Tc", "symbol Tc A 98 isomer 1",
+                  "Z 43 A 98 state m not found"},
+        StateCase{"IsomerOfAnUnknownSymbol", "16m2Xx", "symbol Xx A 16 isomer 2",
+                  "no nuclide: unknown element symbol \"Xx\""},
+        StateCase{"IsomerNumberWithoutSymbol", "178m2", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"},
+        StateCase{"IsomerNumberAndLetter", "Hf-178m2m", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"},
+        StateCase{"IsomerNumberBeforeNumber", "Hf-m2178", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"},
+        StateCase{"IsomerNumberBeyondRange", "Hf-178m99999", "no nuclide: not a nuclide name",
+                  "no nuclide: not a nuclide name"},
+        StateCase{"OtherLetterWithNumber", "178n2Hf", "no nuclide: not a nuclide name",
                   "no nuclide: not a nuclide name"}),
     [](const testing::TestParamInfo<StateCase>& Info) { return Info.param.Name; });
 

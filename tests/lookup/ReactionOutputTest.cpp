@@ -354,7 +354,9 @@ TEST(ReactionReportTest, JsonAndCsvCarryTheTwelveAfterTheFiveInSlotOrder) {
       R"(, "proton_separation_energy": {"value": 10.18, "uncertainty": null, "estimated": false})"
       R"(, "two_neutron_separation_energy": )" +
           Null + R"(, "two_proton_separation_energy": )" + Null +
-          R"(, "alpha_decay_energy": {"value": null, "uncertainty": null, "estimated": false})"
+          // "*" in the table; the others have no record in any.
+          R"(, "alpha_decay_energy": {"value": null, "uncertainty": null, "estimated": false, )"
+          R"("not_calculable": true})"
           R"(, "double_beta_minus_decay_energy": )" +
           Null + R"(, "electron_capture_proton_decay_energy": )" + Null +
           R"(, "beta_minus_neutron_decay_energy": )" + Null +
@@ -364,7 +366,10 @@ TEST(ReactionReportTest, JsonAndCsvCarryTheTwelveAfterTheFiveInSlotOrder) {
           Null +
           R"(, "half_life": null, "spin_parity": null, "decay_modes": [], "abundance": null)"
           R"(, "excitation_energy": )" +
-          Null + R"(, "state": "", "states": [])" + "}\n]\n");
+          Null +
+          R"(, "state": "", "exists": null, "ordering_uncertain": null, "ordering_reversed": null)"
+          R"(, "states": [])" +
+          "}\n]\n");
 
   std::ostringstream Csv;
   WriteCsv(Csv, {IronWithEnergies()});
@@ -372,7 +377,7 @@ TEST(ReactionReportTest, JsonAndCsvCarryTheTwelveAfterTheFiveInSlotOrder) {
   EXPECT_EQ(Row,
             "Fe-56,1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,55.934935617,,0,"
             "11.1970596,0.0002291,0,10.18,,0,,,0,,,0,,,0,,,0,,,0,,,0,-35.217,0.4,1,,,0,,,0,,,0"
-            ",,,,0,,,,,,,,0\r\n");
+            ",,,,0,,,,,,,,0,,,alpha_decay_energy\r\n");
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 5u) << Run.Out;
   const Lines Header = Split(Rows[0], ",");
-  ASSERT_EQ(Header.size(), 20u + 36u + 12u);  // NUBASE's twelve after the energies
+  // NUBASE's fourteen after the energies, then the names of the values not calculable.
+  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u);
   EXPECT_EQ(Header[19], "atomic_mass_est");
   for (std::size_t Slot = 0; Slot < EnergyNames.size(); ++Slot) {
     EXPECT_EQ(Header[20 + 3 * Slot], EnergyNames[Slot]);
@@ -103,13 +104,16 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
             "4He,1,2,4,He,2.42491587,0.00000015,0,7.0739156,0.0000002,0,28.2956624,0.0000008,0,"
             "-22.898274,0.212132,0,4.00260325413,0.00000000016,0,"
             "20.5776211,0.0000005,0,19.8138661,0.0000002,0,,,0,,,0,0,0,0,,,0,,,0,-34.313,2,1,"
-            ",,0,0,0,0,0,0,0,0,0,0,stable,,,0,0+,IS=99.9998 2,99.9998,0.0002,,0,,0");
-  EXPECT_EQ(Split(Rows[2], ",").size(), 68u);
+            ",,0,0,0,0,0,0,0,0,0,0,stable,,,0,0+,IS=99.9998 2,99.9998,0.0002,,0,,0,,1,"
+            "two_neutron_separation_energy two_proton_separation_energy "
+            "double_beta_minus_decay_energy electron_capture_proton_decay_energy "
+            "quadruple_beta_minus_decay_energy");
+  EXPECT_EQ(Split(Rows[2], ",").size(), 71u);
   EXPECT_NE(Rows[2].find(",5.6618904,0.0010371,0,-1.0527583,0.0004003,0,0.3268566,"
                          "0.0002748,0,stable,"),
             std::string::npos)
       << Rows[2];
-  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(64, ','));
+  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(67, ','));
 }
 
 TEST(ReactionProgramTest, TextShowsTheEnergiesUnderTheFiveValues) {
@@ -151,11 +155,13 @@ TEST(ReactionProgramTest, EveryNuclideOfAllHasItsEnergiesAndNamesThroughDashGive
   const Finished All = Lookup({"--all", "--format", "json"});
   ASSERT_EQ(All.Status, 0) << All.Err;
   const std::string Shape = R"jq(
-      def energy: (keys == ["estimated", "uncertainty", "value"]) and
+      def energy: ((keys == ["estimated", "uncertainty", "value"]) or
+                   (keys == ["estimated", "not_calculable", "uncertainty", "value"] and
+                    .not_calculable == true and .value == null and .uncertainty == null)) and
                   (.estimated | type == "boolean") and
                   ([.value, .uncertainty] | all(type == "number" or type == "null")) and
                   (.estimated == false or .value != null);
-      length == 3558 and all(.[]; (keys_unsorted | length) == 29 and
+      length == 3558 and all(.[]; (keys_unsorted | length) == 32 and
                                   ([to_entries[10:22][].value] | all(energy))) and
       ([.[] | select(.neutron_separation_energy.value != null)] | length) > 3000 and
       ([.[] | select(.alpha_decay_energy.estimated)] | length) > 0

@@ -36,8 +36,9 @@ constexpr std::string_view NoEnergiesCsv = ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0
 constexpr std::string_view NoNubaseJson =
     R"(, "half_life": null, "spin_parity": null, "decay_modes": [], "abundance": null)"
     R"(, "excitation_energy": {"value": null, "uncertainty": null, "estimated": false})"
-    R"(, "state": "", "states": [])";
-constexpr std::string_view NoNubaseCsv = ",,,,0,,,,,,,,0";
+    R"(, "state": "", "exists": null, "ordering_uncertain": null, "ordering_reversed": null)"
+    R"(, "states": [])";
+constexpr std::string_view NoNubaseCsv = ",,,,0,,,,,,,,0,,";
 
 TEST(ReportTest, JsonStringsEscapeWhatJsonAsksAndReplaceBytesThatAreNotUtf8) {
   const std::vector<std::pair<std::string, std::string>> Cases = {
@@ -146,7 +147,9 @@ TEST(ReportTest, JsonHasOneObjectPerQueryWithTheDisplayTextsAsNumbers) {
       R"("mass_excess": {"value": 28.667, "uncertainty": 2, "estimated": true}, )"
       R"("binding_energy_per_nucleon": {"value": -2.267, "uncertainty": null, "estimated": true}, )"
       R"("binding_energy": {"value": -6.801, "uncertainty": null, "estimated": true}, )"
-      R"("beta_decay_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
+      // "*" in the table, where the energies have no line of any table: only it says so.
+      R"("beta_decay_energy": {"value": null, "uncertainty": null, "estimated": false, )"
+      R"("not_calculable": true}, )"
       R"("atomic_mass": {"value": 3.030775, "uncertainty": null, "estimated": true})" +
           std::string(NoEnergiesJson) + std::string(NoNubaseJson) +
           "},\n"
@@ -195,14 +198,15 @@ TEST(ReportTest, CsvHasTheHeaderAndOneRowPerQueryWithCrLf) {
             "p_alpha_reaction_energy_unc,p_alpha_reaction_energy_est,n_alpha_reaction_energy,"
             "n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est,half_life,half_life_seconds,"
             "half_life_seconds_unc,half_life_est,spin_parity,decay_modes,abundance,abundance_unc,"
-            "state,excitation_energy,excitation_energy_unc,excitation_energy_est\r\n"
+            "state,excitation_energy,excitation_energy_unc,excitation_energy_est,"
+            "half_life_relation,exists,not_calculable\r\n"
             "Li-3,1,3,3,Li,28.667,2,1,-2.267,,1,-6.801,,1,,,0,3.030775,,1" +
                 NoEnergies +
-                "\r\n"
+                ",beta_decay_energy\r\n"
                 "\"26,56\",1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,"
                 "55.934935617,,0" +
-                NoEnergies + "\r\nFe-300,0,26,300" + std::string(64, ',') + "\r\n\"Xx\"\"1\",0,," +
-                std::string(64, ',') + "\r\n");
+                NoEnergies + ",\r\nFe-300,0,26,300" + std::string(67, ',') + "\r\n\"Xx\"\"1\",0,," +
+                std::string(67, ',') + "\r\n");
 }
 
 TEST(ReportTest, TextShowsFoundNuclidesAlignedWithUnitsAndMarksEstimates) {

@@ -394,6 +394,22 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(States->topLevelItem(1)->foreground(1).color(), BlackText);
   }
 
+  void nubaseOrderMarksAreExplainedInTheNamesTooltip() {
+    QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
+    QTreeWidget* States = nullptr;
+    FindNuclide(QStringLiteral("27"), QStringLiteral("70"));
+    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
+    QTreeWidgetItem* Isomer = States->topLevelItem(0);
+    QVERIFY(Isomer);
+    QCOMPARE(Isomer->text(0), QStringLiteral("⁷⁰ᵐCo *&"));
+    QCOMPARE(Isomer->toolTip(0), QStringLiteral("* ground state and isomer order uncertain\n"
+                                                "& order reversed with respect to ENSDF"));
+    // The other cells show their whole text, which a narrow column may cut.
+    QCOMPARE(Isomer->toolTip(4), QStringLiteral("β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?"));
+    FindNuclide(QStringLiteral("43"), QStringLiteral("99"));
+    QCOMPARE(States->topLevelItem(0)->toolTip(0), QStringLiteral("⁹⁹ᵐTc"));
+  }
+
   void nubaseGroupWithoutItsTableSaysSo() {
     QLabel* Heading = nullptr;
     QLabel* Status = nullptr;

@@ -156,15 +156,65 @@ INSTANTIATE_TEST_SUITE_P(
         // An excitation from systematics, and one with a trailing zero.
         NuclideCase{"Sc56", "21", "56",
                     {"26 ± 6 ms", "(1+)", "β⁻ 100 %; β⁻n ?; β⁻2n ?", ""}, {},
-                    {{"⁵⁶ᵐSc", "0 ± 100 keV", "75 ± 6 ms", "(6+,5+)", "β⁻ 100 %; β⁻n > 12 %; β⁻2n ?"},
+                    {{"⁵⁶ᵐSc *", "0 ± 100 keV", "75 ± 6 ms", "(6+,5+)", "β⁻ 100 %; β⁻n > 12 %; β⁻2n ?"},
                      {"⁵⁶ⁿSc", "775.0 ± 0.1 keV", "290 ± 17 ns", "(4+)", "IT 100 %"}},
                     {"0,1"}},
         NuclideCase{"Cu76", "29", "76",
                     {"637.7 ± 5.5 ms", "3-*", "β⁻ 100 %; β⁻n 7.2(5) %", ""}, {},
                     {{"⁷⁶ᵐCu", "does not exist", "1.27 ± 0.30 s", "(1,3)", "β⁻ 100 %"}},
-                    {}}),
+                    {}},
+        // NUBASE's order marks after the name: "*" uncertain, "&" reversed against ENSDF.
+        NuclideCase{"Ta178", "73", "178",
+                    {"2.36 ± 0.08 h", "7-", "β⁺ 100 %", ""}, {},
+                    {{"¹⁷⁸ᵐTa *", "100 ± 50 keV", "9.31 ± 0.03 m", "(1+)", "β⁺ 100 %"},
+                     {"¹⁷⁸ⁿTa", "1467.82 ± 0.16 keV", "59 ± 3 ms", "15-", "IT 100 %"},
+                     {"¹⁷⁸ᵖTa", "2901.9 ± 0.7 keV", "290 ± 12 ms", "21-", "IT 100 %"}},
+                    {"0,1"}},
+        NuclideCase{"Co70", "27", "70",
+                    {"508 ± 7 ms", "(1+)", "β⁻ 100 %; β⁻n ?; β⁻2n ?", ""}, {},
+                    {{"⁷⁰ᵐCo *&", "200 ± 200 keV", "112 ± 7 ms", "(7-)", "β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?"}},
+                    {"0,1"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
+
+struct OrderTipCase {
+  const char* Name;
+  const char* Z;
+  const char* A;
+  std::vector<std::string> NameTips;  // of each state's name, the marks explained
+  friend void PrintTo(const OrderTipCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class NubasePanelOrderTips : public NubasePanelTest,
+                             public testing::WithParamInterface<OrderTipCase> {};
+
+TEST_P(NubasePanelOrderTips, TheNamesTooltipSaysWhatItsMarksMean) {
+  const OrderTipCase& Case = GetParam();
+  Load();
+  Find(Case.Z, Case.A);
+  std::vector<std::string> Tips;
+  for (const auto& Row : States()) {
+    Tips.push_back(Row[0].ToolTip);
+    // The other cells keep their own text as their tooltip.
+    for (std::size_t Column = 1; Column < Row.size(); ++Column)
+      EXPECT_EQ(Row[Column].ToolTip, "") << Column;
+  }
+  EXPECT_EQ(Tips, Case.NameTips);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, NubasePanelOrderTips,
+    testing::Values(OrderTipCase{"Uncertain",
+                                 "73",
+                                 "178",
+                                 {"* ground state and isomer order uncertain", "", ""}},
+                    OrderTipCase{"UncertainAndReversed",
+                                 "27",
+                                 "70",
+                                 {"* ground state and isomer order uncertain\r\n"
+                                  "& order reversed with respect to ENSDF"}},
+                    OrderTipCase{"Unmarked", "72", "178", {"", "", ""}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(NubasePanelTest, TooltipsGiveTheSecondsTheMarksAndTheDecayFieldAsPrinted) {
   Load();
