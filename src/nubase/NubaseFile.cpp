@@ -126,7 +126,8 @@ class NubaseReader {
       case NubaseTake::Every:
         return true;
       case NubaseTake::GroundStates:
-        return ColumnText(Record, Outcome_.Layout->StateIndex) == std::string_view(&GroundStateIndex, 1);
+        return ColumnText(Record, Outcome_.Layout->StateIndex) ==
+               std::string_view(&GroundStateIndex, 1);
       case NubaseTake::Nothing:
         break;
     }
@@ -160,10 +161,9 @@ class NubaseReader {
     }
     // A damaged record spoils every state of its nuclide, those read before it too.
     std::erase_if(Outcome_.States, [this](const NubaseState& State) {
-      return std::any_of(Outcome_.Damaged.begin(), Outcome_.Damaged.end(),
-                         [&State](const DamagedRecord& Damaged) {
-                           return SameKey(Damaged.Key, State.Key);
-                         });
+      return std::any_of(
+          Outcome_.Damaged.begin(), Outcome_.Damaged.end(),
+          [&State](const DamagedRecord& Damaged) { return SameKey(Damaged.Key, State.Key); });
     });
     if (!HasHeader_ && !Aborted_ && LatestYear_ > 0)
       Outcome_.Evaluation = std::string(HeaderlessName) + std::to_string(LatestYear_);

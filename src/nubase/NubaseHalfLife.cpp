@@ -89,9 +89,8 @@ HalfLifeKind KindOf(std::string_view ValueText) {
   if (ValueText.empty()) return HalfLifeKind::Blank;
   if (ValueText == StableText) return HalfLifeKind::Stable;
   // "p-unst#": particle unstable from systematics (the older layouts).
-  if (ValueText == ParticleUnstableText ||
-      (ValueText.starts_with(ParticleUnstableText) &&
-       ValueText.substr(ParticleUnstableText.size()) == "#"))
+  if (ValueText == ParticleUnstableText || (ValueText.starts_with(ParticleUnstableText) &&
+                                            ValueText.substr(ParticleUnstableText.size()) == "#"))
     return HalfLifeKind::ParticleUnstable;
   return HalfLifeKind::Timed;
 }

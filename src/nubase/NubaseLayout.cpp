@@ -30,8 +30,7 @@ int EnsdfYearOf(std::string_view Field) {
 
 // "02" of the reference "02PaDGt" (an NSR key: year, then letters); 0 for any other.
 int ReferenceYearOf(std::string_view Field) {
-  if (Field.size() < 3 || !IsDigit(Field[0]) || !IsDigit(Field[1]) || !IsLetter(Field[2]))
-    return 0;
+  if (Field.size() < 3 || !IsDigit(Field[0]) || !IsDigit(Field[1]) || !IsLetter(Field[2])) return 0;
   return TwoDigitYear(Field[0], Field[1]);
 }
 
@@ -58,9 +57,9 @@ const NubaseLayout& NubaseLayoutOfRecords(const std::vector<std::string>& Record
   const NubaseLayout* Best = NubaseLayouts.front();
   std::size_t BestFits = 0;
   for (const NubaseLayout* Layout : NubaseLayouts) {
-    const auto Fits = static_cast<std::size_t>(
-        std::count_if(Records.begin(), Records.end(),
-                      [Layout](const std::string& Record) { return FitsNubaseLayout(Record, *Layout); }));
+    const auto Fits = static_cast<std::size_t>(std::count_if(
+        Records.begin(), Records.end(),
+        [Layout](const std::string& Record) { return FitsNubaseLayout(Record, *Layout); }));
     if (Fits > BestFits) {
       Best = Layout;
       BestFits = Fits;

@@ -31,8 +31,8 @@ struct NubaseLayout {
   Columns Origin;  // of the excitation energy: "RQ", "BD", "IT", ...
   Columns OrderingUncertain, OrderingReversed;
   Columns HalfLife, HalfLifeUnit, HalfLifeUncertainty, Spin;
-  Columns EnsdfYear;  // two digits: the year of the ENSDF evaluation the state was taken from
-  Columns Reference;  // the older layouts: the reference of the half-life or excitation energy
+  Columns EnsdfYear;  // two digits: the ENSDF update year
+  Columns Reference;  // the older layouts: a reference, an NSR key ("02PaDGt")
   Columns Discovery;  // the year of discovery, from 2012 on
   Columns Decay;
   // The older files were edited by hand: a few words stand a column or two off their field (a
@@ -45,26 +45,86 @@ struct NubaseLayout {
 
 // NUBASE2020, as its header documents it.
 inline constexpr NubaseLayout Nubase2020Layout{
-    "NUBASE2020",  {1, 3},     {5, 8},       {5, 7},       {8, 8},     NoColumns,  {12, 16},
-    {17, 17},      {{19, 31}, {32, 42}},    {{43, 54}, {55, 65}},     {66, 67},   {68, 68},
-    {69, 69},      {70, 78},   {79, 80},     {82, 88},     {89, 102},  {103, 104}, NoColumns,
-    {115, 118},    {120, 209}, false,        {4, 9, 10, 11, 18, 81, 119, 0}};
+    .Editions = "NUBASE2020",
+    .A = {1, 3},
+    .ZState = {5, 8},
+    .Z = {5, 7},
+    .StateIndex = {8, 8},
+    .IndexMark = NoColumns,
+    .Name = {12, 16},
+    .Letter = {17, 17},
+    .MassExcess = {{19, 31}, {32, 42}},
+    .Excitation = {{43, 54}, {55, 65}},
+    .Origin = {66, 67},
+    .OrderingUncertain = {68, 68},
+    .OrderingReversed = {69, 69},
+    .HalfLife = {70, 78},
+    .HalfLifeUnit = {79, 80},
+    .HalfLifeUncertainty = {82, 88},
+    .Spin = {89, 102},
+    .EnsdfYear = {103, 104},
+    .Reference = NoColumns,
+    .Discovery = {115, 118},
+    .Decay = {120, 209},
+    .StrayWords = false,
+    .Blanks = {4, 9, 10, 11, 18, 81, 119},
+};
 
-// NUBASE2012 and NUBASE2016, headerless: as 2003's, with a discovery year after the reference
-// and the decay modes from column 111.
+// NUBASE2012 and NUBASE2016, headerless: as 2003's, with a year of discovery after the
+// reference and the decay modes from column 111.
 inline constexpr NubaseLayout Nubase2016Layout{
-    "NUBASE2012, NUBASE2016",  {1, 3},     {5, 8},      {5, 7},     {8, 8},     {9, 9},
-    {12, 17},  NoColumns,      {{19, 29}, {30, 38}},   {{39, 48}, {49, 56}},   {57, 58},
-    {59, 59},  {60, 60},       {61, 69},    {70, 71},   {73, 79},   {80, 93},   {94, 95},
-    {97, 105}, {106, 109},     {111, ToLineEnd},       true,       {4, 10, 11, 18, 72, 96, 110, 0}};
+    .Editions = "NUBASE2012, NUBASE2016",
+    .A = {1, 3},
+    .ZState = {5, 8},
+    .Z = {5, 7},
+    .StateIndex = {8, 8},
+    .IndexMark = {9, 9},
+    .Name = {12, 17},
+    .Letter = NoColumns,
+    .MassExcess = {{19, 29}, {30, 38}},
+    .Excitation = {{39, 48}, {49, 56}},
+    .Origin = {57, 58},
+    .OrderingUncertain = {59, 59},
+    .OrderingReversed = {60, 60},
+    .HalfLife = {61, 69},
+    .HalfLifeUnit = {70, 71},
+    .HalfLifeUncertainty = {73, 79},
+    .Spin = {80, 93},
+    .EnsdfYear = {94, 95},
+    .Reference = {97, 105},
+    .Discovery = {106, 109},
+    .Decay = {111, ToLineEnd},
+    .StrayWords = true,
+    .Blanks = {4, 10, 11, 18, 72, 96, 110},
+};
 
-// NUBASE1997 and NUBASE2003, headerless: narrower energy fields than 2020's, a reference and no
-// discovery year, the decay modes from column 107.
+// NUBASE1997 and NUBASE2003, headerless: narrower energy fields than 2020's, a reference and
+// no year of discovery, the decay modes from column 107.
 inline constexpr NubaseLayout Nubase2003Layout{
-    "NUBASE1997, NUBASE2003",  {1, 3},     {5, 8},      {5, 7},     {8, 8},     NoColumns,
-    {12, 17},  NoColumns,      {{19, 29}, {30, 38}},   {{39, 48}, {49, 56}},   {57, 58},
-    {59, 59},  {60, 60},       {61, 69},    {70, 71},   {73, 79},   {80, 93},   {94, 95},
-    {97, 105}, NoColumns,      {107, ToLineEnd},       true,       {4, 9, 10, 11, 18, 72, 96, 106}};
+    .Editions = "NUBASE1997, NUBASE2003",
+    .A = {1, 3},
+    .ZState = {5, 8},
+    .Z = {5, 7},
+    .StateIndex = {8, 8},
+    .IndexMark = NoColumns,
+    .Name = {12, 17},
+    .Letter = NoColumns,
+    .MassExcess = {{19, 29}, {30, 38}},
+    .Excitation = {{39, 48}, {49, 56}},
+    .Origin = {57, 58},
+    .OrderingUncertain = {59, 59},
+    .OrderingReversed = {60, 60},
+    .HalfLife = {61, 69},
+    .HalfLifeUnit = {70, 71},
+    .HalfLifeUncertainty = {73, 79},
+    .Spin = {80, 93},
+    .EnsdfYear = {94, 95},
+    .Reference = {97, 105},
+    .Discovery = NoColumns,
+    .Decay = {107, ToLineEnd},
+    .StrayWords = true,
+    .Blanks = {4, 9, 10, 11, 18, 72, 96, 106},
+};
 
 // Every published layout, the latest first.
 inline constexpr std::array<const NubaseLayout*, 3> NubaseLayouts{

@@ -80,18 +80,6 @@ bool IsEmpty(Columns Place) {
   return Place.Last < Place.First;
 }
 
-// Makes Place hold no column, at its start.
-void Empty(Columns& Place) {
-  Place.Last = Place.First - 1;
-}
-
-// The field the column stands in, among Fields; none in a gap between them.
-const Columns* FieldAt(std::size_t Column, const std::array<Columns*, 12>& Fields) {
-  for (const Columns* Field : Fields)
-    if (!IsEmpty(*Field) && Column >= Field->First && Column <= Field->Last) return Field;
-  return nullptr;
-}
-
 // The older layouts' fields, moved where the record's words stand. A word that runs from one
 // field into the next is split where the columns say when it starts its first field (a value
 // that fills its field, joined to the next: "0.000257/2+", "BD*&"); any other belongs whole to
@@ -100,11 +88,18 @@ const Columns* FieldAt(std::size_t Column, const std::array<Columns*, 12>& Field
 // columns while its own are blank is the unit ("0.314  s").
 NubaseLayout PlaceStrayWords(std::string_view Line, const NubaseLayout& Layout) {
   NubaseLayout Placed = Layout;
-  const std::array<Columns*, 12> Fields{
-      &Placed.MassExcess.Value, &Placed.MassExcess.Uncertainty, &Placed.Excitation.Value,
-      &Placed.Excitation.Uncertainty, &Placed.Origin, &Placed.OrderingUncertain,
-      &Placed.OrderingReversed, &Placed.HalfLife, &Placed.HalfLifeUnit,
-      &Placed.HalfLifeUncertainty, &Placed.Spin, &Placed.EnsdfYear};
+  const std::array<Columns*, 12> Fields{&Placed.MassExcess.Value,
+                                        &Placed.MassExcess.Uncertainty,
+                                        &Placed.Excitation.Value,
+                                        &Placed.Excitation.Uncertainty,
+                                        &Placed.Origin,
+                                        &Placed.OrderingUncertain,
+                                        &Placed.OrderingReversed,
+                                        &Placed.HalfLife,
+                                        &Placed.HalfLifeUnit,
+                                        &Placed.HalfLifeUncertainty,
+                                        &Placed.Spin,
+                                        &Placed.EnsdfYear};
   const auto Blank = [Line](std::size_t Column) {
     return Column == 0 || Column > Line.size() || Line[Column - 1] == ' ';
   };
@@ -119,17 +114,15 @@ NubaseLayout PlaceStrayWords(std::string_view Line, const NubaseLayout& Layout) 
     std::size_t Start = Before.Last, End = After.First;
     while (!Blank(Start - 1)) --Start;
     while (!Blank(End + 1)) ++End;
-    const Columns* Starting = FieldAt(Start, Fields);
-    if (Starting == nullptr || Starting->First == Start) continue;
-    const std::size_t InBefore = Before.Last - std::max(Start, Before.First) + 1;
-    const std::size_t InAfter = std::min(End, After.Last) - After.First + 1;
+    // Only a word of the two fields moves; one that starts its field is where the columns say.
+    if (Start < Before.First || End > After.Last || Start == Before.First) continue;
+    const std::size_t InBefore = Before.Last - Start + 1, InAfter = End - After.First + 1;
     if (InBefore < InAfter) {
       Before.Last = Start - 1;
       After.First = Start;
     } else if (InBefore > InAfter) {
       Before.Last = End;
       After.First = End + 1;
-      if (After.First > After.Last) Empty(After);
     }
   }
   Columns& Value = Placed.HalfLife;
@@ -173,7 +166,7 @@ std::optional<DamagedField> ReadKey(std::string_view Line, const NubaseLayout& L
   State.Key = NubaseKeyOf(Line);
   State.StateIndex = WholeNumber(ColumnText(Line, Layout.StateIndex));
   State.IndexMark = FieldOf(Line, Layout.IndexMark);
-  if (IsEmpty(Layout.Letter) || Layout.Letter.First == 0) {
+  if (Layout.Letter.First == 0) {  // joined to the name
     ReadJoinedName(NubaseField(Line, Layout.Name), State);
   } else {
     State.Letter = FieldOf(Line, Layout.Letter);
@@ -278,8 +271,8 @@ std::optional<DamagedField> ReadHalfLifeAndSpin(std::string_view Line, const Nub
                                NubaseField(Line, Layout.HalfLifeUnit), Uncertainty);
   if (auto* Damaged = std::get_if<DamagedField>(&HalfLife)) return std::move(*Damaged);
   State.HalfLife = std::get<NubaseHalfLife>(std::move(HalfLife));
-  State.Spin = SpinOf(NubaseField(
-      Line, Spilled ? Spanning(Layout.HalfLifeUncertainty, Layout.Spin) : Layout.Spin));
+  State.Spin = SpinOf(
+      NubaseField(Line, Spilled ? Spanning(Layout.HalfLifeUncertainty, Layout.Spin) : Layout.Spin));
   return std::nullopt;
 }
 

@@ -141,8 +141,8 @@ NubaseOutcome ReadScripted(const ScriptedTable& Table) {
 
 TEST(FindNubaseStatesTest, StopsAtTheFirstLargerMassNumber) {
   ScriptedTable Table;
-  Table.Lines = {"# Nubase2020", FixtureRecord("3H"), FixtureRecord("3Li"), FixtureRecord("8Be", 'j'),
-                 "unread"};
+  Table.Lines = {"# Nubase2020", FixtureRecord("3H"), FixtureRecord("3Li"),
+                 FixtureRecord("8Be", 'j'), "unread"};
   Table.FailingRead = 4;  // reading on would fail
   const NubaseOutcome Outcome = FindScripted(Table, {2, 3});
   EXPECT_EQ(Outcome.Kind, NubaseReadKind::NotFound);
@@ -158,7 +158,7 @@ TEST(FindNubaseStatesTest, WithoutAHeaderReadsOnForTheYearsOnly) {
   Table.Lines = {FixtureRecord("3H"), FixtureRecord("3Li"), Damaged, FixtureRecord("90Nb")};
   NubaseOutcome Outcome = FindScripted(Table, {3, 3});
   EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
-  EXPECT_TRUE(Outcome.Damaged.empty());  // past the nuclide: not decoded
+  EXPECT_TRUE(Outcome.Damaged.empty());         // past the nuclide: not decoded
   EXPECT_EQ(Outcome.Evaluation, "NUBASE2020");  // 90Nb's ENSDF year, 20
   Table.FailingRead = 3;
   Outcome = FindScripted(Table, {3, 3});

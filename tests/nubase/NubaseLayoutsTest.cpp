@@ -86,7 +86,7 @@ struct StateCase {
   const char* State;  // as NUBASE names it: "99mTc"
   int Z, A, Index;
   const char* Letter;
-  const char* StateName;  // the name as 2020 prints it
+  const char* StateName;   // the name as 2020 prints it
   const char* MassExcess;  // printed back: "-87180.4", "28670#"; "" for none
   const char* Excitation;  // as printed
   HalfLifeKind Kind;
@@ -289,12 +289,10 @@ void ExpectTrueToTheLine(const NubaseState& State, std::string_view Line,
     const std::string Mass = PrintedMass(State.MassExcess, Trimmed(Line, Layout.MassExcess.Value));
     EXPECT_TRUE(PrintedAt(Line, Layout.MassExcess.Value, Mass)) << Mass;
     if (State.MassExcess->Uncertainty) {
-      const std::string Uncertainty =
-          PrintedLike(*State.MassExcess->Uncertainty,
-                      State.MassExcess->Status == QuantityStatus::Estimated,
-                      Trimmed(Line, Layout.MassExcess.Uncertainty));
-      EXPECT_TRUE(PrintedAt(Line, Layout.MassExcess.Uncertainty, Uncertainty))
-          << Uncertainty;
+      const std::string Uncertainty = PrintedLike(
+          *State.MassExcess->Uncertainty, State.MassExcess->Status == QuantityStatus::Estimated,
+          Trimmed(Line, Layout.MassExcess.Uncertainty));
+      EXPECT_TRUE(PrintedAt(Line, Layout.MassExcess.Uncertainty, Uncertainty)) << Uncertainty;
     }
   }
   if (!State.ExcitationText.empty()) {
@@ -307,8 +305,7 @@ void ExpectTrueToTheLine(const NubaseState& State, std::string_view Line,
     EXPECT_EQ(PrintedMass(State.Excitation, Number), Number);
   }
   if (!State.ExcitationUncertaintyText.empty()) {
-    EXPECT_TRUE(
-        PrintedAt(Line, Layout.Excitation.Uncertainty, State.ExcitationUncertaintyText));
+    EXPECT_TRUE(PrintedAt(Line, Layout.Excitation.Uncertainty, State.ExcitationUncertaintyText));
     const auto& Excitation = *State.Excitation;
     EXPECT_EQ(PrintedLike(*Excitation.Uncertainty, Excitation.Status == QuantityStatus::Estimated,
                           State.ExcitationUncertaintyText),
@@ -477,9 +474,9 @@ TEST_P(PolicyTest, ARecordOutOfOrderEndsTheReading) {
 
   const NubaseOutcome All = ReadLines(Lines, Every);
   EXPECT_EQ(All.Kind, NubaseReadKind::OutOfOrder);
-  EXPECT_EQ(All.Failure, (FailureReport{OutOfOrderNumber,
-                                         "line " + std::to_string(Iron + 1) +
-                                             ": A = 3 after A = 56: records out of order"}));
+  EXPECT_EQ(All.Failure,
+            (FailureReport{OutOfOrderNumber, "line " + std::to_string(Iron + 1) +
+                                                 ": A = 3 after A = 56: records out of order"}));
   ASSERT_FALSE(All.States.empty());
   EXPECT_EQ(NubaseDisplayName(All.States.back()), "56Fe");
   // A reading that stops past its nuclide before the record answers as ever; one that meets
