@@ -87,7 +87,7 @@ class NubaseReader {
       if (EvaluationYear(Outcome_.Evaluation) == Nubase2020Year)
         Outcome_.Layout = &Nubase2020Layout;
     }
-    if (DocumentsNubase2020Columns(Line)) {
+    if ((!Recognised_ || Outcome_.Layout == nullptr) && DocumentsNubase2020Columns(Line)) {
       Recognised_ = true;
       Outcome_.Layout = &Nubase2020Layout;
     }
@@ -134,18 +134,24 @@ class NubaseReader {
     return false;
   }
 
+  // Asked of every record a reading passes: nothing is decoded that the policy does not take.
   void Take(std::string_view Record, std::size_t LineNumber) {
     NoteYears(Record);
     const NuclideKey Key = NubaseKeyOf(Record);
     const bool PastKey = Policy_.Take == NubaseTake::UpToKey && Key.A > Policy_.Key.A;
     if (PastKey || Policy_.Take == NubaseTake::Nothing) return StopTaking();
-    if (auto Failure = Order_.Check(Key.A, LineNumber)) {
-      Outcome_.Kind = NubaseReadKind::OutOfOrder;
-      Outcome_.Failure = *std::move(Failure);
-      OutOfOrder_ = true;
-      return StopTaking();
-    }
-    if (!Wanted(Record, Key)) return;
+    if (auto Failure = Order_.Check(Key.A, LineNumber)) return OutOfOrder(*std::move(Failure));
+    if (Wanted(Record, Key)) Decode(Record, Key, LineNumber);
+  }
+
+  [[gnu::noinline]] void OutOfOrder(FailureReport Failure) {
+    Outcome_.Kind = NubaseReadKind::OutOfOrder;
+    Outcome_.Failure = std::move(Failure);
+    OutOfOrder_ = true;
+    StopTaking();
+  }
+
+  [[gnu::noinline]] void Decode(std::string_view Record, NuclideKey Key, std::size_t LineNumber) {
     auto Decoded = DecodeNubaseRecord(Record, *Outcome_.Layout);
     if (auto* Field = std::get_if<DamagedField>(&Decoded))
       Outcome_.Damaged.push_back({Key, LineNumber, std::move(*Field)});

@@ -302,13 +302,6 @@ bool IsNubaseRecord(std::string_view Line) {
   return HasNubaseShape(Line);
 }
 
-NuclideKey NubaseKeyOf(std::string_view Line) {
-  const auto A = DigitsValue(Line, NubaseAColumns);
-  const auto Z = DigitsValue(Line, NubaseZColumns);
-  if (!A || !Z) return {};
-  return {static_cast<std::int16_t>(*Z), static_cast<std::int16_t>(*A)};
-}
-
 std::variant<NubaseState, DamagedField> DecodeNubaseRecord(std::string_view Line,
                                                            const NubaseLayout& Layout) {
   const NubaseLayout Placed = Layout.StrayWords ? PlaceStrayWords(Line, Layout) : Layout;

@@ -86,7 +86,18 @@ struct NubaseState {
 bool IsNubaseRecord(std::string_view Line);
 
 // The record's (Z, A), for any line whose A and Z columns hold whole numbers; zeros otherwise.
-NuclideKey NubaseKeyOf(std::string_view Line);
+// Asked of every record a reading passes, so inline: the three digits of each read in place.
+inline NuclideKey NubaseKeyOf(std::string_view Line) {
+  static_assert(NubaseAColumns.First == 1 && NubaseAColumns.Last == 3 &&
+                NubaseZColumns.First == 5 && NubaseZColumns.Last == 7);
+  const auto Digit = [Line](std::size_t At) { return Line[At] - '0'; };
+  const auto IsDigit = [Line](std::size_t At) { return Line[At] >= '0' && Line[At] <= '9'; };
+  if (Line.size() < NubaseZColumns.Last || !IsDigit(0) || !IsDigit(1) || !IsDigit(2) ||
+      !IsDigit(4) || !IsDigit(5) || !IsDigit(6))
+    return {};
+  return {static_cast<std::int16_t>(Digit(4) * 100 + Digit(5) * 10 + Digit(6)),
+          static_cast<std::int16_t>(Digit(0) * 100 + Digit(1) * 10 + Digit(2))};
+}
 
 // Every field of a record line in the layout; a field that is not blank and holds no value in
 // NUBASE's notation (or one beyond the double range) is the damaged field. Any line is accepted:
