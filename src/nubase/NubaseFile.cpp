@@ -46,10 +46,9 @@ class NubaseReader {
     while (!Stopped_) {
       // A read failure ends the reading: going on could examine a stale line.
       if (auto Failure = ReadLine(File_, Line, FileEnd)) {
-        Outcome_.Kind = NubaseReadKind::Aborted;
-        Outcome_.Failure = *std::move(Failure);
+        ReadFailure_ = *std::move(Failure);
         Aborted_ = true;
-        return Finish();
+        break;
       }
       if (FileEnd) break;
       if (!HasNubaseShape(Line)) {
@@ -160,6 +159,12 @@ class NubaseReader {
   }
 
   NubaseOutcome Finish() {
+    // A record out of order before the read failure (records held back for their shape) is
+    // where the reading stopped.
+    if (Aborted_ && !OutOfOrder_) {
+      Outcome_.Kind = NubaseReadKind::Aborted;
+      Outcome_.Failure = std::move(ReadFailure_);
+    }
     if (!AnyRecord_ && !Aborted_) {
       Outcome_.Kind = NubaseReadKind::Failed;
       Outcome_.Failure = Recognised_ ? NoNubaseRecords() : NotATable();
@@ -188,6 +193,7 @@ class NubaseReader {
   bool AnyRecord_ = false, HasHeader_ = false, Recognised_ = false;
   bool Stopped_ = false, YearsOnly_ = false, Aborted_ = false, OutOfOrder_ = false;
   int LatestYear_ = 0;
+  FailureReport ReadFailure_;
   // The first records of a file whose header does not decide the layout, held back.
   std::vector<std::string> Shape_;
   std::vector<std::size_t> ShapeLines_;

@@ -513,6 +513,21 @@ TEST(PolicyTest, AFileWithAHeaderStopsPastTheKey) {
   EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
 }
 
+// A file without a header read to where it cannot be read: the records before are kept, its
+// edition is not known.
+TEST(PolicyTest, AReadFailureKeepsTheRecordsBefore) {
+  ScriptedTable Table;
+  Table.Lines = LinesOf(Fixture2003);
+  Table.FailingRead = 4;
+  int OpenFiles = 0;
+  ScriptedFile File(Table, OpenFiles);
+  const NubaseOutcome Outcome = ReadNubase(File, Every);
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.Failure, Table.Failure);
+  EXPECT_EQ(Names(Outcome), (std::vector<std::string>{"1n", "3H", "3Li", "6B"}));
+  EXPECT_EQ(Outcome.Evaluation, "");
+}
+
 // ---- files that are not NUBASE ----
 
 struct RefusedCase {
