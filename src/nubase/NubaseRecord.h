@@ -82,7 +82,8 @@ struct NubaseState {
   std::optional<int> DiscoveryYear;
 };
 
-// A NUBASE record: the A and the ZZZi columns hold digits. Comment lines ("#...") are not.
+// A NUBASE record of any layout, as HasNubaseShape tells: digits in the A columns, a blank, digits
+// in the ZZZi columns. Comment lines ("#...") are not.
 bool IsNubaseRecord(std::string_view Line);
 
 // The record's (Z, A), for any line whose A and Z columns hold whole numbers; zeros otherwise.
