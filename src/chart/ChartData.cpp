@@ -155,16 +155,20 @@ void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
       Data.Problems.push_back(Unreadable(NubaseTableName, (*File)->LineNumber() + 1,
                                          Outcome.Failure.Description + "; the rest is left out"));
       break;
-    case NubaseReadKind::Damaged:
+    case NubaseReadKind::OutOfOrder:  // the failure names the line
       Data.Problems.push_back(
-          Unreadable(NubaseTableName, Outcome.Damaged->LineNumber,
-                     DamagedRecordMessage(Outcome.Damaged->Key, Outcome.Damaged->Field) +
-                         "; the rest is left out"));
+          Unreadable(NubaseTableName, 0, Outcome.Failure.Description + "; the rest is left out"));
       break;
+    case NubaseReadKind::Damaged:
     case NubaseReadKind::Found:
     case NubaseReadKind::NotFound:
       break;
   }
+  // A damaged record loses its own nuclide only.
+  DamageNote Damage;
+  for (const DamagedRecord& Damaged : Outcome.Damaged)
+    Damage.Note(Damaged.LineNumber, DamagedRecordMessage(Damaged.Key, Damaged.Field));
+  Damage.Into(NubaseTableName, Data.Problems);
   Data.HasNubase = true;
   for (NubaseState& State : Outcome.States) TakeGroundState(State, Index, Data);
 }

@@ -34,10 +34,13 @@ OrFailure<NubaseTable> ReadNubaseTable(FileInput& Files, const std::string& Path
   if (auto* Failure = std::get_if<FailureReport>(&Opened)) return std::move(*Failure);
   NubaseOutcome Read = ReadNubaseRecords(*std::get<std::unique_ptr<TextFile>>(Opened));
   switch (Read.Kind) {
-    case NubaseReadKind::Damaged:
+    case NubaseReadKind::Damaged: {
+      const DamagedRecord& First = Read.Damaged.front();
       return FailureReport{DamagedNubaseRecordNumber,
-                           "line " + std::to_string(Read.Damaged->LineNumber) + ": " +
-                               DamagedRecordMessage(Read.Damaged->Key, Read.Damaged->Field)};
+                           "line " + std::to_string(First.LineNumber) + ": " +
+                               DamagedRecordMessage(First.Key, First.Field)};
+    }
+    case NubaseReadKind::OutOfOrder:
     case NubaseReadKind::Failed:
     case NubaseReadKind::Aborted:
       return Read.Failure;

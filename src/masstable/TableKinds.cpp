@@ -56,22 +56,33 @@ std::string Normalised(std::string_view Caption) {
 }
 
 // The captions of the line: "S(...)" and "Q(...)", blanks allowed inside the parentheses, and
-// the words "Dnn", "Dpp", "Dnp".
+// the words "Dnn", "Dpp", "Dnp". Asked of every header line: it jumps from one "(" or "D" to the
+// next.
 std::vector<std::string> CaptionsIn(std::string_view Line) {
+  constexpr std::size_t None = std::string_view::npos;
   std::vector<std::string> Found;
-  for (std::size_t At = 0; At < Line.size(); ++At) {
-    const bool Energy = (Line[At] == 'S' || Line[At] == 'Q') && At + 1 < Line.size() &&
-                        Line[At + 1] == '(' && (At == 0 || Line[At - 1] == ' ');
-    if (Energy) {
-      const std::size_t Close = Line.find(')', At);
+  // The next "(" after At, the next "D" from At.
+  std::size_t Open = Line.find('(', 1), WordAt = Line.find('D');
+  for (std::size_t At = 0; At < Line.size();) {
+    if (Open != None && Open < At + 1) Open = Line.find('(', At + 1);
+    if (WordAt != None && WordAt < At) WordAt = Line.find('D', At);
+    const std::size_t EnergyAt = Open == None ? None : Open - 1;
+    if (EnergyAt == None && WordAt == None) break;
+    if (EnergyAt < WordAt) {
+      At = EnergyAt + 1;
+      const bool Energy = (Line[EnergyAt] == 'S' || Line[EnergyAt] == 'Q') &&
+                          (EnergyAt == 0 || Line[EnergyAt - 1] == ' ');
+      if (!Energy) continue;
+      const std::size_t Close = Line.find(')', EnergyAt);
       if (Close == std::string_view::npos) break;
-      Found.push_back(Normalised(Line.substr(At, Close - At + 1)));
-      At = Close;
+      Found.push_back(Normalised(Line.substr(EnergyAt, Close - EnergyAt + 1)));
+      At = Close + 1;
       continue;
     }
-    const std::string_view Word = Line.substr(At, 3);
-    const bool Alone =
-        (At == 0 || Line[At - 1] == ' ') && (At + 3 == Line.size() || Line[At + 3] == ' ');
+    At = WordAt + 1;
+    const std::string_view Word = Line.substr(WordAt, 3);
+    const bool Alone = (WordAt == 0 || Line[WordAt - 1] == ' ') &&
+                       (WordAt + 3 >= Line.size() || Line[WordAt + 3] == ' ');
     if (Alone && (Word == "Dnn" || Word == "Dpp" || Word == "Dnp")) Found.emplace_back(Word);
   }
   return Found;
@@ -92,10 +103,10 @@ std::optional<TableKind> KindOfCaptions(std::string_view Line) {
 }
 
 bool HasNubaseShape(std::string_view Line) {
-  if (Line.size() < 8 || Line[3] != ' ') return false;
-  for (const std::size_t At : {0, 1, 2, 4, 5, 6, 7})
-    if (!IsDigit(Line[At])) return false;
-  return true;
+  // Asked of every line of a NUBASE file: each column tested in place.
+  return Line.size() >= 8 && IsDigit(Line[0]) && IsDigit(Line[1]) && IsDigit(Line[2]) &&
+         Line[3] == ' ' && IsDigit(Line[4]) && IsDigit(Line[5]) && IsDigit(Line[6]) &&
+         IsDigit(Line[7]);
 }
 
 FailureReport WrongKind(TableKind Found, TableKind Wanted) {

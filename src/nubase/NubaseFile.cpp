@@ -2,12 +2,23 @@
 #include "nubase/NubaseFile.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "masstable/Evaluations.h"
+#include "masstable/TableKinds.h"
 
 namespace velkora {
 namespace {
 
 constexpr std::string_view EvaluationNames[] = {"Nubase", "NUBASE"};
+constexpr std::string_view HeaderlessName = "NUBASE";
 constexpr std::size_t YearDigits = 4;
+// The edition whose header decides the layout by its name.
+constexpr int Nubase2020Year = 2020;
+// Records of a file without a header that are looked at for its layout before any is decoded.
+constexpr std::size_t ShapeRecords = 10;
+constexpr char GroundStateIndex = '0';
+constexpr char CommentMark = '#';
 
 bool IsDigit(char C) {
   return C >= '0' && C <= '9';
@@ -20,53 +31,173 @@ bool YearFollows(std::string_view Line, std::size_t At) {
   return Year.size() == YearDigits && std::all_of(Year.begin(), Year.end(), IsDigit) && !MoreDigits;
 }
 
-enum class Step { GoOn, Stop };
-
-// Reads File record by record: lines before the first record may name the evaluation, and
-// TakeRecord sees every record with the line's number.
-template <typename Take>
-NubaseOutcome ScanRecords(TextFile& File, Take TakeRecord) {
-  NubaseOutcome Outcome;
-  bool AnyRecord = false;
-  std::string_view Line;
-  bool FileEnd = false;
-  for (;;) {
-    // A read failure ends the scan: going on could examine a stale line.
-    if (auto Failure = ReadLine(File, Line, FileEnd)) {
-      Outcome.Kind = NubaseReadKind::Aborted;
-      Outcome.Failure = *std::move(Failure);
-      return Outcome;
-    }
-    if (FileEnd) break;
-    if (!IsNubaseRecord(Line)) {
-      if (!AnyRecord && Outcome.Evaluation.empty())
-        Outcome.Evaluation = NubaseEvaluationIn(Line).value_or("");
-      continue;
-    }
-    AnyRecord = true;
-    if (TakeRecord(Line, File.LineNumber(), Outcome) == Step::Stop) break;
-  }
-  if (Outcome.Kind == NubaseReadKind::Damaged) return Outcome;
-  if (!AnyRecord) {
-    Outcome.Kind = NubaseReadKind::Failed;
-    Outcome.Failure = NoNubaseRecords();
-    return Outcome;
-  }
-  Outcome.Kind = Outcome.States.empty() ? NubaseReadKind::NotFound : NubaseReadKind::Found;
-  return Outcome;
+bool SameKey(NuclideKey One, NuclideKey Other) {
+  return One.Z == Other.Z && One.A == Other.A;
 }
 
-// Decodes the record into Outcome; a damaged one ends the scan.
-Step Take(std::string_view Line, std::size_t LineNumber, NubaseOutcome& Outcome) {
-  auto Decoded = DecodeNubaseRecord(Line);
-  if (auto* Field = std::get_if<DamagedField>(&Decoded)) {
-    Outcome.Kind = NubaseReadKind::Damaged;
-    Outcome.Damaged = DamagedRecord{NubaseKeyOf(Line), LineNumber, std::move(*Field)};
-    return Step::Stop;
+// One reading of a file: the header, the layout, the policy's records, the years.
+class NubaseReader {
+ public:
+  NubaseReader(TextFile& File, NubasePolicy Policy) : File_(File), Policy_(Policy) {}
+
+  NubaseOutcome Read() {
+    std::string_view Line;
+    bool FileEnd = false;
+    while (!Stopped_) {
+      // A read failure ends the reading: going on could examine a stale line.
+      if (auto Failure = ReadLine(File_, Line, FileEnd)) {
+        ReadFailure_ = *std::move(Failure);
+        Aborted_ = true;
+        break;
+      }
+      if (FileEnd) break;
+      if (!HasNubaseShape(Line)) {
+        if (!AnyRecord_ && !Header(Line)) return std::move(Outcome_);
+        continue;
+      }
+      AnyRecord_ = true;
+      if (YearsOnly_) {
+        NoteYears(Line);
+      } else if (Outcome_.Layout == nullptr) {
+        Shape_.emplace_back(Line);
+        ShapeLines_.push_back(File_.LineNumber());
+        if (Shape_.size() == ShapeRecords) Replay();
+      } else {
+        Take(Line, File_.LineNumber());
+      }
+    }
+    if (Outcome_.Layout == nullptr && !Shape_.empty()) Replay();
+    return Finish();
   }
-  Outcome.States.push_back(std::get<NubaseState>(std::move(Decoded)));
-  return Step::GoOn;
-}
+
+ private:
+  // A line before the first record; false if it refuses the file.
+  bool Header(std::string_view Line) {
+    HasHeader_ = true;
+    if (const auto Kind = KindOfCaptions(Line); Kind && *Kind != TableKind::Nubase) {
+      Outcome_.Kind = NubaseReadKind::Failed;
+      Outcome_.Failure = WrongKind(*Kind, TableKind::Nubase);
+      return false;
+    }
+    if (Outcome_.Evaluation.empty()) {
+      Outcome_.Evaluation = NubaseEvaluationIn(Line).value_or("");
+      // NUBASE's own header is of comment lines.
+      Recognised_ = !Outcome_.Evaluation.empty() && Line.starts_with(CommentMark);
+      if (EvaluationYear(Outcome_.Evaluation) == Nubase2020Year)
+        Outcome_.Layout = &Nubase2020Layout;
+    }
+    if ((!Recognised_ || Outcome_.Layout == nullptr) && DocumentsNubase2020Columns(Line)) {
+      Recognised_ = true;
+      Outcome_.Layout = &Nubase2020Layout;
+    }
+    return true;
+  }
+
+  // The layout of the records held back, then each of them taken as the reading goes.
+  void Replay() {
+    Outcome_.Layout = &NubaseLayoutOfRecords(Shape_);
+    for (std::size_t I = 0; I < Shape_.size() && !Stopped_; ++I) {
+      if (YearsOnly_)
+        NoteYears(Shape_[I]);
+      else
+        Take(Shape_[I], ShapeLines_[I]);
+    }
+    Shape_.clear();
+    ShapeLines_.clear();
+  }
+
+  // A file without a header is read on for its years where another reading would stop.
+  void StopTaking() {
+    if (HasHeader_)
+      Stopped_ = true;
+    else
+      YearsOnly_ = true;
+  }
+
+  void NoteYears(std::string_view Record) {
+    if (!HasHeader_) LatestYear_ = std::max(LatestYear_, LatestYearCited(Record, *Outcome_.Layout));
+  }
+
+  bool Wanted(std::string_view Record, NuclideKey Key) const {
+    switch (Policy_.Take) {
+      case NubaseTake::UpToKey:
+        return SameKey(Key, Policy_.Key);
+      case NubaseTake::Every:
+        return true;
+      case NubaseTake::GroundStates:
+        return ColumnText(Record, Outcome_.Layout->StateIndex) ==
+               std::string_view(&GroundStateIndex, 1);
+      case NubaseTake::Nothing:
+        break;
+    }
+    return false;
+  }
+
+  // Asked of every record a reading passes: nothing is decoded that the policy does not take.
+  void Take(std::string_view Record, std::size_t LineNumber) {
+    NoteYears(Record);
+    const NuclideKey Key = NubaseKeyOf(Record);
+    const bool PastKey = Policy_.Take == NubaseTake::UpToKey && Key.A > Policy_.Key.A;
+    if (PastKey || Policy_.Take == NubaseTake::Nothing) return StopTaking();
+    if (auto Failure = Order_.Check(Key.A, LineNumber)) return OutOfOrder(*std::move(Failure));
+    if (Wanted(Record, Key)) Decode(Record, Key, LineNumber);
+  }
+
+  [[gnu::noinline]] void OutOfOrder(FailureReport Failure) {
+    Outcome_.Kind = NubaseReadKind::OutOfOrder;
+    Outcome_.Failure = std::move(Failure);
+    OutOfOrder_ = true;
+    StopTaking();
+  }
+
+  [[gnu::noinline]] void Decode(std::string_view Record, NuclideKey Key, std::size_t LineNumber) {
+    auto Decoded = DecodeNubaseRecord(Record, *Outcome_.Layout);
+    if (auto* Field = std::get_if<DamagedField>(&Decoded))
+      Outcome_.Damaged.push_back({Key, LineNumber, std::move(*Field)});
+    else
+      Outcome_.States.push_back(std::get<NubaseState>(std::move(Decoded)));
+  }
+
+  NubaseOutcome Finish() {
+    // A record out of order before the read failure (records held back for their shape) is
+    // where the reading stopped.
+    if (Aborted_ && !OutOfOrder_) {
+      Outcome_.Kind = NubaseReadKind::Aborted;
+      Outcome_.Failure = std::move(ReadFailure_);
+    }
+    if (!AnyRecord_ && !Aborted_) {
+      Outcome_.Kind = NubaseReadKind::Failed;
+      Outcome_.Failure = Recognised_ ? NoNubaseRecords() : NotATable();
+      return std::move(Outcome_);
+    }
+    // A damaged record spoils every state of its nuclide, those read before it too.
+    std::erase_if(Outcome_.States, [this](const NubaseState& State) {
+      return std::any_of(
+          Outcome_.Damaged.begin(), Outcome_.Damaged.end(),
+          [&State](const DamagedRecord& Damaged) { return SameKey(Damaged.Key, State.Key); });
+    });
+    if (!HasHeader_ && !Aborted_ && LatestYear_ > 0)
+      Outcome_.Evaluation = std::string(HeaderlessName) + std::to_string(LatestYear_);
+    if (Aborted_ || OutOfOrder_) return std::move(Outcome_);
+    if (!Outcome_.Damaged.empty())
+      Outcome_.Kind = NubaseReadKind::Damaged;
+    else
+      Outcome_.Kind = Outcome_.States.empty() ? NubaseReadKind::NotFound : NubaseReadKind::Found;
+    return std::move(Outcome_);
+  }
+
+  TextFile& File_;
+  const NubasePolicy Policy_;
+  NubaseOutcome Outcome_;
+  AOrder Order_;
+  bool AnyRecord_ = false, HasHeader_ = false, Recognised_ = false;
+  bool Stopped_ = false, YearsOnly_ = false, Aborted_ = false, OutOfOrder_ = false;
+  int LatestYear_ = 0;
+  FailureReport ReadFailure_;
+  // The first records of a file whose header does not decide the layout, held back.
+  std::vector<std::string> Shape_;
+  std::vector<std::size_t> ShapeLines_;
+};
 
 }  // namespace
 
@@ -78,36 +209,26 @@ std::optional<std::string> NubaseEvaluationIn(std::string_view Line) {
   return std::nullopt;
 }
 
+NubaseOutcome ReadNubase(TextFile& File, NubasePolicy Policy) {
+  return NubaseReader(File, Policy).Read();
+}
+
 OrFailure<std::string> ReadNubaseEvaluation(TextFile& File) {
-  std::string_view Line;
-  bool FileEnd = false;
-  for (;;) {
-    if (auto Failure = ReadLine(File, Line, FileEnd)) return *std::move(Failure);
-    if (FileEnd || IsNubaseRecord(Line)) return std::string();
-    if (auto Name = NubaseEvaluationIn(Line)) return *std::move(Name);
-  }
+  NubaseOutcome Outcome = ReadNubase(File, {NubaseTake::Nothing, {}});
+  if (Outcome.Kind == NubaseReadKind::Aborted) return std::move(Outcome.Failure);
+  return std::move(Outcome.Evaluation);
 }
 
 NubaseOutcome FindNubaseStates(NuclideKey Key, TextFile& File) {
-  return ScanRecords(File,
-                     [Key](std::string_view Line, std::size_t LineNumber, NubaseOutcome& Outcome) {
-                       const NuclideKey Record = NubaseKeyOf(Line);
-                       if (Record.A > Key.A) return Step::Stop;
-                       if (Record.A != Key.A || Record.Z != Key.Z) return Step::GoOn;
-                       return Take(Line, LineNumber, Outcome);
-                     });
+  return ReadNubase(File, {NubaseTake::UpToKey, Key});
 }
 
 NubaseOutcome ReadNubaseRecords(TextFile& File) {
-  return ScanRecords(File, Take);
+  return ReadNubase(File, {NubaseTake::Every, {}});
 }
 
 NubaseOutcome ReadNubaseGroundStates(TextFile& File) {
-  return ScanRecords(File,
-                     [](std::string_view Line, std::size_t LineNumber, NubaseOutcome& Outcome) {
-                       if (ColumnText(Line, NubaseStateIndexColumns) != "0") return Step::GoOn;
-                       return Take(Line, LineNumber, Outcome);
-                     });
+  return ReadNubase(File, {NubaseTake::GroundStates, {}});
 }
 
 }  // namespace velkora

@@ -9,6 +9,7 @@
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
+#include "nubase/NubaseLayout.h"
 #include "nubase/NubaseRecord.h"
 #include "numeric/FailureReport.h"
 
@@ -17,19 +18,21 @@ namespace velkora {
 // The NUBASE file beside the program.
 inline constexpr std::string_view NubaseTableName = "NubaseTable.dat";
 
-// A file in which no line reads as a NUBASE record; its number is one that no platform failure
-// has.
+// A file whose header is NUBASE's (it names the evaluation, or documents 2020's columns) but
+// that holds no record; its number is one that no platform failure has. A file with neither is
+// NotATable(), and one of another kind's captions WrongKind().
 inline constexpr std::int32_t NoNubaseRecordsNumber = 1004;
 inline FailureReport NoNubaseRecords() {
   return {NoNubaseRecordsNumber, "no nuclide records"};
 }
 
 enum class NubaseReadKind {
-  Found,     // at least one state
-  NotFound,  // the file has records, none of the nuclide
-  Damaged,   // a record that was wanted holds a damaged field
-  Failed,    // no line of the file is a record
-  Aborted,   // ReadLine could not read the file; the scan stopped there
+  Found,       // at least one state
+  NotFound,    // the file has records, none taken (none of the nuclide)
+  Damaged,     // records taken were damaged (every one in Damaged); the rest were read on
+  OutOfOrder,  // a record's A broke the order of A (Failure names it); the reading stopped there
+  Failed,      // the file is refused: another kind of table, no table, or no record
+  Aborted,     // ReadLine could not read the file; the reading stopped there
 };
 
 struct DamagedRecord {
@@ -38,29 +41,54 @@ struct DamagedRecord {
   DamagedField Field;
 };
 
+// What a reading takes of the records.
+enum class NubaseTake {
+  UpToKey,       // the states of one nuclide; the reading stops at the first record past its A
+  Every,         // every record
+  GroundStates,  // the ground states (state index 0); the others are passed over undecoded
+  Nothing,       // no record: the file's edition only
+};
+
+struct NubasePolicy {
+  NubaseTake Take = NubaseTake::Every;
+  NuclideKey Key;  // UpToKey
+};
+
 struct NubaseOutcome {
   NubaseReadKind Kind = NubaseReadKind::NotFound;
-  std::string Evaluation;           // "Nubase2020", as the header names it; empty if it does not
-  std::vector<NubaseState> States;  // in file order; after a failure, those read before it
-  std::optional<DamagedRecord> Damaged;  // Damaged
-  FailureReport Failure;                 // Failed, Aborted
+  // The edition: "Nubase2020" as the header names it; for a file without a header (its first
+  // line is a record) "NUBASE" and the latest year its records cite, "NUBASE2016"; empty if
+  // neither names one, or the reading did not get to the end of a file without a header.
+  std::string Evaluation;
+  const NubaseLayout* Layout = nullptr;  // the records' layout, once one was read
+  // The states taken, in file order, but for every state of a nuclide with a damaged record;
+  // after OutOfOrder or Aborted, those taken before the reading stopped.
+  std::vector<NubaseState> States;
+  std::vector<DamagedRecord> Damaged;  // every damaged record taken, in file order
+  FailureReport Failure;               // OutOfOrder, Failed, Aborted
 };
 
 // The first "Nubase" or "NUBASE" that a year follows, with the year: "Nubase2020".
 std::optional<std::string> NubaseEvaluationIn(std::string_view Line);
 
-// The evaluation that the header names before the first record; empty if it names none.
+// Reads a NUBASE file of any published layout in one pass, taking of its records what Policy
+// says. The lines before the first record are its header: one that holds another kind's column
+// captions refuses the file, and one that names Nubase2020 or documents its columns decides the
+// layout; without that, the first records' shape does. A damaged record spoils its own nuclide
+// only, and the first record out of A order ends the reading. Only the records taken are
+// decoded; a file without a header is read to its end for its latest year.
+NubaseOutcome ReadNubase(TextFile& File, NubasePolicy Policy);
+
+// The edition (see NubaseOutcome::Evaluation); the failure of a file that cannot be read.
 OrFailure<std::string> ReadNubaseEvaluation(TextFile& File);
 
-// Every state of (Z, A), in file order, read in one pass; the file is sorted by A, so the scan
-// stops at the first record with a larger A. Only the nuclide's own records are decoded.
+// Every state of (Z, A), in file order: ReadNubase's UpToKey.
 NubaseOutcome FindNubaseStates(NuclideKey Key, TextFile& File);
 
-// Every record of the file, in one pass; the first damaged record ends it.
+// Every record of the file: ReadNubase's Every.
 NubaseOutcome ReadNubaseRecords(TextFile& File);
 
-// Every ground state of the file (state index 0), in one pass, as ReadNubaseRecords reads them;
-// the other states are passed over undecoded.
+// Every ground state of the file: ReadNubase's GroundStates.
 NubaseOutcome ReadNubaseGroundStates(TextFile& File);
 
 }  // namespace velkora

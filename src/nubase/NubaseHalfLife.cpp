@@ -88,7 +88,10 @@ std::optional<NubaseTime> ReadTimeLimit(std::string_view Text) {
 HalfLifeKind KindOf(std::string_view ValueText) {
   if (ValueText.empty()) return HalfLifeKind::Blank;
   if (ValueText == StableText) return HalfLifeKind::Stable;
-  if (ValueText == ParticleUnstableText) return HalfLifeKind::ParticleUnstable;
+  // "p-unst#": particle unstable from systematics (the older layouts).
+  if (ValueText == ParticleUnstableText || (ValueText.starts_with(ParticleUnstableText) &&
+                                            ValueText.substr(ParticleUnstableText.size()) == "#"))
+    return HalfLifeKind::ParticleUnstable;
   return HalfLifeKind::Timed;
 }
 

@@ -115,6 +115,7 @@ std::string HalfLifeText(const NubaseHalfLife& HalfLife) {
 }
 
 bool HalfLifeEstimated(const NubaseHalfLife& HalfLife) {
+  if (HalfLife.Kind == HalfLifeKind::ParticleUnstable) return HalfLife.ValueText.ends_with('#');
   return HalfLife.Value && HalfLife.Value->Estimated;
 }
 

@@ -43,13 +43,14 @@ std::optional<double> HalfLifeSeconds(double Value, std::string_view Unit);
 enum class HalfLifeKind {
   Blank,
   Stable,            // "stbl"
-  ParticleUnstable,  // "p-unst"
+  ParticleUnstable,  // "p-unst", or "p-unst#" from systematics
   Timed,             // a number, or a limit, with its unit
 };
 
 struct NubaseHalfLife {
   HalfLifeKind Kind = HalfLifeKind::Blank;
-  // As printed, blanks at both ends removed: "12.32", ">5", "30#", "stbl"; "y"; "0.02", ">260ns".
+  // As printed, blanks at both ends removed: "12.32", ">5", "30#", "stbl", "p-unst#"; "y"; "0.02",
+  // ">260ns".
   std::string ValueText, Unit, UncertaintyText;
   std::optional<NubaseTime> Value;  // Timed
   // A plain number, in the value's unit, and in seconds where the half-life has a value.

@@ -140,11 +140,14 @@ bool NubasePanel::Show(NuclideKey Key, std::string_view MassEvaluation) {
     case NubaseReadKind::NotFound:
       ShowStatus(NuclideName(Key.Z, Key.A).value_or("The nuclide") + " is not in " + File, false);
       return false;
-    case NubaseReadKind::Damaged:
-      ShowStatus(File + ", line " + std::to_string(Outcome.Damaged->LineNumber) + ": " +
-                     DamagedRecordMessage(Outcome.Damaged->Key, Outcome.Damaged->Field),
+    case NubaseReadKind::Damaged: {
+      const DamagedRecord& First = Outcome.Damaged.front();
+      ShowStatus(File + ", line " + std::to_string(First.LineNumber) + ": " +
+                     DamagedRecordMessage(First.Key, First.Field),
                  true);
       return false;
+    }
+    case NubaseReadKind::OutOfOrder:
     case NubaseReadKind::Failed:
     case NubaseReadKind::Aborted:
       ShowStatus(File + ": " + Outcome.Failure.Description, true);

@@ -248,19 +248,18 @@ TEST(ChartDataTest, AnUnreadableTableIsAnErrorAndTheOthersAreStillRead) {
   EXPECT_TRUE(Nuclide(Data, 26, 56)->Reactions[NeutronSeparation]);
 }
 
-TEST(ChartDataTest, ADamagedNubaseRecordEndsTheReadingThere) {
+TEST(ChartDataTest, ADamagedNubaseRecordLosesItsOwnNuclideOnly) {
   ChartTables Tables;
   const std::size_t Line = Tables.Replace("NubaseTable.dat", "81.9   as", "8l.9   as");  // 8Be
   const ChartData Data = Tables.Read();
   ASSERT_EQ(Data.Problems.size(), 1u);
-  EXPECT_EQ(
-      Data.Problems[0].Text,
-      "NubaseTable.dat, line " + std::to_string(Line) +
-          ": The record of Z = 4, A = 8 is damaged: half-life \"8l.9\"; the rest is left out");
+  EXPECT_EQ(Data.Problems[0].Text,
+            "NubaseTable.dat, line " + std::to_string(Line) +
+                ": The record of Z = 4, A = 8 is damaged: half-life \"8l.9\"");
   EXPECT_TRUE(Data.Problems[0].Error);
   EXPECT_EQ(Nuclide(Data, 4, 7)->Decay, DecayClass::BetaPlus);  // read before it
   EXPECT_FALSE(Nuclide(Data, 4, 8)->InNubase);
-  EXPECT_FALSE(Nuclide(Data, 26, 56)->InNubase);
+  EXPECT_TRUE(Nuclide(Data, 26, 56)->InNubase);  // and after it
 }
 
 TEST(ChartDataTest, DamagedRecordsLoseTheirOwnValuesOnly) {

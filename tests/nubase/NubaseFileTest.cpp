@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "masstable/TableKinds.h"
 #include "masstable/TestDoubles.h"
 #include "platform/SystemFileInput.h"
 
@@ -140,11 +141,29 @@ NubaseOutcome ReadScripted(const ScriptedTable& Table) {
 
 TEST(FindNubaseStatesTest, StopsAtTheFirstLargerMassNumber) {
   ScriptedTable Table;
-  Table.Lines = {FixtureRecord("3H"), FixtureRecord("3Li"), FixtureRecord("8Be", 'j'), "unread"};
-  Table.FailingRead = 3;  // reading on would fail
+  Table.Lines = {"# Nubase2020", FixtureRecord("3H"), FixtureRecord("3Li"),
+                 FixtureRecord("8Be", 'j'), "unread"};
+  Table.FailingRead = 4;  // reading on would fail
   const NubaseOutcome Outcome = FindScripted(Table, {2, 3});
   EXPECT_EQ(Outcome.Kind, NubaseReadKind::NotFound);
   EXPECT_EQ(FindScripted(Table, {3, 3}).Kind, NubaseReadKind::Found);
+}
+
+// Without a header the edition is the latest year the records cite: the whole file is read, the
+// records past the nuclide for their years only.
+TEST(FindNubaseStatesTest, WithoutAHeaderReadsOnForTheYearsOnly) {
+  ScriptedTable Table;
+  std::string Damaged = FixtureRecord("8Be", 'j');
+  Damaged.replace(Damaged.find("32436.0"), 7, "3243G.0");
+  Table.Lines = {FixtureRecord("3H"), FixtureRecord("3Li"), Damaged, FixtureRecord("90Nb")};
+  NubaseOutcome Outcome = FindScripted(Table, {3, 3});
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  EXPECT_TRUE(Outcome.Damaged.empty());         // past the nuclide: not decoded
+  EXPECT_EQ(Outcome.Evaluation, "NUBASE2020");  // 90Nb's ENSDF year, 20
+  Table.FailingRead = 3;
+  Outcome = FindScripted(Table, {3, 3});
+  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.Evaluation, "");
 }
 
 TEST(FindNubaseStatesTest, AReadFailureAbortsTheScan) {
@@ -181,20 +200,24 @@ TEST(FindNubaseStatesTest, ADamagedRecordOfTheNuclideIsReported) {
   Table.Lines = {FixtureRecord("99Tc"), Damaged, FixtureRecord("111Xe")};
   const NubaseOutcome Outcome = FindScripted(Table, {43, 99});
   EXPECT_EQ(Outcome.Kind, NubaseReadKind::Damaged);
-  ASSERT_TRUE(Outcome.Damaged);
-  EXPECT_EQ(Outcome.Damaged->LineNumber, 2u);
-  EXPECT_EQ(DamagedRecordMessage(Outcome.Damaged->Key, Outcome.Damaged->Field),
+  ASSERT_EQ(Outcome.Damaged.size(), 1u);
+  EXPECT_EQ(Outcome.Damaged[0].LineNumber, 2u);
+  EXPECT_EQ(DamagedRecordMessage(Outcome.Damaged[0].Key, Outcome.Damaged[0].Field),
             "The record of Z = 43, A = 99 is damaged: half-life \"6.OO66\"");
-  EXPECT_EQ(Names(Outcome), std::vector<std::string>{"99Tc"});
+  // The nuclide's state read before the damaged record is dropped too.
+  EXPECT_EQ(Names(Outcome), std::vector<std::string>{});
 
-  // Another nuclide's damage is not looked at; reading every record meets it.
+  // Another nuclide's damage is not looked at; reading every record meets it and reads on.
   EXPECT_EQ(FindScripted(Table, {54, 111}).Kind, NubaseReadKind::Found);
-  EXPECT_EQ(ReadScripted(Table).Kind, NubaseReadKind::Damaged);
+  const NubaseOutcome Every = ReadScripted(Table);
+  EXPECT_EQ(Every.Kind, NubaseReadKind::Damaged);
+  EXPECT_EQ(Names(Every), std::vector<std::string>{"111Xe"});
 }
 
 struct NoRecordsCase {
   const char* Name;
   std::vector<std::string> Lines;
+  FailureReport Failure;
   friend void PrintTo(const NoRecordsCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
@@ -205,7 +228,7 @@ TEST_P(NoRecordsTest, IsAFailureNotAnAbsence) {
   Table.Lines = GetParam().Lines;
   for (const NubaseOutcome& Outcome : {FindScripted(Table, {1, 3}), ReadScripted(Table)}) {
     EXPECT_EQ(Outcome.Kind, NubaseReadKind::Failed);
-    EXPECT_EQ(Outcome.Failure, NoNubaseRecords());
+    EXPECT_EQ(Outcome.Failure, GetParam().Failure);
     EXPECT_TRUE(Outcome.States.empty());
   }
 }
@@ -214,11 +237,13 @@ TEST_P(NoRecordsTest, IsAFailureNotAnAbsence) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoRecordsTest,
     testing::Values(
-        NoRecordsCase{"Empty", {}},
-        NoRecordsCase{"OnlyTheHeader", {"# Nubase2020 citation", "#     column   quantity"}},
+        NoRecordsCase{"Empty", {}, NotATable()},
+        // NUBASE's own header, without a record.
+        NoRecordsCase{"OnlyTheHeader", {"# Nubase2020 citation", "#     column   quantity"}, NoNubaseRecords()},
+        NoRecordsCase{"Only2020Columns", {"#    120:209   BR            a90      Decay Modes"}, NoNubaseRecords()},
         // The 2020 mass table's first record: not NUBASE's columns.
-        NoRecordsCase{"MassTable", {"0  1    1    0    1  n         8071.31806     0.00044      0.0         0.0      B-    782.3470     0.0004    1 008664.91590     0.00049"}},
-        NoRecordsCase{"ShortLines", {"001", "001 000", ""}}),
+        NoRecordsCase{"MassTable", {"0  1    1    0    1  n         8071.31806     0.00044      0.0         0.0      B-    782.3470     0.0004    1 008664.91590     0.00049"}, NotATable()},
+        NoRecordsCase{"ShortLines", {"001", "001 000", ""}, NotATable()}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 

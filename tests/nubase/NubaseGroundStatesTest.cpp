@@ -2,6 +2,7 @@
 // Reading only the ground states of a NUBASE file: the other states are passed over undecoded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -51,7 +52,7 @@ TEST(NubaseGroundStatesTest, TheGroundStatesOfEveryRecordInFileOrder) {
   EXPECT_EQ(Ground.States.front().HalfLife.ValueText, All.States.front().HalfLife.ValueText);
 }
 
-TEST(NubaseGroundStatesTest, OnlyADamagedGroundStateEndsTheReading) {
+TEST(NubaseGroundStatesTest, OnlyADamagedGroundStateLosesItsNuclide) {
   std::string Text = FixtureText();
   // The isomer 99mTc with a letter in its half-life: not decoded, so not damaged.
   const std::size_t Isomer = Text.find("099 0431");
@@ -63,13 +64,16 @@ TEST(NubaseGroundStatesTest, OnlyADamagedGroundStateEndsTheReading) {
 
   const std::size_t Ground = Text.find("099 0430");
   Text.replace(Text.find("211.1", Ground), 5, "2l1.1");
-  const NubaseOutcome Stopped = ReadText(Text, ReadNubaseGroundStates);
-  EXPECT_EQ(Stopped.Kind, NubaseReadKind::Damaged);
-  ASSERT_TRUE(Stopped.Damaged);
-  EXPECT_EQ(Stopped.Damaged->Key.Z, 43);
-  EXPECT_EQ(Stopped.Damaged->Field.Text, "2l1.1");
-  ASSERT_FALSE(Stopped.States.empty());
-  EXPECT_EQ(NubaseDisplayName(Stopped.States.back()), "90Pd");  // the ground state before it
+  const NubaseOutcome Damaged = ReadText(Text, ReadNubaseGroundStates);
+  EXPECT_EQ(Damaged.Kind, NubaseReadKind::Damaged);
+  ASSERT_EQ(Damaged.Damaged.size(), 1u);
+  EXPECT_EQ(Damaged.Damaged[0].Key.Z, 43);
+  EXPECT_EQ(Damaged.Damaged[0].Field.Text, "2l1.1");
+  const std::vector<std::string> Shown = Names(Damaged);
+  EXPECT_EQ(std::count(Shown.begin(), Shown.end(), "99Tc"), 0);
+  EXPECT_EQ(std::count(Shown.begin(), Shown.end(), "90Pd"), 1);   // before it
+  EXPECT_EQ(std::count(Shown.begin(), Shown.end(), "235Np"), 1);  // and after it
+  EXPECT_EQ(Shown.size(), Names(Passed).size() - 1);
 }
 
 }  // namespace
