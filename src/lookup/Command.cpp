@@ -256,8 +256,13 @@ class Answering {
       Result.Energies = Energies.Values;
       if (Options_.All) Result.Query = NuclideName(Result.A, Result.Quantities.Symbol);
       if (Nubase_) {
-        Result.Nubase = Nubase_->Find({Record->Z, Record->A}, "");
-        Result.OtherStates = Nubase_->OtherStates({Record->Z, Record->A});
+        // A NUBASE record that cannot be read spoils NUBASE's part of its nuclide only.
+        if (const auto Problem = Nubase_->ProblemOf({Record->Z, Record->A})) {
+          Unanswerable(*Problem);
+        } else {
+          Result.Nubase = Nubase_->Find({Record->Z, Record->A}, "");
+          Result.OtherStates = Nubase_->OtherStates({Record->Z, Record->A});
+        }
       }
     } else if (Found.What == Answer::Kind::NotFound &&
                Masses_.SearchReachesOutOfOrder({Found.Z, Found.A})) {
@@ -279,6 +284,10 @@ class Answering {
   // A state other than the ground state is NUBASE's alone: found when its file lists it.
   bool ReportState(LookupResult& Result) {
     const NuclideKey Key{Result.Z, Result.A};
+    if (const auto Problem = Nubase_ ? Nubase_->ProblemOf(Key) : std::nullopt) {
+      Unanswerable(*Problem);
+      return true;
+    }
     Result.Nubase = Nubase_ ? Nubase_->Find(Key, Result.State) : nullptr;
     if (Result.Nubase == nullptr) {
       Result.What = Answer::Kind::NotFound;

@@ -12,6 +12,7 @@
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
+#include "nubase/NubaseFile.h"
 #include "nubase/NubaseRecord.h"
 #include "numeric/FailureReport.h"
 
@@ -20,13 +21,12 @@ namespace velkora {
 // The name the window reads NUBASE's file by, beside the program.
 inline constexpr std::string_view NubaseFileName = "NubaseTable.dat";
 
-// A record that cannot be read makes the whole file unreadable: the reader stops there.
-inline constexpr std::int32_t DamagedNubaseRecordNumber = 1005;
-
 // Every state of a NUBASE file, read whole, by nuclide.
 class NubaseTable {
  public:
-  NubaseTable(std::string Path, std::string Evaluation, std::vector<NubaseState> States);
+  // Outcome: a reading of every record; its damaged records and the record out of order that
+  // ended it, if any, stay to be named for the nuclides they spoil.
+  NubaseTable(std::string Path, NubaseOutcome Outcome);
 
   const std::string& Path() const { return Path_; }
   const std::string& Evaluation() const { return Evaluation_; }
@@ -37,18 +37,27 @@ class NubaseTable {
   // The states of Key other than the ground state, in file order.
   std::vector<const NubaseState*> OtherStates(NuclideKey Key) const;
 
+  // Why the file cannot tell the states of Key, as the window's search would find: a damaged
+  // record of the nuclide ("PATH: line 41: The record of Z = 26, A = 56 is damaged: half-life
+  // "1x""), or the record out of order that the search would reach before deciding. None when
+  // the file tells them (or tells that it has none).
+  std::optional<std::string> ProblemOf(NuclideKey Key) const;
+
  private:
   std::string Path_;
   std::string Evaluation_;
   std::vector<NubaseState> States_;
+  std::map<std::pair<std::int16_t, std::int16_t>, std::string> DamageByKey_;  // the first
+  std::optional<FailureReport> OutOfOrder_;
+  std::int16_t LastA_ = 0;  // of the records before the one out of order
   // (Z, A, letter), the ground state's letter empty; the first state of a key in file order.
   std::map<std::tuple<std::int16_t, std::int16_t, std::string>, std::size_t> ByState_;
   std::map<std::pair<std::int16_t, std::int16_t>, std::vector<std::size_t>> OthersByKey_;
 };
 
-// The NUBASE file at Path, read in one pass. A file with no record, one that cannot be read to
-// its end, or one with a damaged record fails: "line 41: The record of Z = 26, A = 56 is
-// damaged: half-life "1x"".
+// The NUBASE file at Path, read in one pass. A file with no record, of another kind or none, or
+// one that cannot be read to its end fails; a damaged record or one out of order spoils only the
+// nuclides it must (ProblemOf).
 OrFailure<NubaseTable> ReadNubaseTable(FileInput& Files, const std::string& Path);
 
 }  // namespace velkora

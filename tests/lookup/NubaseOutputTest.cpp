@@ -132,14 +132,34 @@ std::string Damaged(std::string Line, const std::string& From, const std::string
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableNubaseTest,
     testing::Values(
-        // Any record, not only one asked for: the reader stops at it.
-        UnreadableCase{"DamagedRecord",
-                       {Header, Iron, Damaged(TantalumN, "   59     ms", "   5x9    ms")},
-                       -1,
-                       "1005 line 3: The record of Z = 73, A = 178 is damaged: half-life \"5x9\""},
         UnreadableCase{"NoRecords", {Header, "#----"}, -1, "1004 no nuclide records"},
         UnreadableCase{"ReadFailure", {Header, Iron, Tantalum}, 2, "57 Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
+
+TEST(NubaseTableTest, ADamagedRecordSpoilsEveryStateOfItsNuclideAndNothingElse) {
+  const auto Read = velkora::Read(
+      {Header, Iron, Tantalum, TantalumM, Damaged(TantalumN, "   59     ms", "   5x9    ms")});
+  ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
+  const NubaseTable& Table = std::get<NubaseTable>(Read);
+  EXPECT_EQ(Table.ProblemOf({73, 178}).value_or(""),
+            "/t/NubaseTable.dat: line 5: The record of Z = 73, A = 178 is damaged: half-life "
+            "\"5x9\"");
+  EXPECT_EQ(Table.Find({73, 178}, ""), nullptr);
+  EXPECT_EQ(Table.OtherStates({73, 178}).size(), 0u);
+  EXPECT_EQ(Table.ProblemOf({26, 56}), std::nullopt);
+  EXPECT_NE(Table.Find({26, 56}, ""), nullptr);
+}
+
+TEST(NubaseTableTest, ARecordOutOfOrderSpoilsWhatASearchWouldReachItFor) {
+  const auto Read = velkora::Read({Header, Tantalum, Iron});
+  ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
+  const NubaseTable& Table = std::get<NubaseTable>(Read);
+  const std::string Cut = "/t/NubaseTable.dat: line 3: A = 56 after A = 178: records out of order";
+  EXPECT_EQ(Table.ProblemOf({73, 178}), std::nullopt);  // read before it
+  EXPECT_EQ(Table.ProblemOf({26, 56}), std::nullopt);   // a search stops at A = 178
+  EXPECT_EQ(Table.ProblemOf({73, 179}).value_or(""), Cut);
+  EXPECT_EQ(Table.ProblemOf({92, 238}).value_or(""), Cut);
+}
 
 TEST(NubaseTableTest, AFileThatCannotBeOpenedFailsWithItsReport) {
   ScriptedFileInput Files;

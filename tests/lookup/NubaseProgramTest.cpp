@@ -722,14 +722,22 @@ INSTANTIATE_TEST_SUITE_P(
                   Source::Folder,
                   {"56Fe"},
                   {2, "velkora-lookup: DIR/NubaseTable.dat: Path/File access error\n", "", ""}},
-        // Any damaged record, not only one of a nuclide asked for.
+        // A damaged record spoils NUBASE's part of its own nuclide, every state of it, and
+        // nothing else: the masses still answer.
         FaultCase{"DamagedRecord",
                   Source::Damaged,
-                  {"3H"},
+                  {"3H", "56Fe", "56iFe", "99mTc"},
                   {2,
                    "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
+                   "damaged: mass excess \"-6O607.16\"\n"
+                   "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
                    "damaged: mass excess \"-6O607.16\"\n",
-                   "", ""}},
+                   HalfLives,
+                   R"([["3H",true,"12.32 y",0],["56Fe",true,null,0],["99mTc",true,"6.0066 h",0]])"}},
+        FaultCase{"DamagedRecordNotAsked",
+                  Source::Damaged,
+                  {"3H"},
+                  {0, "", HalfLives, R"([["3H",true,"12.32 y",0]])"}},
         FaultCase{"NoRecords",
                   Source::NoRecords,
                   {"56Fe"},
