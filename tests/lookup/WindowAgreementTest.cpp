@@ -18,6 +18,7 @@ namespace velkora {
 namespace {
 
 using testing_support::Finished;
+using testing_support::ProgramIn;
 using testing_support::Recorder;
 using testing_support::RunProgram;
 using testing_support::Split;
@@ -217,6 +218,102 @@ TEST(WindowAgreementTest, OnATableOutOfOrderBothAnswerWhatTheSearchDecidesBefore
         EXPECT_EQ(Text.Out, "") << Key;
         break;
     }
+  }
+}
+
+// A program directory holding Masses as the mass table and the shipped tables of the panels, or
+// Nubase in place of NUBASE's.
+void PlaceWithPanels(const std::string& Masses, const TemporaryDirectory& Directory,
+                     const std::string& Nubase = VELKORA_SHIPPED_NUBASE) {
+  PlaceBesideReactionTables(Masses, Directory);
+  std::filesystem::copy_file(Nubase, Directory.Path() + "/NubaseTable.dat");
+}
+
+// The tables whose headings the window draws red after loading, and those the command warns of,
+// in the window's order: ReactionTable1.dat, ReactionTable2.dat, NubaseTable.dat.
+struct MixedEditions {
+  bool Energies = false, Nubase = false;
+  friend bool operator==(const MixedEditions&, const MixedEditions&) = default;
+  friend std::ostream& operator<<(std::ostream& Out, const MixedEditions& M) {
+    return Out << "energies " << M.Energies << ", nubase " << M.Nubase;
+  }
+};
+
+MixedEditions InWindow(const std::string& Directory) {
+  Recorder Window;
+  SystemFileInput Files(Directory);
+  Form1 Form({Window, Window, Window, Window, Files});
+  Form.WindowLoading();
+  return {Window.Colours[{ControlName::lblEnergies, 0}] == Red,
+          Window.Colours[{ControlName::lblNubase, 0}] == Red};
+}
+
+MixedEditions InCommand(const std::string& Directory) {
+  const Finished Run = RunProgram({ProgramIn(VELKORA_LOOKUP, Directory), {"56Fe"}, "", {}});
+  const auto Warned = [&Run](const std::string& Table) {
+    return Run.Err.find(", " + Table + " is ") != std::string::npos;
+  };
+  return {Warned("ReactionTable1.dat") || Warned("ReactionTable2.dat"), Warned("NubaseTable.dat")};
+}
+
+struct EditionsCase {
+  std::string Name;
+  std::string Masses, Nubase;
+  MixedEditions Expected;
+};
+
+class EditionsAgreementTest : public testing::TestWithParam<EditionsCase> {};
+
+// Whichever line of a file names its edition, and whatever the edition, the window and the
+// command warn of the same tables.
+TEST_P(EditionsAgreementTest, WindowAndCommandWarnOfTheSameTables) {
+  TemporaryDirectory Program;
+  PlaceWithPanels(GetParam().Masses, Program, GetParam().Nubase);
+  EXPECT_EQ(InWindow(Program.Path()), GetParam().Expected);
+  EXPECT_EQ(InCommand(Program.Path()), GetParam().Expected);
+}
+
+const std::string Editions = VELKORA_EDITIONS_DIR;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditionsAgreementTest,
+    testing::Values(
+        EditionsCase{"Shipped", VELKORA_SHIPPED_TABLE, VELKORA_SHIPPED_NUBASE, {false, false}},
+        // The demonstration table names AME2016 in a comment line.
+        EditionsCase{
+            "DemonstrationTable", VELKORA_DEMO_TABLE, VELKORA_SHIPPED_NUBASE, {true, true}},
+        // Neither names its evaluation: one by its date, the other by its latest year.
+        EditionsCase{"Of1983", Editions + "/mass.mas83", VELKORA_SHIPPED_NUBASE, {true, true}},
+        EditionsCase{
+            "NubaseOf2016", VELKORA_SHIPPED_TABLE, Editions + "/nubase2016.txt", {false, true}}),
+    [](const auto& Info) { return Info.param.Name; });
+
+TEST(WindowAgreementTest, ADamagedNubaseRecordIsNamedForItsNuclideAlone) {
+  TemporaryDirectory Tables;
+  PlaceWithPanels(VELKORA_SHIPPED_TABLE, Tables, Fixtures + "/nubase/damaged.dat");
+  const std::string& Directory = Tables.Path();
+  const std::string Program = ProgramIn(VELKORA_LOOKUP, Directory);
+  const std::string Damage =
+      "line 4: The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.16\"";
+  // Both show the masses and name the damage for Fe-56, and say nothing of it for Tc-99.
+  for (const auto& [Z, A, Damaged] : {std::tuple{26, 56, true}, std::tuple{43, 99, false}}) {
+    Recorder Window;
+    SystemFileInput Files(Directory);
+    Form1 Form({Window, Window, Window, Window, Files});
+    Form.WindowLoading();
+    Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Z);
+    Window.Texts[{ControlName::txtA, 0}] = std::to_string(A);
+    Form.FindButtonPressed();
+    const std::string Status = Window.Texts[{ControlName::lblNubaseStatus, 0}];
+    const std::string Key = std::to_string(Z) + "," + std::to_string(A);
+    const Finished Run = RunProgram({Program, {Key}, "", {}});
+    EXPECT_NE((Window.Texts[{ControlName::txtValue, 0}]), "") << Key;
+    EXPECT_EQ(Status == "NubaseTable.dat, " + Damage, Damaged) << Status;
+    EXPECT_EQ(Run.Err == "velkora-lookup: " + Directory + "/NubaseTable.dat: " + Damage + "\n",
+              Damaged)
+        << Run.Err;
+    EXPECT_EQ(Run.Status, Damaged ? 2 : 0) << Key;
+    EXPECT_NE(Run.Out.find("Mass excess"), std::string::npos) << Key;
   }
 }
 
