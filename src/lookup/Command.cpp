@@ -439,12 +439,15 @@ the neutron. A NUCLIDE of - reads more of them from standard input, one per line
   -h, --help           print this help and exit
   -V, --version        print the version and exit
 
-A reaction or NUBASE file missing beside the program is warned of, and its values are left
-empty. Files whose headers name different evaluations are warned of.
+The files of every evaluation since 1983 are read in their own layouts (NUBASE's since 1997);
+a file given as another kind of table is refused, naming what it is. A reaction or NUBASE file
+missing beside the program is warned of, and its values are left empty. Files of different
+evaluations are warned of.
 
 Exit status: 0 when every NUCLIDE was found, 1 when any was not found or named no nuclide,
-2 for a usage error, a file that cannot be read, a damaged NUBASE record or a damaged record of
-a NUCLIDE asked for.
+2 for a usage error, a file that cannot be read or is not the table it is given as, or a
+NUCLIDE whose record is damaged or lies past a record out of order; the other NUCLIDEs are
+still answered.
 )";
 }
 
