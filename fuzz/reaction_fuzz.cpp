@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Decodes arbitrary lines as records of either reaction-energy table (the first byte's low bit
-// picks the file: odd the first, even the second): a result has six finite values, names a
+// picks the file, odd the first and even the second; its next two bits the layout, the one the
+// line's fields tell, the earlier or 2020's): a result has six finite values, names a
 // damaged field of one of the file's energies that the line holds, or is an overflow. The line's
 // evaluation name, if any, is one it spells.
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 #include "masstable/Evaluations.h"
+#include "masstable/ReactionTable.h"
 #include "quantities/ReactionEnergies.h"
 
 namespace {
@@ -30,6 +32,18 @@ void CheckEvaluation(std::string_view Line) {
     std::abort();
 }
 
+velkora::DecodedReactions Decode(std::uint8_t Selector, std::string_view Line,
+                                 velkora::ReactionPart Part) {
+  switch (Selector / 2 % 4) {
+    case 1:
+      return velkora::DecodeReactionRecord(Line, Part, velkora::EarlierReactionLayout);
+    case 2:
+      return velkora::DecodeReactionRecord(Line, Part, velkora::ReactionLayout2020);
+    default:
+      return velkora::DecodeReactionRecord(Line, Part);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -37,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const auto Part = Data[0] % 2 == 1 ? velkora::ReactionPart::First : velkora::ReactionPart::Second;
   const std::string_view Line(reinterpret_cast<const char*>(Data) + 1, Size - 1);
   CheckEvaluation(Line);
-  const auto Result = velkora::DecodeReactionRecord(Line, Part);
+  const auto Result = Decode(Data[0], Line, Part);
   if (const auto* Failure = std::get_if<velkora::FailureReport>(&Result)) {
     if (*Failure != velkora::OverflowFailure()) std::abort();
     return 0;

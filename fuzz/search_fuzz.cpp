@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Searches arbitrary table files for a key: the outcome is consistent with the file's bytes
-// and a file that reads without error never stops the scan with a read failure.
+// Searches arbitrary files, as a table of the kind the first byte picks (mass table, reaction
+// table part 1 or part 2), for the key in the next four bytes: the outcome is consistent with
+// the file's bytes, the record found decodes in the layout the reader tells, and a file that
+// reads without error never stops the scan with a read failure.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@
 #include "masstable/TableReader.h"
 #include "numeric/NumericText.h"
 #include "platform/SystemFileInput.h"
+#include "quantities/NuclideQuantities.h"
+#include "quantities/ReactionEnergies.h"
 
 namespace {
 
@@ -26,33 +30,66 @@ const std::string& Directory() {
   return Path;
 }
 
+constexpr velkora::TableKind Kinds[] = {velkora::TableKind::MassTable,
+                                        velkora::TableKind::ReactionPart1,
+                                        velkora::TableKind::ReactionPart2};
+
 std::int16_t Column(std::string_view Line, velkora::Columns Place) {
   return std::get<std::int16_t>(
       velkora::ToInt16Rounded(velkora::NumericPrefixValue(velkora::ColumnText(Line, Place))));
 }
 
+bool Blank(std::string_view Line, velkora::Columns Place) {
+  return velkora::ColumnText(Line, Place).find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A record found is the key's, in any edition: a captioned table may leave A to its chain's
+// first line.
+void CheckFound(const velkora::SearchOutcome& Outcome, velkora::NuclideKey Key,
+                velkora::TableKind Kind) {
+  const std::string& Line = Outcome.Line;
+  const velkora::KeyColumns& Place = velkora::KeyColumnsOf(Kind);
+  if (Line.find_first_of("\r\n") != std::string::npos) std::abort();
+  if (Line.empty() || Line[0] == '*') std::abort();
+  if (Column(Line, Place.Z) != Key.Z || Outcome.RecordA != Key.A) std::abort();
+  if (Column(Line, Place.A) != Key.A && !(Outcome.Format.Captioned && Blank(Line, Place.A)))
+    std::abort();
+  if (Kind == velkora::TableKind::MassTable) {
+    velkora::DecodeQuantities(Line, Key.A, *Outcome.Format.Masses);
+  } else {
+    velkora::DecodeReactionRecord(Line, velkora::PartOf(Kind), *Outcome.Format.Reactions);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  if (Size < 4) return 0;
+  if (Size < 5) return 0;
+  const velkora::TableKind Kind = Kinds[Data[0] % 3];
   velkora::NuclideKey Key;
-  std::memcpy(&Key.Z, Data, 2);
-  std::memcpy(&Key.A, Data + 2, 2);
-  std::ofstream(Directory() + "/MassTable.dat", std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(Data) + 4, static_cast<std::streamsize>(Size - 4));
+  std::memcpy(&Key.Z, Data + 1, 2);
+  std::memcpy(&Key.A, Data + 3, 2);
+  const std::string Path = Directory() + "/Table.dat";
+  std::ofstream(Path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(Data) + 5, static_cast<std::streamsize>(Size - 5));
 
   velkora::SystemFileInput Files(Directory());
-  const auto Outcome = velkora::FindNuclide(Key, Files);
+  auto Opened = Files.OpenForInput(Path);
+  if (!std::holds_alternative<std::unique_ptr<velkora::TextFile>>(Opened)) std::abort();
+  const auto Outcome =
+      velkora::FindRecord(Key, *std::get<std::unique_ptr<velkora::TextFile>>(Opened), Kind);
   switch (Outcome.Kind) {
     case velkora::SearchKind::Found:
-      if (Outcome.Line.find_first_of("\r\n") != std::string::npos) std::abort();
-      if (Outcome.Line.empty() || Outcome.Line[0] == '*') std::abort();
-      if (Column(Outcome.Line, velkora::ZColumns) != Key.Z) std::abort();
-      if (Column(Outcome.Line, velkora::AColumns) != Key.A || Outcome.RecordA != Key.A)
-        std::abort();
+      CheckFound(Outcome, Key, Kind);
       break;
     case velkora::SearchKind::Failed:
-      if (Outcome.Failure != velkora::OverflowFailure()) std::abort();
+      if (Outcome.Failure != velkora::OverflowFailure() &&
+          Outcome.Failure.Number != velkora::WrongKindNumber)
+        std::abort();
+      break;
+    case velkora::SearchKind::OutOfOrder:
+      if (Outcome.Failure.Number != velkora::OutOfOrderNumber || Outcome.LineNumber == 0)
+        std::abort();
       break;
     case velkora::SearchKind::NotFound:
       break;

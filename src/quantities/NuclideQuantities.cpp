@@ -54,9 +54,11 @@ int DecimalsOf(std::string_view Field) {
   return static_cast<int>((End == std::string_view::npos ? Field.size() : End) - Mark - 1);
 }
 
+// X to Decimals digits after the point; as it is where that many digits are beyond a double.
 double Rounded(double X, int Decimals) {
   const double Scale = std::pow(10.0, Decimals);
-  return std::round(X * Scale) / Scale;
+  const double Scaled = X * Scale;
+  return std::isfinite(Scaled) ? std::round(Scaled) / Scale : X;
 }
 
 // The energy per nucleon worked out from the total, which the file gives in keV with
@@ -64,12 +66,16 @@ double Rounded(double X, int Decimals) {
 // digits of its uncertainty where those reach further, so that no digit beyond what the file
 // knows is shown.
 void PerNucleonFromTotal(NuclideQuantities& Q, std::int16_t A, int TotalDecimals) {
+  if (A < 1) {  // no nucleon to share it
+    Q.Status[BindingPerNucleon] = QuantityStatus::NotCalculable;
+    return;
+  }
   constexpr double KeVPerMeV = 1000;
   const double PerNucleon = Q.Value[BindingTotal] * KeVPerMeV / static_cast<double>(A);
   int Decimals = TotalDecimals;
   if (const auto Total = Q.Uncertainty[BindingTotal]) {
     const double Uncertainty = *Total * KeVPerMeV / static_cast<double>(A);
-    if (Uncertainty > 0)
+    if (Uncertainty > 0 && std::isfinite(Uncertainty))
       Decimals = std::max(Decimals, 1 - static_cast<int>(std::floor(std::log10(Uncertainty))));
     Q.Uncertainty[BindingPerNucleon] = Rounded(Uncertainty, Decimals) * KeVToMeV;
   }

@@ -104,6 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return Info.param.Name; });
 // clang-format on
 
+// Only the reader's records reach the window, and their A is at least 1; a line decoded for no
+// nucleon keeps its total and has no share of it.
+TEST(TotalBindingEnergy, IsSharedByNoNucleonOfARecordWithoutThem) {
+  const TableRecords Table = Read(Cuts + "mass_exp.mas95", TableKind::MassTable);
+  const NuclideRecord* Record = RecordOf(Table, {92, 238});
+  ASSERT_NE(Record, nullptr);
+  const auto Decoded = DecodeQuantities(Record->Line, 0, Layout1995);
+  ASSERT_TRUE(std::holds_alternative<NuclideQuantities>(Decoded));
+  const auto& Q = std::get<NuclideQuantities>(Decoded);
+  EXPECT_EQ(Q.Status[BindingPerNucleon], QuantityStatus::NotCalculable);
+  EXPECT_EQ(Text(Q.Value[BindingTotal], Q.Status[BindingTotal]), "1801.694651");
+}
+
 struct ReactionCase {
   std::string Name;
   std::string Path;
