@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "chart/ChartScheme.h"
@@ -288,6 +289,72 @@ TEST(ChartDataTest, DamagedRecordsLoseTheirOwnValuesOnly) {
   EXPECT_EQ(View.CellAt(30, 26)->Fill, std::nullopt);
   EXPECT_EQ(View.Filled, 19u);
 }
+
+// A table out of A order keeps what comes before the record out of order; a file of another
+// kind gives nothing and says what it is; the other tables are read as ever.
+struct ForeignCase {
+  std::string Name;
+  std::function<std::size_t(ChartTables&)> Change;  // returns the line the problem names, if any
+  std::string Problem;                              // "LINE" stands for that line's number
+  bool IronMasses, NobeliumMasses, IronS2n, GoldS2n, IronSn;
+};
+
+class ForeignOrDisorderedTable : public testing::TestWithParam<ForeignCase> {};
+
+TEST_P(ForeignOrDisorderedTable, IsNamedAndTheRestStays) {
+  const ForeignCase& Case = GetParam();
+  ChartTables Tables;
+  const std::size_t Line = Case.Change(Tables);
+  const ChartData Data = Tables.Read();
+  std::string Problem = Case.Problem;
+  if (const std::size_t At = Problem.find("LINE"); At != std::string::npos)
+    Problem.replace(At, 4, std::to_string(Line));
+  ASSERT_EQ(Data.Problems.size(), 1u);
+  EXPECT_EQ(Data.Problems[0].Text, Problem);
+  EXPECT_TRUE(Data.Problems[0].Error);
+  const auto Has = [&Data](int Z, int A) {
+    for (const ChartNuclide& Each : Data.Nuclides)
+      if (Each.Key.Z == Z && Each.Key.A == A) return &Each;
+    return static_cast<const ChartNuclide*>(nullptr);
+  };
+  const ChartNuclide* Iron = Has(26, 56);
+  ASSERT_EQ(Iron != nullptr && Iron->Masses.has_value(), Case.IronMasses);
+  EXPECT_EQ(Has(102, 248) != nullptr, Case.NobeliumMasses);
+  if (!Iron) return;
+  EXPECT_EQ(Iron->Reactions[TwoNeutronSeparation].has_value(), Case.IronS2n);
+  EXPECT_EQ(Iron->Reactions[NeutronSeparation].has_value(), Case.IronSn);
+  const ChartNuclide* Gold = Has(79, 177);
+  EXPECT_EQ(Gold && Gold->Reactions[TwoNeutronSeparation].has_value(), Case.GoldS2n);
+}
+
+std::size_t Swapped(ChartTables& Tables, std::string_view Table, std::string_view Other) {
+  const std::string Text = FileText(Tables.Dir() / Other);
+  std::ofstream(Tables.Dir() / Table, std::ios::binary | std::ios::trunc) << Text;
+  return 0;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignOrDisorderedTable,
+    testing::Values(
+        ForeignCase{"MassTableOutOfOrder",
+                    [](ChartTables& T) { return T.Replace("MassTable.dat", "  177 Au", "   17 Au"); },
+                    "MassTable.dat: line LINE: A = 17 after A = 56: records out of order; the rest is left out",
+                    true, false, true, false, true},
+        ForeignCase{"PartOneOutOfOrder",
+                    [](ChartTables& T) { return T.Replace("ReactionTable1.dat", " 177 Au", "  17 Au"); },
+                    "ReactionTable1.dat: line LINE: A = 17 after A = 56: records out of order; the rest is left out",
+                    true, true, true, false, true},
+        ForeignCase{"PartTwoGivenAsPartOne",
+                    [](ChartTables& T) { return Swapped(T, "ReactionTable1.dat", "ReactionTable2.dat"); },
+                    "ReactionTable1.dat: this is part 2 of the reaction energies (S(n), S(p), …), given as part 1",
+                    true, true, false, false, true},
+        ForeignCase{"ReactionTableGivenAsTheMassTable",
+                    [](ChartTables& T) { return Swapped(T, "MassTable.dat", "ReactionTable1.dat"); },
+                    "MassTable.dat: this is part 1 of the reaction energies (S(2n), S(2p), …), given as the mass table",
+                    false, false, false, false, false}),
+    [](const auto& Info) { return Info.param.Name; });
+// clang-format on
 
 // The shipped files, as the build puts them beside the program: every ground state of NUBASE
 // whose half-life column says "stbl" is black, and nothing else is.
