@@ -32,47 +32,53 @@ struct KeyColumn {
   std::optional<std::int16_t> Value;
 };
 
+// The most digits of a 16-bit key; a longer number is read the slow way.
+constexpr std::ptrdiff_t MaxKeyDigits = 5;
+
 KeyColumn ReadKeyColumn(std::string_view Text) {
   const char* At = Text.data();
   const char* const End = At + Text.size();
   while (At != End && *At == ' ') ++At;
   const char* const First = At;
+  const char* const DigitsLimit = First + std::min(End - First, MaxKeyDigits);
   int Value = 0;
-  for (; At != End && IsDigit(*At); ++At)
-    if (At - First < 5) Value = Value * 10 + (*At - '0');
+  for (; At != DigitsLimit && IsDigit(*At); ++At) Value = Value * 10 + (*At - '0');
   const char* const DigitsEnd = At;
   while (At != End && *At == ' ') ++At;
-  const bool Whole = DigitsEnd != First && At == End;
   // Every key of a real table takes this way, which reads each character once.
-  if (Whole && DigitsEnd - First <= 5 && Value <= 32767)
+  if (DigitsEnd != First && At == End && Value <= INT16_MAX)
     return {true, static_cast<std::int16_t>(Value)};
+  At = DigitsEnd;
+  while (At != End && IsDigit(*At)) ++At;
+  while (At != End && *At == ' ') ++At;
+  const bool Whole = DigitsEnd != First && At == End;
   const auto Read = ToInt16Rounded(NumericPrefixValue(Text));
   if (const auto* Number = std::get_if<std::int16_t>(&Read)) return {Whole, *Number};
   return {Whole, std::nullopt};
 }
 
 bool IsLetter(char C) {
-  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+  // Setting the bit that tells a capital from a small letter maps A-Z onto a-z.
+  constexpr unsigned char CaseBit = 0x20;
+  constexpr unsigned LettersInTheAlphabet = 26;
+  return static_cast<unsigned char>((C | CaseBit) - 'a') < LettersInTheAlphabet;
 }
 
-bool IsSymbol(std::string_view Text) {
-  if (Text.empty() || Text.size() > 3) return false;
-  for (const char C : Text)
-    if (!IsLetter(C)) return false;
-  return true;
-}
+constexpr std::size_t MaxSymbolLength = 3;
 
-// The key of a line whose Z and A columns hold whole numbers, A at least 1: a record if its
-// symbol column holds a symbol too. The overflow failure comes first, whatever the line is.
-OrFailure<std::optional<NuclideKey>> WholeKeyOf(std::string_view Line, const KeyColumns& Place,
-                                                std::int16_t CarriedA) {
-  const KeyColumn Z = ReadKeyColumn(ColumnText(Line, Place.Z));
-  KeyColumn A = ReadKeyColumn(ColumnText(Line, Place.A));
-  if (!Z.Value || !A.Value) return OverflowFailure();
-  if (CarriedA > 0 && !A.Whole && TrimBlanks(ColumnText(Line, Place.A)).empty())
-    A = {true, CarriedA};
-  if (!Z.Whole || !A.Whole || *A.Value < 1) return std::nullopt;
-  return NuclideKey{*Z.Value, *A.Value};
+// The symbol a symbol column holds: one to three letters with only blanks around them; none
+// otherwise. Every line that keys a record is asked this, so it looks at each character once.
+std::optional<std::string_view> SymbolIn(std::string_view Column) {
+  const char* At = Column.data();
+  const char* const End = At + Column.size();
+  while (At != End && *At == ' ') ++At;
+  const char* const First = At;
+  while (At != End && IsLetter(*At)) ++At;
+  const auto Length = static_cast<std::size_t>(At - First);
+  if (Length == 0 || Length > MaxSymbolLength) return std::nullopt;
+  while (At != End && *At == ' ') ++At;
+  if (At != End) return std::nullopt;
+  return std::string_view(First, Length);
 }
 
 // ReadLine's scan; Skipped sees each comment it passes over.
@@ -102,10 +108,13 @@ std::optional<FailureReport> NextLine(TextFile& File, std::string_view& Lstr, bo
 
 constexpr std::string_view DecayTag = "B-";
 
+// Every line of a mass table is asked this: the tag's two characters are compared in place.
 bool HasDecayTag(std::string_view Line) {
-  for (const Columns Place : {DecayTagColumns, DecayTag2020Columns, DecayTag1995Columns})
-    if (ColumnText(Line, Place) == DecayTag) return true;
-  return false;
+  const auto TagAt = [Line](Columns Place) {
+    return Line.size() >= Place.Last && Line[Place.First - 1] == DecayTag[0] &&
+           Line[Place.Last - 1] == DecayTag[1];
+  };
+  return TagAt(DecayTag2020Columns) || TagAt(DecayTagColumns) || TagAt(DecayTag1995Columns);
 }
 
 const RecordLayout& LayoutOf(std::string_view Line) {
@@ -127,13 +136,16 @@ std::optional<FailureReport> ReadLine(TextFile& File, std::string_view& Lstr, bo
 
 OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const KeyColumns& Place,
                                                 std::int16_t CarriedA) {
-  const auto Key = WholeKeyOf(Line, Place, CarriedA);
-  if (const auto* Failure = std::get_if<FailureReport>(&Key)) return *Failure;
-  const auto& Whole = std::get<std::optional<NuclideKey>>(Key);
-  if (!Whole) return std::nullopt;
-  const std::string_view Symbol = TrimBlanks(ColumnText(Line, Place.Symbol));
-  if (!IsSymbol(Symbol)) return std::nullopt;
-  return RecordKey{*Whole, Symbol};
+  const KeyColumn Z = ReadKeyColumn(ColumnText(Line, Place.Z));
+  KeyColumn A = ReadKeyColumn(ColumnText(Line, Place.A));
+  // The overflow failure comes first, whatever the line is.
+  if (!Z.Value || !A.Value) return OverflowFailure();
+  if (CarriedA > 0 && !A.Whole && TrimBlanks(ColumnText(Line, Place.A)).empty())
+    A = {true, CarriedA};
+  if (!Z.Whole || !A.Whole || *A.Value < 1) return std::nullopt;
+  const auto Symbol = SymbolIn(ColumnText(Line, Place.Symbol));
+  if (!Symbol) return std::nullopt;
+  return RecordKey{{*Z.Value, *A.Value}, *Symbol};
 }
 
 std::string DamagedRecordMessage(NuclideKey Key, const DamagedField& Field) {

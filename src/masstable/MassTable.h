@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,7 +33,8 @@ inline constexpr Columns AtomicMassMicroColumns{101, 112};
 // The characters of those columns that the line has (possibly none).
 inline std::string_view ColumnText(std::string_view Line, Columns Place) {
   if (Line.size() < Place.First) return {};
-  return Line.substr(Place.First - 1, Place.Last - Place.First + 1);
+  const std::size_t Width = Place.Last - Place.First + 1;
+  return {Line.data() + Place.First - 1, std::min(Width, Line.size() - Place.First + 1)};
 }
 
 // Where a record's value fields stand. The 2003, 2012 and 2016 evaluations share the columns

@@ -118,13 +118,9 @@ FailureReport NotATable() {
   return {NotATableNumber, "not a table of the evaluation"};
 }
 
-std::optional<FailureReport> AOrder::Check(std::int16_t A, std::size_t LineNumber) {
-  if (Last_ && A < *Last_)
-    return FailureReport{OutOfOrderNumber,
-                         "line " + std::to_string(LineNumber) + ": A = " + std::to_string(A) +
-                             " after A = " + std::to_string(*Last_) + ": records out of order"};
-  Last_ = A;
-  return std::nullopt;
+FailureReport AOrder::Broken(std::int16_t A, std::size_t LineNumber) const {
+  return {OutOfOrderNumber, "line " + std::to_string(LineNumber) + ": A = " + std::to_string(A) +
+                                " after A = " + std::to_string(Last_) + ": records out of order"};
 }
 
 }  // namespace velkora

@@ -42,11 +42,17 @@ FailureReport NotATable();
 inline constexpr std::int32_t OutOfOrderNumber = 1002;
 class AOrder {
  public:
-  // The failure of a record at LineNumber whose A breaks the order; none while it holds.
-  std::optional<FailureReport> Check(std::int16_t A, std::size_t LineNumber);
+  // Whether a record of A keeps the order; it is the last one from then on.
+  bool Holds(std::int16_t A) {
+    if (A < Last_) return false;
+    Last_ = A;
+    return true;
+  }
+  // The failure of the record at LineNumber whose A did not hold.
+  FailureReport Broken(std::int16_t A, std::size_t LineNumber) const;
 
  private:
-  std::optional<std::int16_t> Last_;
+  std::int16_t Last_ = 0;  // no record has an A below 1
 };
 
 }  // namespace velkora

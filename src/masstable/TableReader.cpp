@@ -72,7 +72,8 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
   Header Heading(Wanted);
   TableRead Read;
   bool InHeader = true;
-  const auto NoteComment = [&Heading, &InHeader](std::string_view Comment) {
+  const std::function<void(std::string_view)> NoteComment = [&Heading,
+                                                             &InHeader](std::string_view Comment) {
     if (InHeader) Heading.NoteComment(Comment);
   };
   // The format stands once the first record is read; a failure before then still tells what
@@ -111,14 +112,15 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
                Line.size() >= Read.Format.Masses->BetaDecay.Value.First) {
       continue;  // a line cut short before the tag is a damaged record, not an isomer's
     }
-    if (auto Failure = Order.Check(Record->Key.A, File.LineNumber()))
-      return Ended(ReadEnd::OutOfOrder, *std::move(Failure), File.LineNumber());
+    if (!Order.Holds(Record->Key.A))
+      return Ended(ReadEnd::OutOfOrder, Order.Broken(Record->Key.A, File.LineNumber()),
+                   File.LineNumber());
     CarriedA = Record->Key.A;
     if (Policy.StopPastA && Record->Key.A > *Policy.StopPastA) {
       Read.End = ReadEnd::Stopped;
       return Read;
     }
-    ++Read.Records;
+    if (Policy.StopPastA && Record->Key.A < *Policy.StopPastA) continue;  // not asked for
     if (Take({Read.Format, Record->Key, Record->Symbol, Line, File.LineNumber()}) ==
         TakeStep::Stop) {
       Read.End = ReadEnd::Stopped;

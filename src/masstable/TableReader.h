@@ -59,15 +59,15 @@ struct TableRead {
   ReadEnd End = ReadEnd::End;
   FailureReport Failure;        // every end but End and Stopped
   std::size_t FailureLine = 0;  // the line the failure stopped at; 0 when not known
-  std::size_t Records = 0;      // records handed on
 };
 
 // Whether the read goes on after a record.
 enum class TakeStep { GoOn, Stop };
 using RecordTaker = std::function<TakeStep(const TableRecord&)>;
 
-// How much of a table a read covers: every record, or the records up to the first whose A is
-// larger than StopPastA (the table is sorted by A, so no later record has it).
+// How much of a table a read covers: every record, or only the records of the mass number
+// StopPastA, the read stopping at the first record whose A is larger (the table is sorted by A,
+// so no later record has it). The records before them are still read for the order of A.
 struct ReadPolicy {
   std::optional<std::int16_t> StopPastA;
 };

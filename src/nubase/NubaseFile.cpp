@@ -139,7 +139,7 @@ class NubaseReader {
     const NuclideKey Key = NubaseKeyOf(Record);
     const bool PastKey = Policy_.Take == NubaseTake::UpToKey && Key.A > Policy_.Key.A;
     if (PastKey || Policy_.Take == NubaseTake::Nothing) return StopTaking();
-    if (auto Failure = Order_.Check(Key.A, LineNumber)) return OutOfOrder(*std::move(Failure));
+    if (!Order_.Holds(Key.A)) return OutOfOrder(Order_.Broken(Key.A, LineNumber));
     if (Wanted(Record, Key)) Decode(Record, Key, LineNumber);
   }
 
