@@ -47,8 +47,11 @@ std::string StringOrNull(std::string_view Text) {
   return Text.empty() ? std::string(Null) : JsonString(Text);
 }
 
-std::string Member(std::string_view Key, const std::string& Value) {
-  return ", \"" + std::string(Key) + "\": " + Value;
+std::string Member(std::string_view Key, std::string_view Value) {
+  constexpr std::string_view Before = ", \"", After = "\": ";
+  std::string Text;
+  Text.reserve(Before.size() + Key.size() + After.size() + Value.size());
+  return Text.append(Before).append(Key).append(After).append(Value);
 }
 
 // A half-life with no value but a limit in the uncertainty's columns ("<26 ns"): the state is

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,7 +47,7 @@ class NubaseTable {
  private:
   std::string Path_;
   std::string Evaluation_;
-  std::vector<NubaseState> States_;
+  std::deque<NubaseState> States_;
   std::map<std::pair<std::int16_t, std::int16_t>, std::string> DamageByKey_;  // the first
   std::optional<FailureReport> OutOfOrder_;
   std::int16_t LastA_ = 0;  // of the records before the one out of order

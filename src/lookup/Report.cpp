@@ -90,6 +90,7 @@ struct ValueMember {
 std::vector<ValueMember> ValueMembers(const LookupResult& Result) {
   const bool Ground = GroundState(Result);
   std::vector<ValueMember> Members;
+  Members.reserve(std::size(Quantities) + ReactionSlotCount);
   for (const QuantityName& Name : Quantities) {
     if (Ground)
       Members.push_back({Name.Key, TextsOf(Result.Quantities, Name.Slot)});
@@ -338,19 +339,19 @@ std::string CsvRow(const LookupResult& Result) {
 
 // ---- json ----
 
-std::string JsonNumber(const std::optional<std::string>& Text) {
-  return Text.value_or("null");
-}
-
-// A value the table marks not calculable says so; one no table gives does not.
-std::string JsonMember(const ValueMember& Member) {
-  const std::string Key = ", \"" + std::string(Member.Key) + "\": ";
-  if (!Member.Texts) return Key + "null";
+// A value the table marks not calculable says so; one no table gives does not. Appended in
+// place: --all writes some fifty thousand of them.
+void AppendJsonMember(std::string& Object, const ValueMember& Member) {
+  Object.append(", \"").append(Member.Key).append("\": ");
+  if (!Member.Texts) {
+    Object += "null";
+    return;
+  }
   const QuantityTexts& T = *Member.Texts;
-  return Key + "{\"value\": " + JsonNumber(T.Value) +
-         ", \"uncertainty\": " + JsonNumber(T.Uncertainty) +
-         ", \"estimated\": " + (T.Estimated ? "true" : "false") +
-         (T.NotCalculable ? ", \"not_calculable\": true}" : "}");
+  Object.append("{\"value\": ").append(T.Value.value_or("null"));
+  Object.append(", \"uncertainty\": ").append(T.Uncertainty.value_or("null"));
+  Object.append(", \"estimated\": ").append(T.Estimated ? "true" : "false");
+  Object.append(T.NotCalculable ? ", \"not_calculable\": true}" : "}");
 }
 
 std::string JsonObject(const LookupResult& Result) {
@@ -364,7 +365,7 @@ std::string JsonObject(const LookupResult& Result) {
     return Object + "}";
   }
   Object += ", \"symbol\": " + JsonString(Result.Quantities.Symbol);
-  for (const ValueMember& Member : ValueMembers(Result)) Object += JsonMember(Member);
+  for (const ValueMember& Member : ValueMembers(Result)) AppendJsonMember(Object, Member);
   Object += NubaseJsonMembers(Result.Nubase, Result.State);
   if (GroundState(Result)) Object += StatesJsonMember(Result.OtherStates);
   return Object + "}";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +63,9 @@ struct NubaseOutcome {
   std::string Evaluation;
   const NubaseLayout* Layout = nullptr;  // the records' layout, once one was read
   // The states taken, in file order, but for every state of a nuclide with a damaged record;
-  // after OutOfOrder or Aborted, those taken before the reading stopped.
-  std::vector<NubaseState> States;
+  // after OutOfOrder or Aborted, those taken before the reading stopped. A deque, so that none
+  // is moved as a whole file's are read.
+  std::deque<NubaseState> States;
   std::vector<DamagedRecord> Damaged;  // every damaged record taken, in file order
   FailureReport Failure;               // OutOfOrder, Failed, Aborted
 };
