@@ -4,16 +4,10 @@
 #include <charconv>
 #include <optional>
 
+#include "numeric/Characters.h"
+
 namespace velkora {
 namespace {
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
-
-bool IsLetter(char C) {
-  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
 
 // The run of characters at the start of Text that Test accepts.
 template <typename Predicate>

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "numeric/Characters.h"
+
 namespace velkora {
 namespace {
 
@@ -11,14 +13,6 @@ constexpr std::size_t YearDigits = 4;
 // NUBASE's first edition went with the 1995 mass evaluation; every later one with its own year.
 constexpr int FirstNubaseYear = 1997;
 constexpr int FirstNubaseMassYear = 1995;
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
-
-bool IsLetter(char C) {
-  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
 
 char AsciiLower(char C) {
   return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;

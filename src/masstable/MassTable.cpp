@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 
@@ -19,10 +20,6 @@ bool IsEndMarker(std::string_view Line) {
   for (std::size_t I = 0; I < Marker.size(); ++I)
     if (AsciiLower(Line[I]) != Marker[I]) return false;
   return true;
-}
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
 }
 
 // What a key column holds: whether it is a whole number with blanks around it, and its value
@@ -55,13 +52,6 @@ KeyColumn ReadKeyColumn(std::string_view Text) {
   const auto Read = ToInt16Rounded(NumericPrefixValue(Text));
   if (const auto* Number = std::get_if<std::int16_t>(&Read)) return {Whole, *Number};
   return {Whole, std::nullopt};
-}
-
-bool IsLetter(char C) {
-  // Setting the bit that tells a capital from a small letter maps A-Z onto a-z.
-  constexpr unsigned char CaseBit = 0x20;
-  constexpr unsigned LettersInTheAlphabet = 26;
-  return static_cast<unsigned char>((C | CaseBit) - 'a') < LettersInTheAlphabet;
 }
 
 constexpr std::size_t MaxSymbolLength = 3;

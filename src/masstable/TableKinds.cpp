@@ -4,12 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "numeric/Characters.h"
+
 namespace velkora {
 namespace {
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
 
 struct KindName {
   TableKind Kind;

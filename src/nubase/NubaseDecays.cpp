@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "nubase/NubaseValues.h"
+#include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 
@@ -12,10 +13,6 @@ namespace {
 constexpr std::string_view AbundanceMode = "IS";
 constexpr char Separator = ';';
 constexpr std::string_view UnknownMark = "?";
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
 
 bool IsAlphanumeric(char C) {
   return IsDigit(C) || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');

@@ -6,6 +6,7 @@
 
 #include "masstable/Evaluations.h"
 #include "masstable/TableKinds.h"
+#include "numeric/Characters.h"
 
 namespace velkora {
 namespace {
@@ -19,10 +20,6 @@ constexpr int Nubase2020Year = 2020;
 constexpr std::size_t ShapeRecords = 10;
 constexpr char GroundStateIndex = '0';
 constexpr char CommentMark = '#';
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
 
 // Whether the name at At is followed by a year and nothing more of a number.
 bool YearFollows(std::string_view Line, std::size_t At) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "nubase/NubaseValues.h"
+#include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 
@@ -46,10 +47,6 @@ constexpr std::string_view UncertaintyName = "half-life uncertainty";
 
 constexpr std::string_view StableText = "stbl";
 constexpr std::string_view ParticleUnstableText = "p-unst";
-
-bool IsLetter(char C) {
-  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
 
 // "5", "30#", ">5", "~200", ">1#": a number, with the limit that stands before it.
 std::optional<NubaseTime> ReadTimeNumber(std::string_view Text) {

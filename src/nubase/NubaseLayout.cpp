@@ -3,19 +3,13 @@
 
 #include <algorithm>
 
+#include "numeric/Characters.h"
+
 namespace velkora {
 namespace {
 
 // Two-digit years are read in this century's window: 1950 to 2049.
 constexpr int CenturyPivot = 50;
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
-
-bool IsLetter(char C) {
-  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
 
 int TwoDigitYear(char Tens, char Units) {
   const int Year = (Tens - '0') * 10 + (Units - '0');

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "masstable/TableKinds.h"
+#include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 
@@ -31,14 +32,6 @@ constexpr std::string_view StateLetters = "mnpqrxij";
 constexpr char LetterMarkCharacter = 'x';
 constexpr std::string_view StableText = "stbl";
 constexpr std::string_view ParticleUnstableText = "p-unst";
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
-
-bool IsLetter(char C) {
-  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
 
 // The number that digits in every one of the columns spell; none for any other text, and for a
 // line cut short within them. Read on every line of a scan: one pass, no conversion.

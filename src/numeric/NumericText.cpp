@@ -9,12 +9,10 @@
 #include <optional>
 #include <system_error>
 
+#include "numeric/Characters.h"
+
 namespace velkora {
 namespace {
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
 
 // Walks the text, passing over blanks, tabs and line feeds wherever they stand.
 class Cursor {

@@ -3,14 +3,11 @@
 
 #include <cstdint>
 
+#include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 
 namespace velkora {
 namespace {
-
-bool IsDigit(char C) {
-  return C >= '0' && C <= '9';
-}
 
 // The length of the run of digits at At.
 std::size_t DigitsAt(std::string_view Text, std::size_t At) {
