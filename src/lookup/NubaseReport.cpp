@@ -15,16 +15,6 @@ namespace {
 constexpr std::size_t KeVPlaces = 3;  // keV to MeV
 constexpr std::string_view Null = "null";
 
-// NUBASE's order marks, and what each means.
-struct OrderMark {
-  char Mark;
-  bool NubaseState::*Marked;
-  std::string_view Note;
-};
-constexpr OrderMark OrderMarkList[] = {
-    {'*', &NubaseState::OrderingUncertain, "ground state and isomer order uncertain"},
-    {'&', &NubaseState::OrderingReversed, "order reversed with respect to ENSDF"},
-};
 constexpr std::string_view OrderingLabel = "Ordering";
 
 bool Estimated(const std::optional<MeasuredValue>& Value) {
@@ -200,7 +190,7 @@ std::string OrderingText(const NubaseState& State) {
   std::string Text, Marks;
   for (const OrderMark& Mark : OrderMarkList) {
     if (!(State.*Mark.Marked)) continue;
-    Text += (Text.empty() ? "" : "; ") + std::string(Mark.Note);
+    Text += (Text.empty() ? "" : "; ") + std::string(Mark.Meaning);
     Marks += Mark.Mark;
   }
   return Text.empty() ? Text : Text + " (" + Marks + ")";
@@ -240,7 +230,7 @@ std::vector<std::string> OrderMarkNotes(std::string_view Marks) {
   std::vector<std::string> Notes;
   for (const OrderMark& Mark : OrderMarkList)
     if (Marks.find(Mark.Mark) != std::string_view::npos)
-      Notes.push_back(Mark.Mark + (" " + std::string(Mark.Note)));
+      Notes.push_back(Mark.Mark + (" " + std::string(Mark.Meaning)));
   return Notes;
 }
 

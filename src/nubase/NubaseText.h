@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nubase/NubaseRecord.h"
@@ -40,5 +41,17 @@ std::string ExcitationText(const NubaseState& State);
 
 // "⁹⁹ᵐTc", "¹⁷⁸ⁿHf", "⁵⁶Fe": the mass number and the state's letter raised.
 std::string StateName(const NubaseState& State);
+
+// NUBASE's marks of the order of ground state and isomer, as the file prints them, and what
+// each means.
+struct OrderMark {
+  char Mark;
+  bool NubaseState::*Marked;
+  std::string_view Meaning;
+};
+inline constexpr OrderMark OrderMarkList[] = {
+    {'*', &NubaseState::OrderingUncertain, "ground state and isomer order uncertain"},
+    {'&', &NubaseState::OrderingReversed, "order reversed with respect to ENSDF"},
+};
 
 }  // namespace velkora

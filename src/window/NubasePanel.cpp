@@ -46,23 +46,12 @@ Rgb ColourOf(bool Estimated) {
   return Estimated ? Red : Black;
 }
 
-// NUBASE's marks of the order of ground state and isomer, as the file prints them.
-struct OrderMark {
-  char Mark;
-  bool NubaseState::*Marked;
-  std::string_view Meaning;
-};
-constexpr OrderMark OrderMarks[] = {
-    {'*', &NubaseState::OrderingUncertain, "ground state and isomer order uncertain"},
-    {'&', &NubaseState::OrderingReversed, "order reversed with respect to ENSDF"},
-};
-
 // The state's name with its order marks after it ("¹⁷⁸ᵐTa *"), and what they mean in its
 // tooltip, a line each.
 ListCell NameCell(const NubaseState& State) {
   ListCell Cell{StateName(State), Black};
   std::string Marks;
-  for (const OrderMark& Mark : OrderMarks) {
+  for (const OrderMark& Mark : OrderMarkList) {
     if (!(State.*Mark.Marked)) continue;
     Marks += Mark.Mark;
     if (!Cell.ToolTip.empty()) Cell.ToolTip += "\r\n";
