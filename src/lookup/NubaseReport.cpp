@@ -99,7 +99,8 @@ std::string HalfLifeRelation(const NubaseHalfLife& HalfLife) {
 std::string HalfLifeJson(const NubaseHalfLife& HalfLife) {
   if (HalfLife.Kind == HalfLifeKind::Blank && !LimitAlone(HalfLife)) return std::string(Null);
   // A limit alone is the half-life, not its uncertainty.
-  const std::string_view Uncertainty = LimitAlone(HalfLife) ? "" : HalfLife.UncertaintyText;
+  const std::string_view Uncertainty =
+      LimitAlone(HalfLife) ? std::string_view() : std::string_view(HalfLife.UncertaintyText);
   return "{\"text\": " + JsonString(PrintedHalfLife(HalfLife)) +
          ", \"seconds\": " + NumberOrNull(Seconds(HalfLife)) +
          ", \"uncertainty_seconds\": " + NumberOrNull(HalfLife.UncertaintySeconds) +
