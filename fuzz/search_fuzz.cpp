@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Searches arbitrary files, as a table of the kind the first byte picks (mass table, reaction
-// table part 1 or part 2), for the key in the next four bytes: the outcome is consistent with
+// Searches arbitrary files, as a table of the kind the first byte picks (the mass table or
+// either reaction table), for the key in the next four bytes: the outcome is consistent with
 // the file's bytes, the record found decodes in the layout the reader tells, and a file that
 // reads without error never stops the scan with a read failure.
 #include <stdlib.h>

@@ -15,7 +15,7 @@ constexpr char Separator = ';';
 constexpr std::string_view UnknownMark = "?";
 
 bool IsAlphanumeric(char C) {
-  return IsDigit(C) || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+  return IsDigit(C) || IsLetter(C);
 }
 
 // Modes join particles and decays with signs: "B-n", "EC+B+", "24Ne+26Ne".

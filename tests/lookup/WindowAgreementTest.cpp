@@ -40,15 +40,21 @@ struct Shown {
   }
 };
 
-// What the window shows after a Find of Z and A on the table in Directory, and its messages.
-Shown FindInWindow(const std::string& Directory, int Z, int A, std::vector<std::string>& Messages) {
-  Recorder Window;
+// Loads the window on the tables in Directory and finds Z and A in it; Window keeps what it
+// was shown.
+void FindIn(Recorder& Window, const std::string& Directory, int Z, int A) {
   SystemFileInput Files(Directory);
   Form1 Form({Window, Window, Window, Window, Files});
   Form.WindowLoading();
   Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Z);
   Window.Texts[{ControlName::txtA, 0}] = std::to_string(A);
   Form.FindButtonPressed();
+}
+
+// What the window shows after a Find of Z and A on the table in Directory, and its messages.
+Shown FindInWindow(const std::string& Directory, int Z, int A, std::vector<std::string>& Messages) {
+  Recorder Window;
+  FindIn(Window, Directory, Z, A);
   Messages.clear();
   for (const std::string& Entry : Window.Log)
     if (Entry.find(": ") != std::string::npos) Messages.push_back(Entry);
@@ -298,12 +304,7 @@ TEST(WindowAgreementTest, ADamagedNubaseRecordIsNamedForItsNuclideAlone) {
   // Both show the masses and name the damage for Fe-56, and say nothing of it for Tc-99.
   for (const auto& [Z, A, Damaged] : {std::tuple{26, 56, true}, std::tuple{43, 99, false}}) {
     Recorder Window;
-    SystemFileInput Files(Directory);
-    Form1 Form({Window, Window, Window, Window, Files});
-    Form.WindowLoading();
-    Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Z);
-    Window.Texts[{ControlName::txtA, 0}] = std::to_string(A);
-    Form.FindButtonPressed();
+    FindIn(Window, Directory, Z, A);
     const std::string Status = Window.Texts[{ControlName::lblNubaseStatus, 0}];
     const std::string Key = std::to_string(Z) + "," + std::to_string(A);
     const Finished Run = RunProgram({Program, {Key}, "", {}});
