@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
+#include <thread>
+
+#include "chart/ChartTables.h"
 
 namespace velkora {
 namespace {
@@ -56,16 +61,58 @@ TEST(ChartReadingTest, AskedAfterTheReadingEndsTheResultStillComes) {
   EXPECT_EQ(Got, "read");
 }
 
-TEST(ChartReadingTest, AResultNobodyAskedForIsDroppedWithTheReading) {
-  std::atomic<bool> Read = false;
-  {
-    ChartReading Reading([&Read] {
-      Read = true;
-      return ChartData{};
-    });
+// A reading dropped while its thread is held in a read of a table: whether the result was
+// asked for or not.
+struct Drop {
+  const char* Name;
+  bool Asked;
+};
+
+class ChartReadingDroppedMidRead : public testing::TestWithParam<Drop> {};
+
+// The drop returns only once the reading's thread has ended, its files closed; a result asked for
+// is delivered once before then, one nobody asked for never, and nothing comes after.
+TEST_P(ChartReadingDroppedMidRead, WaitsForTheReadingAndNothingComesAfter) {
+  using namespace std::chrono_literals;
+  testing_support::ChartTables Tables;
+  SystemFileInput Disk(Tables.Dir().string());
+  testing_support::GatedFileInput Files(Disk);
+  std::atomic<int> Delivered = 0;
+  auto Reading = std::make_unique<ChartReading>([&Files] { return ReadChartData(Files); });
+  if (GetParam().Asked)
+    Reading->WhenRead([&Delivered](std::shared_ptr<const ChartData>) { ++Delivered; });
+  if (!Files.ReadHeld(10s)) {
+    Files.OpenGate();
+    FAIL() << "the reading never read a table";
   }
-  EXPECT_TRUE(Read);  // the destructor waited for the reading
+
+  struct AtReturn {
+    int OpenFiles, ReadsUnderway, Delivered;
+  };
+  std::promise<AtReturn> Dropped;
+  auto Returned = Dropped.get_future();
+  std::atomic<bool> Dropping = false;
+  std::thread Owner([&] {
+    Dropping = true;
+    Reading.reset();
+    Dropped.set_value({Files.OpenFiles, Files.ReadsUnderway, Delivered});
+  });
+  while (!Dropping) std::this_thread::yield();
+  EXPECT_EQ(Returned.wait_for(100ms), std::future_status::timeout)
+      << "the drop returned while its reading was held in a read";
+  EXPECT_EQ(Delivered, 0);
+  Files.OpenGate();
+  const AtReturn At = Returned.get();
+  Owner.join();
+  EXPECT_EQ(At.OpenFiles, 0);
+  EXPECT_EQ(At.ReadsUnderway, 0);
+  EXPECT_EQ(At.Delivered, GetParam().Asked ? 1 : 0);
+  EXPECT_EQ(Delivered, At.Delivered) << "delivered after the drop returned";
 }
+
+INSTANTIATE_TEST_SUITE_P(Results, ChartReadingDroppedMidRead,
+                         testing::Values(Drop{"NobodyAsked", false}, Drop{"Asked", true}),
+                         [](const auto& Case) { return std::string(Case.param.Name); });
 
 }  // namespace
 }  // namespace velkora

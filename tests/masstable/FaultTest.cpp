@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "masstable/MassTable.h"
 #include "masstable/TableReader.h"
@@ -14,6 +17,8 @@
 namespace velkora {
 namespace {
 
+using testing_support::AccessModesOn;
+using testing_support::RecordingFileInput;
 using testing_support::RecordLine;
 using testing_support::TemporaryDirectory;
 
@@ -113,28 +118,164 @@ TEST_F(TableOnDisk, AMillionRecords) {
   EXPECT_EQ(Find(0, 25001).Kind, SearchKind::NotFound);
 }
 
-TEST_F(TableOnDisk, FindsNeverChangeTheTable) {
-  std::ifstream Demo(std::string(VELKORA_DEMO_TABLE_DIR) + "/MassTable.dat", std::ios::binary);
+// Every part of a Find's answer, in words a failure can show.
+std::string Answer(const SearchOutcome& Outcome) {
+  const auto LayoutName = [](const void* Layout) -> std::string {
+    if (Layout == &EarlierLayout || Layout == &EarlierReactionLayout) return "earlier";
+    if (Layout == &Layout2020 || Layout == &ReactionLayout2020) return "2020";
+    if (Layout == &Layout1995) return "1995";
+    return "unknown";
+  };
+  const TableFormat& Format = Outcome.Format;
+  std::ostringstream Text;
+  Text << "kind " << static_cast<int>(Outcome.Kind) << ", line " << Outcome.LineNumber << " \""
+       << Outcome.Line << "\", A " << Outcome.RecordA << ", failure " << Outcome.Failure.Number
+       << " \"" << Outcome.Failure.Description << "\", evaluation \"" << Outcome.Evaluation
+       << "\"; format: table " << static_cast<int>(Format.Kind) << " \"" << Format.Evaluation
+       << "\" captioned " << Format.Captioned << " masses " << LayoutName(Format.Masses)
+       << " tagged " << Format.Tagged << " reactions " << LayoutName(Format.Reactions);
+  return Text.str();
+}
+
+// The published files beside the demonstration table's folder.
+const std::string Published2020 = VELKORA_DEMO_TABLE_DIR "/../../../data/";
+const std::string Editions = VELKORA_DEMO_TABLE_DIR "/../editions/";
+
+std::string DemoTable() {
+  std::ifstream Demo(VELKORA_DEMO_TABLE_DIR "/MassTable.dat", std::ios::binary);
   std::stringstream Bytes;
   Bytes << Demo.rdbuf();
-  Write(Bytes.str() + RecordLine("99999", "300", "Zz") + "\n");
-  struct stat Before {};
-  ASSERT_EQ(::stat(Path.c_str(), &Before), 0);
-
-  for (int Round = 0; Round < 20; ++Round)
-    for (const NuclideKey Key : {NuclideKey{26, 56}, NuclideKey{3, 3}, NuclideKey{5, 5},
-                                 NuclideKey{1, 300}, NuclideKey{0, 0}})
-      FindNuclide(Key, Files);
-
-  struct stat After {};
-  ASSERT_EQ(::stat(Path.c_str(), &After), 0);
-  EXPECT_EQ(After.st_mtim.tv_sec, Before.st_mtim.tv_sec);
-  EXPECT_EQ(After.st_mtim.tv_nsec, Before.st_mtim.tv_nsec);
-  std::ifstream Again(Path, std::ios::binary);
-  std::stringstream Now;
-  Now << Again.rdbuf();
-  EXPECT_EQ(Now.str(), Bytes.str() + RecordLine("99999", "300", "Zz") + "\n");
+  return Bytes.str();
 }
+
+// What stands in the table's place for a Find that fails, stops early or reads a table unlike
+// the demonstration table.
+enum class Place { Bytes, Copy, Missing, Directory, Fifo };
+
+struct EarlierFind {
+  const char* Name;
+  Place What;
+  std::string Content;  // the bytes, or the file copied
+  NuclideKey Key;
+  SearchKind Kind;
+
+  friend void PrintTo(const EarlierFind& Find, std::ostream* Out) { *Out << Find.Name; }
+};
+
+std::vector<EarlierFind> EarlierFinds() {
+  const std::string Long(MaxLineLength + 1, 'x');
+  return {
+      {"TableMissing", Place::Missing, "", {26, 56}, SearchKind::Failed},
+      {"DirectoryInItsPlace", Place::Directory, "", {26, 56}, SearchKind::Failed},
+      {"FifoInItsPlace", Place::Fifo, "", {26, 56}, SearchKind::Failed},
+      {"ReactionTable",
+       Place::Copy,
+       Published2020 + "rct1.mas20.txt",
+       {26, 56},
+       SearchKind::Failed},
+      {"NubaseTable",
+       Place::Copy,
+       Published2020 + "nubase_4.mas20.txt",
+       {26, 56},
+       SearchKind::Failed},
+      {"OutOfOrder",
+       Place::Bytes,
+       RecordLine("1", "2", "H") + "\n" + RecordLine("1", "1", "H") + "\n",
+       {1, 3},
+       SearchKind::OutOfOrder},
+      {"KeyBeyond16Bits",
+       Place::Bytes,
+       RecordLine("1", "1", "H") + "\n" + RecordLine("99999", "2", "Zz") + "\n",
+       {1, 2},
+       SearchKind::Failed},
+      {"LineTooLong",
+       Place::Bytes,
+       RecordLine("1", "1", "H") + "\r\n" + Long + "\r\n" + RecordLine("26", "56", "Fe") + "\r\n",
+       {26, 56},
+       SearchKind::Aborted},
+      {"EndsInALongLine",
+       Place::Bytes,
+       RecordLine("1", "1", "H") + "\n" + Long,
+       {26, 56},
+       SearchKind::Aborted},
+      {"EmptyFile", Place::Bytes, "", {26, 56}, SearchKind::NotFound},
+      {"NotInTheTable", Place::Bytes, DemoTable(), {5, 5}, SearchKind::NotFound},
+      {"Captioned2020", Place::Copy, Published2020 + "mass.mas20.txt", {26, 56}, SearchKind::Found},
+      {"CarriedA1983", Place::Copy, Editions + "mass.mas83", {92, 238}, SearchKind::Found},
+  };
+}
+
+class TableOnDiskAfterAFind : public TableOnDisk, public testing::WithParamInterface<EarlierFind> {
+ protected:
+  void Lay(const EarlierFind& Find) {
+    std::filesystem::remove_all(Path);
+    switch (Find.What) {
+      case Place::Bytes:
+        Write(Find.Content);
+        break;
+      case Place::Copy:
+        std::filesystem::copy_file(Find.Content, Path);
+        break;
+      case Place::Missing:
+        break;
+      case Place::Directory:
+        std::filesystem::create_directory(Path);
+        break;
+      case Place::Fifo:
+        ASSERT_EQ(::mkfifo(Path.c_str(), 0644), 0);
+        break;
+    }
+  }
+
+  // The Find, and what the system shows of the table's file after it: opened only for reading,
+  // once, and closed again.
+  SearchOutcome RecordedFind(NuclideKey Key) {
+    const std::size_t OpensBefore = Recorded.OpenedPaths.size();
+    SearchOutcome Outcome = FindNuclide(Key, Recorded);
+    EXPECT_EQ(Recorded.OpenedPaths.size(), OpensBefore + 1);
+    EXPECT_EQ(Recorded.OpenedPaths.back(), Path);
+    for (const std::vector<int>& Modes : Recorded.ModesAtOpen)
+      EXPECT_EQ(Modes, std::vector<int>{O_RDONLY}) << "descriptors on the table and their modes";
+    EXPECT_EQ(Recorded.Closed, Recorded.ModesAtOpen.size()) << "files opened and closed";
+    EXPECT_EQ(AccessModesOn(Path), std::vector<int>{}) << "descriptors left on the table";
+    return Outcome;
+  }
+
+  RecordingFileInput Recorded{Files};
+};
+
+// A failed, aborted, out-of-order, wrong-kind or other-edition Find leaves nothing that the next
+// Find sees: it answers the demonstration table exactly as one that starts afresh.
+TEST_P(TableOnDiskAfterAFind, EachFindReadsTheTableOnlyAndLeavesNothingBehind) {
+  const struct {
+    NuclideKey Key;
+    SearchKind Kind;
+  } Asked[] = {{{0, 1}, SearchKind::Found},
+               {{26, 56}, SearchKind::Found},
+               {{92, 238}, SearchKind::Found},
+               {{5, 5}, SearchKind::NotFound},
+               {{1, 300}, SearchKind::NotFound}};
+  Write(DemoTable());
+  std::vector<std::string> Fresh;
+  for (const auto& Each : Asked) {
+    SystemFileInput Untouched(Directory.Path());
+    const SearchOutcome Outcome = FindNuclide(Each.Key, Untouched);
+    EXPECT_EQ(Outcome.Kind, Each.Kind);
+    Fresh.push_back(Answer(Outcome));
+  }
+
+  const EarlierFind& Earlier = GetParam();
+  Lay(Earlier);
+  EXPECT_EQ(RecordedFind(Earlier.Key).Kind, Earlier.Kind);
+
+  std::filesystem::remove_all(Path);
+  Write(DemoTable());
+  for (std::size_t Each = 0; Each < Fresh.size(); ++Each)
+    EXPECT_EQ(Answer(RecordedFind(Asked[Each].Key)), Fresh[Each]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableOnDiskAfterAFind, testing::ValuesIn(EarlierFinds()),
+                         [](const auto& Case) { return std::string(Case.param.Name); });
 
 }  // namespace
 }  // namespace velkora

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <fcntl.h>
 #include <stdlib.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -60,6 +66,132 @@ class ScriptedFileInput final : public FileInput {
     return std::make_unique<ScriptedFile>(Table, OpenFiles);
   }
   std::string ProgramDirectory() override { return "/programs"; }
+};
+
+// A file that passes everything on to the one it holds, telling the hooks given of each read
+// and of its closing.
+class PassedFile final : public TextFile {
+ public:
+  struct Hooks {
+    std::function<void()> BeforeRead = [] {};
+    std::function<void()> AfterRead = [] {};
+    std::function<void()> Closed = [] {};
+  };
+  PassedFile(std::unique_ptr<TextFile> Inner, Hooks Told)
+      : Inner_(std::move(Inner)), Told_(std::move(Told)) {}
+  ~PassedFile() override {
+    Inner_.reset();
+    Told_.Closed();
+  }
+
+  OrFailure<bool> AtEnd() override {
+    Told_.BeforeRead();
+    auto Result = Inner_->AtEnd();
+    Told_.AfterRead();
+    return Result;
+  }
+  std::optional<FailureReport> ReadNextLine(std::string_view& Line) override {
+    Told_.BeforeRead();
+    auto Result = Inner_->ReadNextLine(Line);
+    Told_.AfterRead();
+    return Result;
+  }
+  std::size_t LineNumber() const override { return Inner_->LineNumber(); }
+
+ private:
+  std::unique_ptr<TextFile> Inner_;
+  Hooks Told_;
+};
+
+// The access modes (O_RDONLY, O_WRONLY, O_RDWR) of this process's descriptors open on Path, as
+// the system holds them: what no wrapper of a file can hide.
+inline std::vector<int> AccessModesOn(const std::string& Path) {
+  std::vector<int> Modes;
+  std::error_code Error;
+  const std::filesystem::path Target = std::filesystem::weakly_canonical(Path, Error);
+  for (const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd", Error)) {
+    std::error_code Gone;  // a descriptor listed may be closed by the time it is looked at
+    if (std::filesystem::read_symlink(Entry.path(), Gone) != Target) continue;
+    std::ifstream Info("/proc/self/fdinfo/" + Entry.path().filename().string());
+    for (std::string Field; Info >> Field;) {
+      if (Field != "flags:") continue;
+      std::string Octal;
+      Info >> Octal;
+      Modes.push_back(std::stoi(Octal, nullptr, 8) & O_ACCMODE);
+    }
+  }
+  return Modes;
+}
+
+// Passes every open on to Inner and records it: the paths asked for, the access modes the system
+// holds on the path just after each open that succeeded, and how many of those files are closed.
+class RecordingFileInput final : public FileInput {
+ public:
+  explicit RecordingFileInput(FileInput& Inner) : Inner_(Inner) {}
+
+  std::vector<std::string> OpenedPaths;
+  std::vector<std::vector<int>> ModesAtOpen;
+  std::size_t Closed = 0;
+
+  OrFailure<std::unique_ptr<TextFile>> OpenForInput(const std::string& Path) override {
+    OpenedPaths.push_back(Path);
+    auto Opened = Inner_.OpenForInput(Path);
+    auto* File = std::get_if<std::unique_ptr<TextFile>>(&Opened);
+    if (File == nullptr) return Opened;
+    ModesAtOpen.push_back(AccessModesOn(Path));
+    PassedFile::Hooks Told;
+    Told.Closed = [this] { ++Closed; };
+    return std::make_unique<PassedFile>(std::move(*File), std::move(Told));
+  }
+  std::string ProgramDirectory() override { return Inner_.ProgramDirectory(); }
+
+ private:
+  FileInput& Inner_;
+};
+
+// Passes every open and read on to Inner, but holds each read at a gate until the test opens it:
+// a reading on another thread can be caught in a read of a table. Counts the files open and
+// the reads not yet returned.
+class GatedFileInput final : public FileInput {
+ public:
+  explicit GatedFileInput(FileInput& Inner) : Inner_(Inner) {}
+
+  std::atomic<int> OpenFiles = 0;
+  std::atomic<int> ReadsUnderway = 0;
+
+  // Whether a read has come to the closed gate within Limit.
+  bool ReadHeld(std::chrono::milliseconds Limit) {
+    return HeldSeen_.wait_for(Limit) == std::future_status::ready;
+  }
+  void OpenGate() {
+    if (!GateOpened_.exchange(true)) Gate_.set_value();
+  }
+
+  OrFailure<std::unique_ptr<TextFile>> OpenForInput(const std::string& Path) override {
+    auto Opened = Inner_.OpenForInput(Path);
+    auto* File = std::get_if<std::unique_ptr<TextFile>>(&Opened);
+    if (File == nullptr) return Opened;
+    ++OpenFiles;
+    PassedFile::Hooks Told;
+    Told.BeforeRead = [this] {
+      ++ReadsUnderway;
+      if (!GateOpened_ && !HeldTold_.exchange(true)) Held_.set_value();
+      GateOpen_.wait();
+    };
+    Told.AfterRead = [this] { --ReadsUnderway; };
+    Told.Closed = [this] { --OpenFiles; };
+    return std::make_unique<PassedFile>(std::move(*File), std::move(Told));
+  }
+  std::string ProgramDirectory() override { return Inner_.ProgramDirectory(); }
+
+ private:
+  FileInput& Inner_;
+  std::promise<void> Gate_;
+  std::shared_future<void> GateOpen_ = Gate_.get_future().share();
+  std::atomic<bool> GateOpened_ = false;
+  std::promise<void> Held_;
+  std::future<void> HeldSeen_ = Held_.get_future();
+  std::atomic<bool> HeldTold_ = false;
 };
 
 // A record line in the table's fixed columns; fields are right-aligned in their columns.
