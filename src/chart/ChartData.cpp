@@ -9,6 +9,7 @@
 #include "masstable/TableReader.h"
 #include "nubase/NubaseFile.h"
 #include "quantities/Elements.h"
+#include "sheet/SheetBeside.h"
 
 namespace velkora {
 namespace {
@@ -45,7 +46,7 @@ constexpr WholeMode WholeModes[] = {
 using KeyIndex = std::map<std::pair<int, int>, std::size_t>;
 
 std::string NotBeside(std::string_view Table, std::string_view Lost) {
-  return std::string(Table) + " is not beside the program: " + std::string(Lost);
+  return NotBesideText(Table) + ": " + std::string(Lost);
 }
 
 // "ReactionTable1.dat, line 40: reason", or without the line where it is not known.
@@ -134,12 +135,11 @@ void TakeGroundState(NubaseState& State, const KeyIndex& Index, ChartData& Data)
   const auto Found = Index.find({State.Key.Z, State.Key.A});
   if (Found == Index.end()) return;
   ChartNuclide& Nuclide = Data.Nuclides[Found->second];
-  if (Nuclide.InNubase) return;
-  Nuclide.InNubase = true;
-  Nuclide.HalfLife = std::move(State.HalfLife);
+  if (Nuclide.InNubase()) return;
   if (const NubaseBranch* Main = MainBranch(State.Decays)) Nuclide.MainMode = Main->Mode;
-  Nuclide.Decay = Nuclide.HalfLife.Kind == HalfLifeKind::Stable ? DecayClass::Stable
-                                                                : DecayClassOf(Nuclide.MainMode);
+  Nuclide.Decay = State.HalfLife.Kind == HalfLifeKind::Stable ? DecayClass::Stable
+                                                              : DecayClassOf(Nuclide.MainMode);
+  Nuclide.Nubase = std::move(State);
 }
 
 void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {

@@ -43,12 +43,13 @@ struct ChartNuclide {
   // None for a record the mass table holds damaged.
   std::optional<NuclideQuantities> Masses;
   // Indexed by ReactionSlot; none where the tables have no record of the nuclide.
-  std::array<std::optional<MeasuredValue>, ReactionSlotCount> Reactions{};
-  // The ground state, from NUBASE.
-  bool InNubase = false;
+  ReactionEnergyValues Reactions{};
+  // The ground state, from NUBASE; none where NUBASE has no entry of it.
+  std::optional<NubaseState> Nubase;
   DecayClass Decay = DecayClass::Unknown;
   std::string MainMode;  // as printed, "B-"; empty without one
-  NubaseHalfLife HalfLife;
+
+  bool InNubase() const { return Nubase.has_value(); }
 };
 
 // What one table beside the program gave: nothing wrong, missing, or unreadable or damaged.

@@ -64,14 +64,18 @@ std::optional<MeasuredValue> Measured(const ChartNuclide& Nuclide, ChartScheme S
   return MeasuredValue{Q.Value[Scheme.Slot], Q.Status[Scheme.Slot], Q.Uncertainty[Scheme.Slot]};
 }
 
-// "8.7903563 ± 0.0000048 MeV", "3.030775 u (estimated)", "Not Calculable".
-std::string MeasuredText(const MeasuredValue& Value, std::string_view Unit) {
-  if (Value.Status == QuantityStatus::NotCalculable) return "Not Calculable";
-  std::string Text = QuantityText(Value.Value);
-  if (Value.Uncertainty) Text += " ± " + QuantityText(*Value.Uncertainty);
-  Text += " " + std::string(Unit);
-  if (Value.Status == QuantityStatus::Estimated) Text += " (estimated)";
+// "8.7903563 ± 0.0000048 MeV", "Not Calculable": a value of the sheet with its uncertainty.
+std::string WithUncertainty(const SheetValue& Value) {
+  std::string Text = Value.Text;
+  if (!Value.Uncertainty.empty()) Text += " ± " + Value.Uncertainty;
+  if (!Value.Unit.empty()) Text += " " + Value.Unit;
   return Text;
+}
+
+// The sheet's value of a mass-table or reaction scheme.
+const SheetValue& SchemeValue(const NuclideSheet& Sheet, ChartScheme Scheme) {
+  return Scheme.Kind == SchemeKind::MassQuantity ? Sheet.Values[Scheme.Slot]
+                                                 : Sheet.Energies[Scheme.Slot];
 }
 
 }  // namespace
@@ -131,8 +135,9 @@ std::optional<ColourScale> ScaleOver(const std::vector<double>& Values) {
 
 std::optional<double> ScaleValue(const ChartNuclide& Nuclide, ChartScheme Scheme) {
   if (Scheme.Kind == SchemeKind::HalfLife) {
-    const auto& Time = Nuclide.HalfLife.Value;
-    if (Nuclide.HalfLife.Kind != HalfLifeKind::Timed || !Time || !(Time->Seconds > 0))
+    if (!Nuclide.InNubase()) return std::nullopt;
+    const auto& Time = Nuclide.Nubase->HalfLife.Value;
+    if (Nuclide.Nubase->HalfLife.Kind != HalfLifeKind::Timed || !Time || !(Time->Seconds > 0))
       return std::nullopt;
     return std::log10(Time->Seconds);
   }
@@ -145,14 +150,14 @@ std::optional<Rgb> CellFill(const ChartNuclide& Nuclide, ChartScheme Scheme,
                             const std::optional<ColourScale>& Scale) {
   switch (Scheme.Kind) {
     case SchemeKind::DecayMode:
-      if (!Nuclide.InNubase) return std::nullopt;
+      if (!Nuclide.InNubase()) return std::nullopt;
       return DecayColour(Nuclide.Decay);
     case SchemeKind::MassOrigin:
       if (!Nuclide.Masses) return std::nullopt;
       return Nuclide.Masses->Status[MassExcess] == QuantityStatus::Estimated ? EstimatedColour
                                                                              : MeasuredColour;
     case SchemeKind::HalfLife:
-      if (Nuclide.InNubase && Nuclide.HalfLife.Kind == HalfLifeKind::Stable)
+      if (Nuclide.InNubase() && Nuclide.Nubase->HalfLife.Kind == HalfLifeKind::Stable)
         return DecayColour(DecayClass::Stable);
       break;
     case SchemeKind::MassQuantity:
@@ -164,54 +169,62 @@ std::optional<Rgb> CellFill(const ChartNuclide& Nuclide, ChartScheme Scheme,
   return Scale->At(*Value);
 }
 
-std::string HalfLifeText(const ChartNuclide& Nuclide) {
-  if (!Nuclide.InNubase) return "not in NUBASE";
-  const NubaseHalfLife& HalfLife = Nuclide.HalfLife;
-  switch (HalfLife.Kind) {
-    case HalfLifeKind::Stable:
-      return "stable";
-    case HalfLifeKind::ParticleUnstable:
-      return "particle unstable";
-    case HalfLifeKind::Blank:  // a limit may stand alone in the uncertainty's columns: "<2us"
-      return HalfLife.UncertaintyLimit ? HalfLife.UncertaintyText : "unknown";
-    case HalfLifeKind::Timed:
-      break;
-  }
-  std::string Text = HalfLife.ValueText;
-  if (HalfLife.Uncertainty) Text += " ± " + HalfLife.UncertaintyText;
-  Text += " " + HalfLife.Unit;
-  if (HalfLife.UncertaintyLimit) Text += " (" + HalfLife.UncertaintyText + ")";
-  return Text;
+NuclideSheet SheetOf(const ChartNuclide& Nuclide) {
+  SheetSources Sources;
+  Sources.Key = Nuclide.Key;
+  if (Nuclide.Masses) Sources.Masses = &*Nuclide.Masses;
+  Sources.Energies = Nuclide.Reactions;
+  if (Nuclide.Nubase) Sources.Nubase = &*Nuclide.Nubase;
+  return MakeSheet(Sources);
 }
 
-std::string SchemeValueText(const ChartNuclide& Nuclide, ChartScheme Scheme) {
+ToolTipLine HalfLifeLine(const ChartNuclide& Nuclide, const NuclideSheet& Sheet) {
+  if (!Nuclide.InNubase()) return {"Half-life", "not in NUBASE"};
+  const SheetValue& HalfLife = Sheet.Properties[HalfLifeProperty];
+  if (HalfLife.Text.empty()) return {"Half-life", "unknown"};
+  return {"Half-life", HalfLife.Text, HalfLife.Estimated};
+}
+
+ToolTipLine SchemeLine(const ChartNuclide& Nuclide, const NuclideSheet& Sheet, ChartScheme Scheme) {
   switch (Scheme.Kind) {
     case SchemeKind::DecayMode: {
-      if (!Nuclide.InNubase) return "Decay: not in NUBASE";
-      std::string Text = "Decay: " + DecayClassName(Nuclide.Decay);
+      if (!Nuclide.InNubase()) return {"Decay", "not in NUBASE"};
+      std::string Text = DecayClassName(Nuclide.Decay);
       if (Nuclide.Decay != DecayClass::Stable && !Nuclide.MainMode.empty())
         Text += " (" + Nuclide.MainMode + ")";
-      return Text;
+      return {"Decay", Text};
     }
     case SchemeKind::HalfLife:
-      return "Half-life: " + HalfLifeText(Nuclide);
+      return HalfLifeLine(Nuclide, Sheet);
     case SchemeKind::MassOrigin:
-      if (!Nuclide.Masses) return "Mass: no value";
-      return Nuclide.Masses->Status[MassExcess] == QuantityStatus::Estimated ? "Mass: estimated"
-                                                                             : "Mass: measured";
+      if (!Nuclide.Masses) return {"Mass", "no value"};
+      return {"Mass", Nuclide.Masses->Status[MassExcess] == QuantityStatus::Estimated ? "estimated"
+                                                                                      : "measured"};
     case SchemeKind::MassQuantity:
     case SchemeKind::ReactionEnergy:
       break;
   }
-  const auto Value = Measured(Nuclide, Scheme);
-  return Label(Scheme) + ": " + (Value ? MeasuredText(*Value, Unit(Scheme)) : "no value");
+  const SheetValue& Value = SchemeValue(Sheet, Scheme);
+  if (Value.Text.empty()) return {Label(Scheme), "no value"};
+  return {Label(Scheme), WithUncertainty(Value), Value.Estimated};
 }
 
-std::string CellToolTip(const ChartNuclide& Nuclide, ChartScheme Scheme) {
-  std::string Tip = Nuclide.Name + "   Z = " + std::to_string(Nuclide.Key.Z) +
-                    ", N = " + std::to_string(Nuclide.N) + "\nHalf-life: " + HalfLifeText(Nuclide);
-  if (Scheme.Kind != SchemeKind::HalfLife) Tip += "\n" + SchemeValueText(Nuclide, Scheme);
-  return Tip;
+std::vector<ToolTipLine> CellToolTip(const ChartNuclide& Nuclide, ChartScheme Scheme) {
+  const NuclideSheet Sheet = SheetOf(Nuclide);
+  std::vector<ToolTipLine> Lines{{"", Nuclide.Name + "   Z = " + std::to_string(Nuclide.Key.Z) +
+                                          ", N = " + std::to_string(Nuclide.N)},
+                                 HalfLifeLine(Nuclide, Sheet)};
+  if (Scheme.Kind != SchemeKind::HalfLife) Lines.push_back(SchemeLine(Nuclide, Sheet, Scheme));
+  return Lines;
+}
+
+std::string ToolTipText(const std::vector<ToolTipLine>& Lines) {
+  std::string Text;
+  for (const ToolTipLine& Line : Lines) {
+    if (!Text.empty()) Text += "\n";
+    Text += Line.Caption.empty() ? Line.Text : Line.Caption + ": " + Line.Text;
+  }
+  return Text;
 }
 
 }  // namespace velkora

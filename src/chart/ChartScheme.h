@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "chart/ChartData.h"
-#include "window/FormControls.h"
+#include "sheet/NuclideSheet.h"
+#include "sheet/Rgb.h"
 
 namespace velkora {
 
@@ -64,14 +65,24 @@ std::optional<double> ScaleValue(const ChartNuclide& Nuclide, ChartScheme Scheme
 std::optional<Rgb> CellFill(const ChartNuclide& Nuclide, ChartScheme Scheme,
                             const std::optional<ColourScale>& Scale);
 
-// "12.32 ± 0.02 y", "stable", "particle unstable", ">5 y", "<2us"; "not in NUBASE" or "unknown".
-std::string HalfLifeText(const ChartNuclide& Nuclide);
+// The nuclide's sheet, made from what the chart read of it.
+NuclideSheet SheetOf(const ChartNuclide& Nuclide);
 
-// The nuclide's value for the scheme as the tooltip says it: "B/A: 8.7903563 MeV",
-// "Decay: β⁻ (B-)", "Mass: estimated"; "B/A: no value".
-std::string SchemeValueText(const ChartNuclide& Nuclide, ChartScheme Scheme);
+// One line of a cell's tooltip: a caption and the sheet's text, which an estimate draws red.
+struct ToolTipLine {
+  std::string Caption;  // "Half-life", "B/A"; empty for the line that names the nuclide
+  std::string Text;     // "12.32 ± 0.02 y", "8.7903563 ± 0.0000048 MeV", "no value"
+  bool Estimated = false;
+  friend bool operator==(const ToolTipLine&, const ToolTipLine&) = default;
+};
 
-// Name, Z and N, half-life and the scheme's value, a line each.
-std::string CellToolTip(const ChartNuclide& Nuclide, ChartScheme Scheme);
+// The scheme's line: "Decay: β⁻ (B-)", "Mass: estimated", "B/A: 8.7903563 ± 0.0000048 MeV".
+ToolTipLine SchemeLine(const ChartNuclide& Nuclide, const NuclideSheet& Sheet, ChartScheme Scheme);
+
+// Name, Z and N, the half-life and the scheme's value, a line each.
+std::vector<ToolTipLine> CellToolTip(const ChartNuclide& Nuclide, ChartScheme Scheme);
+
+// The lines as plain text, "Caption: text" each, a line feed between them.
+std::string ToolTipText(const std::vector<ToolTipLine>& Lines);
 
 }  // namespace velkora

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 
@@ -18,16 +19,9 @@ constexpr int MostDecadeTicks = 7;
 constexpr double EndClearance = 0.15;
 constexpr std::array<int, 7> Strides{1, 2, 5, 10, 20, 50, 100};
 constexpr std::array<int, 5> DecadeStrides{1, 2, 3, 5, 10};
-constexpr std::array<std::string_view, 10> SuperscriptDigits{"⁰", "¹", "²", "³", "⁴",
-                                                             "⁵", "⁶", "⁷", "⁸", "⁹"};
-
 std::string PowerOfTen(int Exponent) {
   if (Exponent == 0) return "1";
-  std::string Text = "10";
-  if (Exponent < 0) Text += "⁻";
-  for (const char Digit : std::to_string(std::abs(Exponent)))
-    Text += SuperscriptDigits[static_cast<std::size_t>(Digit - '0')];
-  return Text;
+  return "10" + SuperscriptNumber(Exponent);
 }
 
 // 1, 2 or 5 times a power of ten, the smallest not below Raw.

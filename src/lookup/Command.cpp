@@ -51,12 +51,6 @@ void Say(std::ostream& Err, const std::string& Message) {
   Err << ProgramName << ": " << PrintableText(Message) << '\n';
 }
 
-std::string BesideProgram(FileInput& Files, std::string_view Name) {
-  std::string Path = Files.ProgramDirectory();
-  if (!Path.ends_with('/')) Path += '/';
-  return Path + std::string(Name);
-}
-
 // Where a reaction table is read from: the file named on the command line, or the one beside the
 // program, which may be missing.
 struct ReactionSource {
@@ -73,7 +67,7 @@ std::optional<std::vector<ReactionTable>> ReadReactionTables(const LookupOptions
   std::vector<ReactionTable> Tables;
   for (const ReactionSource& Source : Sources) {
     const std::string Path =
-        Source.Named ? *Source.Named : BesideProgram(Files, Source.DefaultName);
+        Source.Named ? *Source.Named : TableBesideProgram(Files, Source.DefaultName);
     auto Read = ReadReactionTable(Files, Path, Source.Part);
     if (auto* Table = std::get_if<ReactionTable>(&Read)) {
       Tables.push_back(std::move(*Table));
@@ -94,7 +88,8 @@ std::optional<std::vector<ReactionTable>> ReadReactionTables(const LookupOptions
 // when it cannot be read, which is said too.
 std::optional<std::optional<NubaseTable>> ReadNubase(const LookupOptions& Options, FileInput& Files,
                                                      std::ostream& Err) {
-  const std::string Path = Options.Nubase ? *Options.Nubase : BesideProgram(Files, NubaseFileName);
+  const std::string Path =
+      Options.Nubase ? *Options.Nubase : TableBesideProgram(Files, NubaseFileName);
   auto Read = ReadNubaseTable(Files, Path);
   if (auto* Table = std::get_if<NubaseTable>(&Read)) return std::optional(std::move(*Table));
   const auto& Failure = std::get<FailureReport>(Read);

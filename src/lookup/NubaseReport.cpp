@@ -15,16 +15,6 @@ namespace {
 constexpr std::size_t KeVPlaces = 3;  // keV to MeV
 constexpr std::string_view Null = "null";
 
-constexpr std::string_view OrderingLabel = "Ordering";
-
-bool Estimated(const std::optional<MeasuredValue>& Value) {
-  return Value && Value->Status == QuantityStatus::Estimated;
-}
-
-bool Estimated(const std::optional<NubaseBranch>& Abundance) {
-  return Abundance && Abundance->Intensity && Abundance->Intensity->Estimated;
-}
-
 std::string Bool(bool Value) {
   return Value ? "true" : "false";
 }
@@ -185,40 +175,11 @@ std::string OrderJson(const NubaseState* State) {
          Member("ordering_reversed", Flag(&NubaseState::OrderingReversed));
 }
 
-// "ground state and isomer order uncertain (*)": what the marks say, for the state's own
-// properties.
-std::string OrderingText(const NubaseState& State) {
-  std::string Text, Marks;
-  for (const OrderMark& Mark : OrderMarkList) {
-    if (!(State.*Mark.Marked)) continue;
-    Text += (Text.empty() ? "" : "; ") + std::string(Mark.Meaning);
-    Marks += Mark.Mark;
-  }
-  return Text.empty() ? Text : Text + " (" + Marks + ")";
-}
-
 std::string CsvNumber(const std::optional<double>& Value) {
   return "," + (Value ? QuantityText(*Value) : std::string());
 }
 
 }  // namespace
-
-std::vector<PropertyText> NubasePropertyTexts(const NubaseState& State) {
-  std::vector<PropertyText> Texts;
-  const auto Add = [&Texts](std::string_view Label, std::string Text, bool IsEstimate) {
-    if (!Text.empty()) Texts.push_back({Label, {std::move(Text), IsEstimate}});
-  };
-  Add("Half-life", HalfLifeText(State.HalfLife), HalfLifeEstimated(State.HalfLife));
-  Add("Spin and parity", State.Spin.Text, State.Spin.Estimated);
-  Add("Decay modes", DecayModesText(State.Decays), BranchesEstimated(State.Decays));
-  if (State.Abundance)
-    Add("Abundance", AbundanceText(*State.Abundance), Estimated(State.Abundance));
-  // A ground state's excitation energy is nothing to read.
-  if (State.StateIndex != 0)
-    Add("Excitation energy", ExcitationText(State), Estimated(State.Excitation));
-  Add(OrderingLabel, OrderingText(State), false);
-  return Texts;
-}
 
 std::string OrderMarks(const NubaseState& State) {
   std::string Marks;
@@ -233,15 +194,6 @@ std::vector<std::string> OrderMarkNotes(std::string_view Marks) {
     if (Marks.find(Mark.Mark) != std::string_view::npos)
       Notes.push_back(Mark.Mark + (" " + std::string(Mark.Meaning)));
   return Notes;
-}
-
-std::array<ShownText, StateColumnCount> StateCells(const NubaseState& State) {
-  const std::string Marks = OrderMarks(State);
-  return {{{NubaseDisplayName(State) + (Marks.empty() ? "" : " " + Marks), false},
-           {ExcitationText(State), Estimated(State.Excitation)},
-           {HalfLifeText(State.HalfLife), HalfLifeEstimated(State.HalfLife)},
-           {State.Spin.Text, State.Spin.Estimated},
-           {DecayModesText(State.Decays), BranchesEstimated(State.Decays)}}};
 }
 
 std::string KeVTextInMeV(std::string_view KeV) {
@@ -292,30 +244,24 @@ std::string StatesJsonMember(const std::vector<const NubaseState*>& States) {
   return Member("states", Json + "]");
 }
 
-std::string NubaseCsvHeader() {
-  return ",half_life,half_life_seconds,half_life_seconds_unc,half_life_est,spin_parity,"
-         "decay_modes,abundance,abundance_unc,state,excitation_energy,excitation_energy_unc,"
-         "excitation_energy_est,half_life_relation,exists";
-}
-
 std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter) {
-  const MeVTexts Excitation = ExcitationInMeV(State);
-  std::string Row;
   if (State == nullptr) {
-    Row = ",,,,0,,,,";
-  } else {
-    const NubaseHalfLife& HalfLife = State->HalfLife;
-    const NubaseIntensity* Abundance =
-        State->Abundance && State->Abundance->Intensity ? &*State->Abundance->Intensity : nullptr;
-    Row = "," + CsvField(PrintedHalfLife(HalfLife)) + CsvNumber(Seconds(HalfLife)) +
-          CsvNumber(HalfLife.UncertaintySeconds) + CsvFlag(HalfLifeEstimated(HalfLife)) + "," +
-          CsvField(State->Spin.Text) + "," + CsvField(State->DecayText) +
-          CsvNumber(Abundance ? std::optional(Abundance->Value) : std::nullopt) +
-          CsvNumber(Abundance ? Abundance->Uncertainty : std::nullopt);
+    std::string Row;
+    for (const CsvColumn& Column : NubaseCsvColumns)
+      Row += "," + std::string(Column.Name == "state" ? Letter : Column.Empty);
+    return Row;
   }
+  const MeVTexts Excitation = ExcitationInMeV(State);
+  const NubaseHalfLife& HalfLife = State->HalfLife;
+  const NubaseIntensity* Abundance =
+      State->Abundance && State->Abundance->Intensity ? &*State->Abundance->Intensity : nullptr;
+  std::string Row = "," + CsvField(PrintedHalfLife(HalfLife)) + CsvNumber(Seconds(HalfLife)) +
+                    CsvNumber(HalfLife.UncertaintySeconds) + CsvFlag(HalfLifeEstimated(HalfLife)) +
+                    "," + CsvField(State->Spin.Text) + "," + CsvField(State->DecayText) +
+                    CsvNumber(Abundance ? std::optional(Abundance->Value) : std::nullopt) +
+                    CsvNumber(Abundance ? Abundance->Uncertainty : std::nullopt);
   Row += "," + std::string(Letter) + "," + Excitation.Value.value_or("") + "," +
          Excitation.Uncertainty.value_or("") + CsvFlag(Excitation.Estimated);
-  if (State == nullptr) return Row + ",,";
   return Row + "," + HalfLifeRelation(State->HalfLife) + CsvFlag(State->Exists);
 }
 
@@ -327,16 +273,6 @@ std::string UnnamedIsomerMessage(std::string_view Query, std::string_view Isomer
   for (std::size_t I = 0; I < States.size(); ++I)
     Message += (I == 0 ? "" : ", ") + NubaseDisplayName(*States[I]);
   return Message;
-}
-
-bool AnyNubaseEstimate(const NubaseState* State, const std::vector<const NubaseState*>& Others) {
-  if (State != nullptr)
-    for (const PropertyText& Property : NubasePropertyTexts(*State))
-      if (Property.Shown.Estimated) return true;
-  return std::ranges::any_of(Others, [](const NubaseState* Other) {
-    return std::ranges::any_of(StateCells(*Other),
-                               [](const ShownText& Cell) { return Cell.Estimated; });
-  });
 }
 
 }  // namespace velkora

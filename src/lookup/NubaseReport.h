@@ -8,24 +8,9 @@
 #include <vector>
 
 #include "nubase/NubaseRecord.h"
+#include "sheet/NuclideSheet.h"
 
 namespace velkora {
-
-// A text of a NUBASE state as the window shows it, and whether it shows it red.
-struct ShownText {
-  std::string Text;
-  bool Estimated = false;
-};
-
-struct PropertyText {
-  std::string_view Label;
-  ShownText Shown;
-};
-
-// The texts of the state's half-life, spin and parity, decay modes, abundance and, for a state
-// other than the ground state, excitation energy, as the window shows them, then the order of
-// ground state and isomer where NUBASE marks it; empty ones left out.
-std::vector<PropertyText> NubasePropertyTexts(const NubaseState& State);
 
 // NUBASE's marks of the order of ground state and isomer, as the file prints them: "*"
 // uncertain, "&" reversed with respect to ENSDF, "*&" both; empty for none.
@@ -34,14 +19,9 @@ std::string OrderMarks(const NubaseState& State);
 // What each of the marks means, one line each: "* ground state and isomer order uncertain".
 std::vector<std::string> OrderMarkNotes(std::string_view Marks);
 
-// The columns of the list of a nuclide's other states, as the window's list has them.
-inline constexpr std::size_t StateColumnCount = 5;
+// The captions of the list of a nuclide's other states, as the window's list has them.
 inline constexpr std::array<std::string_view, StateColumnCount> StateColumnCaptions = {
     "Other states", "Excitation energy", "Half-life", "Spin and parity", "Decay modes"};
-
-// One row of that list: the state's name ("99mTc", "178mTa *" with its order marks) and the
-// window's texts of its cells.
-std::array<ShownText, StateColumnCount> StateCells(const NubaseState& State);
 
 // A keV text in MeV, the full stop moved three places: "142.6836" is "0.1426836", "9929" is
 // "9.929".
@@ -55,10 +35,33 @@ std::string NubaseJsonMembers(const NubaseState* State, std::string_view Letter)
 // ", "states": [...]": the other states, each with its name and its NUBASE members.
 std::string StatesJsonMember(const std::vector<const NubaseState*>& States);
 
-// The CSV columns after the reaction energies, each after a comma: the twelve first written,
-// then half_life_relation and exists.
-inline constexpr std::size_t NubaseCsvColumnCount = 14;
-std::string NubaseCsvHeader();
+// A CSV column, and what it holds without a NUBASE entry.
+struct CsvColumn {
+  std::string_view Name;
+  std::string_view Empty;
+};
+
+// The CSV columns after the reaction energies: the twelve first written, then
+// half_life_relation and exists.
+inline constexpr std::array<CsvColumn, 14> NubaseCsvColumns{{
+    {"half_life", ""},
+    {"half_life_seconds", ""},
+    {"half_life_seconds_unc", ""},
+    {"half_life_est", "0"},
+    {"spin_parity", ""},
+    {"decay_modes", ""},
+    {"abundance", ""},
+    {"abundance_unc", ""},
+    {"state", ""},
+    {"excitation_energy", ""},
+    {"excitation_energy_unc", ""},
+    {"excitation_energy_est", "0"},
+    {"half_life_relation", ""},
+    {"exists", ""},
+}};
+
+// Those columns of the state, each after a comma; without an entry, their empty values and the
+// state's letter.
 std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter);
 
 // Why a numbered isomer that names no NUBASE state is not found, with the states NUBASE gives of
@@ -66,8 +69,5 @@ std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter);
 // its n); it gives 178Hf, 178mHf, 178nHf, 178pHf".
 std::string UnnamedIsomerMessage(std::string_view Query, std::string_view Isomer,
                                  const std::vector<const NubaseState*>& States);
-
-// Whether the window shows anything of the states red.
-bool AnyNubaseEstimate(const NubaseState* State, const std::vector<const NubaseState*>& Others);
 
 }  // namespace velkora

@@ -17,9 +17,6 @@
 
 namespace velkora {
 
-// A nuclide's twelve energies in slot order; none where no table read has its record.
-using ReactionEnergyValues = std::array<std::optional<MeasuredValue>, ReactionSlotCount>;
-
 // One file of reaction and separation energies, read whole.
 class ReactionTable {
  public:

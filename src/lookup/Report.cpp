@@ -10,6 +10,7 @@
 #include "lookup/Query.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
+#include "sheet/NuclideSheet.h"
 
 namespace velkora {
 namespace {
@@ -30,34 +31,25 @@ constexpr std::array<QuantityName, QuantitySlotCount> Quantities{{
 
 constexpr const QuantityName& MassExcessName = Quantities[MassExcess];
 
-// The window's texts of one quantity; no value text when it is not calculable ("*" in the
-// table) or when no table gives it.
-struct QuantityTexts {
-  std::optional<std::string> Value;
-  std::optional<std::string> Uncertainty;
-  bool Estimated = false;
-  bool NotCalculable = false;
+constexpr std::array<std::string_view, PropertySlotCount> PropertyLabels = {
+    "Half-life", "Spin and parity", "Decay modes", "Abundance", "Excitation energy", "Ordering"};
+
+// One of the five quantities or the twelve energies, by its JSON and CSV name, as the sheet
+// shows it; none: a value the state has not (JSON null).
+struct ValueMember {
+  std::string_view Key;
+  const SheetValue* Value;
 };
 
-QuantityTexts TextsOf(const NuclideQuantities& Q, QuantitySlot Slot) {
-  QuantityTexts Texts;
-  Texts.NotCalculable = Q.Status[Slot] == QuantityStatus::NotCalculable;
-  if (!Texts.NotCalculable) Texts.Value = QuantityDisplayText(Q, Slot);
-  Texts.Uncertainty = UncertaintyDisplayText(Q, Slot);
-  Texts.Estimated = Q.Status[Slot] == QuantityStatus::Estimated;
-  return Texts;
+// The value's text, none where the table gives none or marks it not calculable.
+std::optional<std::string> ValueText(const SheetValue& Value) {
+  if (Value.Text.empty() || Value.NotCalculable) return std::nullopt;
+  return Value.Text;
 }
 
-// As the window's energy panel shows it: none when no table gives the energy.
-QuantityTexts TextsOf(const std::optional<MeasuredValue>& Energy) {
-  QuantityTexts Texts;
-  if (!Energy) return Texts;
-  Texts.NotCalculable = Energy->Status == QuantityStatus::NotCalculable;
-  if (Texts.NotCalculable) return Texts;
-  Texts.Value = QuantityText(Energy->Value);
-  if (Energy->Uncertainty) Texts.Uncertainty = QuantityText(*Energy->Uncertainty);
-  Texts.Estimated = Energy->Status == QuantityStatus::Estimated;
-  return Texts;
+std::optional<std::string> UncertaintyText(const SheetValue& Value) {
+  if (Value.Uncertainty.empty()) return std::nullopt;
+  return Value.Uncertainty;
 }
 
 bool Found(const LookupResult& Result) {
@@ -69,39 +61,30 @@ bool GroundState(const LookupResult& Result) {
   return Result.State.empty();
 }
 
-// NUBASE's own mass excess of a state other than the ground state, in MeV as the mass table's
-// is shown; none where NUBASE gives none.
-QuantityTexts StateMassExcess(const NubaseState* State) {
-  if (State == nullptr || !State->MassExcess) return {};
-  MeasuredValue MeV = *State->MassExcess;
-  MeV.Value *= KeVToMeV;
-  if (MeV.Uncertainty) *MeV.Uncertainty *= KeVToMeV;
-  return TextsOf(MeV);
+NuclideSheet SheetOf(const LookupResult& Result) {
+  SheetSources Sources;
+  Sources.Key = {Result.Z, Result.A};
+  Sources.Letter = Result.State;
+  if (GroundState(Result)) Sources.Masses = &Result.Quantities;
+  Sources.Energies = Result.Energies;
+  Sources.Nubase = Result.Nubase;
+  Sources.OtherStates = Result.OtherStates;
+  NuclideSheet Sheet = MakeSheet(Sources);
+  Sheet.Symbol = Result.Quantities.Symbol;
+  return Sheet;
 }
-
-// One of the five quantities or the twelve energies, by its JSON and CSV name.
-struct ValueMember {
-  std::string_view Key;
-  std::optional<QuantityTexts> Texts;  // none: a value the state has not (JSON null)
-};
 
 // Of a ground state, what the mass and reaction tables give; of another state, NUBASE's mass
 // excess alone.
-std::vector<ValueMember> ValueMembers(const LookupResult& Result) {
-  const bool Ground = GroundState(Result);
+std::vector<ValueMember> ValueMembers(const NuclideSheet& Sheet) {
+  const bool Ground = Sheet.Letter.empty();
   std::vector<ValueMember> Members;
   Members.reserve(std::size(Quantities) + ReactionSlotCount);
-  for (const QuantityName& Name : Quantities) {
-    if (Ground)
-      Members.push_back({Name.Key, TextsOf(Result.Quantities, Name.Slot)});
-    else if (Name.Slot == MassExcess)
-      Members.push_back({Name.Key, StateMassExcess(Result.Nubase)});
-    else
-      Members.push_back({Name.Key, std::nullopt});
-  }
+  for (const QuantityName& Name : Quantities)
+    Members.push_back(
+        {Name.Key, Ground || Name.Slot == MassExcess ? &Sheet.Values[Name.Slot] : nullptr});
   for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
-    Members.push_back({ReactionEnergies[Slot].Name,
-                       Ground ? std::optional(TextsOf(Result.Energies[Slot])) : std::nullopt});
+    Members.push_back({ReactionEnergies[Slot].Name, Ground ? &Sheet.Energies[Slot] : nullptr});
   return Members;
 }
 
@@ -111,8 +94,6 @@ constexpr std::string_view RedStart = "\x1b[31m";
 constexpr std::string_view ColourEnd = "\x1b[0m";
 constexpr std::string_view EstimateMark = "#";
 constexpr std::string_view PlusMinus = "\xC2\xB1 ";  // "± "
-constexpr std::string_view NotCalculableText = "Not Calculable";
-constexpr std::string_view EnergyUnit = "MeV";
 
 // Numbers line up on their full stop. A text that is not a number ("Not Calculable") has no
 // uncertainty or unit after it, so it starts the column and takes no part in its width.
@@ -168,13 +149,14 @@ struct TextRow {
   bool Estimated = false;
 };
 
-TextRow RowOf(std::string_view Label, const QuantityTexts& T, std::string_view Unit) {
+TextRow RowOf(std::string_view Label, const SheetValue& Value) {
   TextRow Row;
   Row.Label = Label;
-  Row.Value = Marked(T.Value.value_or(std::string(NotCalculableText)), T.Estimated);
-  if (T.Uncertainty) Row.Uncertainty = Marked(*T.Uncertainty, T.Estimated);
-  if (T.Value) Row.Unit = Unit;
-  Row.Estimated = T.Estimated;
+  Row.Value = Marked(Value.Text, Value.Estimated);
+  if (const auto Uncertainty = UncertaintyText(Value))
+    Row.Uncertainty = Marked(*Uncertainty, Value.Estimated);
+  Row.Unit = Value.Unit;
+  Row.Estimated = Value.Estimated;
   return Row;
 }
 
@@ -202,42 +184,52 @@ void WriteRows(std::ostream& Out, const std::vector<TextRow>& Rows, bool Colour)
 }
 
 // The energies the tables give, Not Calculable ones included; none for the others.
-std::vector<TextRow> EnergyRows(const ReactionEnergyValues& Energies) {
+std::vector<TextRow> EnergyRows(const NuclideSheet& Sheet) {
   std::vector<TextRow> Rows;
   for (int Slot = 0; Slot < ReactionSlotCount; ++Slot)
-    if (Energies[Slot])
-      Rows.push_back(RowOf(ReactionEnergies[Slot].Label, TextsOf(Energies[Slot]), EnergyUnit));
+    if (!Sheet.Energies[Slot].Text.empty())
+      Rows.push_back(RowOf(ReactionEnergies[Slot].Label, Sheet.Energies[Slot]));
   return Rows;
 }
 
 // A NUBASE text as shown: "#" after an estimate, unless the text carries the mark already (a
 // spin from systematics, "3/2-#").
-std::string ShownCell(const ShownText& Shown, bool Colour) {
+std::string ShownCell(const SheetValue& Shown, bool Colour) {
   std::string Text = Shown.Text;
   if (Shown.Estimated && Text.find(EstimateMark) == std::string::npos) Text += EstimateMark;
   if (!Colour || !Shown.Estimated) return Text;
   return std::string(RedStart) + Text + std::string(ColourEnd);
 }
 
-std::size_t ShownWidth(const ShownText& Shown) {
+std::size_t ShownWidth(const SheetValue& Shown) {
   return CharacterCount(ShownCell(Shown, false));
 }
 
-void WriteProperties(std::ostream& Out, const std::vector<PropertyText>& Rows, bool Colour) {
+// NUBASE's properties of the state that it gives, under their labels.
+void WriteProperties(std::ostream& Out, const NuclideSheet& Sheet, bool Colour) {
   std::size_t LabelWidth = 0;
-  for (const PropertyText& Row : Rows) LabelWidth = std::max(LabelWidth, CharacterCount(Row.Label));
-  for (const PropertyText& Row : Rows)
-    Out << "  " << Row.Label << std::string(LabelWidth - CharacterCount(Row.Label) + 2, ' ')
-        << ShownCell(Row.Shown, Colour) << '\n';
+  for (int Slot = 0; Slot < PropertySlotCount; ++Slot)
+    if (!Sheet.Properties[Slot].Text.empty())
+      LabelWidth = std::max(LabelWidth, CharacterCount(PropertyLabels[Slot]));
+  for (int Slot = 0; Slot < PropertySlotCount; ++Slot) {
+    if (Sheet.Properties[Slot].Text.empty()) continue;
+    const std::string_view Label = PropertyLabels[Slot];
+    Out << "  " << Label << std::string(LabelWidth - CharacterCount(Label) + 2, ' ')
+        << ShownCell(Sheet.Properties[Slot], Colour) << '\n';
+  }
 }
 
 // The other states as the window lists them: a line of captions, then one line per state, the
-// columns two blanks apart.
-void WriteStates(std::ostream& Out, const std::vector<const NubaseState*>& States, bool Colour) {
-  std::vector<std::array<ShownText, StateColumnCount>> Rows(1);
+// columns two blanks apart; a state is named as typed ("178mTa *").
+void WriteStates(std::ostream& Out, const std::vector<SheetState>& States, bool Colour) {
+  std::vector<StateCells> Rows(1);
   for (std::size_t Column = 0; Column < StateColumnCount; ++Column)
     Rows[0][Column].Text = StateColumnCaptions[Column];
-  for (const NubaseState* State : States) Rows.push_back(StateCells(*State));
+  for (const SheetState& State : States) {
+    Rows.push_back(State.Cells);
+    Rows.back()[StateNameColumn] = SheetValue{};
+    Rows.back()[StateNameColumn].Text = State.PlainName;
+  }
   std::array<std::size_t, StateColumnCount> Widths{};
   for (const auto& Row : Rows)
     for (std::size_t Column = 0; Column < StateColumnCount; ++Column)
@@ -255,19 +247,18 @@ void WriteStates(std::ostream& Out, const std::vector<const NubaseState*>& State
 
 // The rows above NUBASE's properties: of a ground state, the five values and the energies; of
 // another state, NUBASE's mass excess where it gives one. False when there are none.
-bool WriteMasses(std::ostream& Out, const LookupResult& Result, bool Colour) {
-  if (!GroundState(Result)) {
-    const QuantityTexts Mass = StateMassExcess(Result.Nubase);
-    if (!Mass.Value) return false;
-    WriteRows(Out, {RowOf(MassExcessName.Label, Mass, QuantityUnit(MassExcess))}, Colour);
+bool WriteMasses(std::ostream& Out, const NuclideSheet& Sheet, bool Colour) {
+  if (!Sheet.Letter.empty()) {
+    const SheetValue& Mass = Sheet.Values[MassExcess];
+    if (Mass.Text.empty()) return false;
+    WriteRows(Out, {RowOf(MassExcessName.Label, Mass)}, Colour);
     return true;
   }
   std::vector<TextRow> Rows;
   for (const QuantityName& Name : Quantities)
-    Rows.push_back(
-        RowOf(Name.Label, TextsOf(Result.Quantities, Name.Slot), QuantityUnit(Name.Slot)));
+    Rows.push_back(RowOf(Name.Label, Sheet.Values[Name.Slot]));
   WriteRows(Out, Rows, Colour);
-  const std::vector<TextRow> Energies = EnergyRows(Result.Energies);
+  const std::vector<TextRow> Energies = EnergyRows(Sheet);
   if (!Energies.empty()) {
     Out << '\n';
     WriteRows(Out, Energies, Colour);
@@ -275,51 +266,60 @@ bool WriteMasses(std::ostream& Out, const LookupResult& Result, bool Colour) {
   return true;
 }
 
-void WriteBlock(std::ostream& Out, const LookupResult& Result, bool Colour) {
+void WriteBlock(std::ostream& Out, const LookupResult& Result, const NuclideSheet& Sheet,
+                bool Colour) {
   Out << Result.A << Result.State << Result.Quantities.Symbol << " (Z = " << Result.Z
       << ", A = " << Result.A << ")\n";
-  const bool Masses = WriteMasses(Out, Result, Colour);
-  if (Result.Nubase != nullptr) {
-    const std::vector<PropertyText> Properties = NubasePropertyTexts(*Result.Nubase);
-    if (!Properties.empty() && Masses) Out << '\n';
-    WriteProperties(Out, Properties, Colour);
-  }
-  if (Result.OtherStates.empty()) return;
+  const bool Masses = WriteMasses(Out, Sheet, Colour);
+  const bool Properties = std::ranges::any_of(
+      Sheet.Properties, [](const SheetValue& Property) { return !Property.Text.empty(); });
+  if (Properties && Masses) Out << '\n';
+  WriteProperties(Out, Sheet, Colour);
+  if (Sheet.OtherStates.empty()) return;
   Out << '\n';
-  WriteStates(Out, Result.OtherStates, Colour);
+  WriteStates(Out, Sheet.OtherStates, Colour);
 }
 
 // ---- csv ----
 
 constexpr std::string_view CsvEnd = "\r\n";
-constexpr std::size_t CsvValueColumns = 3 * (QuantitySlotCount + ReactionSlotCount);
-
-std::string CsvColumns(std::string_view Key) {
-  const std::string Name(Key);
-  return "," + Name + "," + Name + "_unc," + Name + "_est";
-}
-
+// What every row begins with; a query not found leaves the columns after them empty.
+constexpr std::array<std::string_view, 4> CsvKeyColumns = {"query", "found", "Z", "A"};
 constexpr std::string_view NotCalculableColumn = "not_calculable";
 
+std::vector<std::string> CsvColumnNames() {
+  std::vector<std::string> Names(CsvKeyColumns.begin(), CsvKeyColumns.end());
+  Names.emplace_back("symbol");
+  const auto AddValue = [&Names](std::string_view Key) {
+    for (const std::string_view Suffix : {"", "_unc", "_est"})
+      Names.push_back(std::string(Key) + std::string(Suffix));
+  };
+  for (const QuantityName& Name : Quantities) AddValue(Name.Key);
+  for (const ReactionEnergy& Energy : ReactionEnergies) AddValue(Energy.Name);
+  for (const CsvColumn& Column : NubaseCsvColumns) Names.emplace_back(Column.Name);
+  Names.emplace_back(NotCalculableColumn);
+  return Names;
+}
+
 std::string CsvHeader() {
-  std::string Header = "query,found,Z,A,symbol";
-  for (const QuantityName& Name : Quantities) Header += CsvColumns(Name.Key);
-  for (const ReactionEnergy& Energy : ReactionEnergies) Header += CsvColumns(Energy.Name);
-  return Header + NubaseCsvHeader() + "," + std::string(NotCalculableColumn);
+  std::string Header;
+  for (const std::string& Name : CsvColumnNames()) Header += (Header.empty() ? "" : ",") + Name;
+  return Header;
 }
 
 // The names of the values the tables mark not calculable, blank between them.
 std::string NotCalculableNames(const std::vector<ValueMember>& Members) {
   std::string Names;
   for (const ValueMember& Member : Members)
-    if (Member.Texts && Member.Texts->NotCalculable)
+    if (Member.Value != nullptr && Member.Value->NotCalculable)
       Names += (Names.empty() ? "" : " ") + std::string(Member.Key);
   return Names;
 }
 
-std::string CsvFields(const QuantityTexts& T) {
-  return "," + T.Value.value_or("") + "," + T.Uncertainty.value_or("") +
-         (T.Estimated ? ",1" : ",0");
+std::string CsvFields(const SheetValue* Value) {
+  if (Value == nullptr) return ",,,0";
+  return "," + ValueText(*Value).value_or("") + "," + UncertaintyText(*Value).value_or("") +
+         (Value->Estimated ? ",1" : ",0");
 }
 
 std::string CsvRow(const LookupResult& Result) {
@@ -329,11 +329,11 @@ std::string CsvRow(const LookupResult& Result) {
   } else {
     Row += "," + std::to_string(Result.Z) + "," + std::to_string(Result.A);
   }
-  if (!Found(Result)) return Row + std::string(2 + CsvValueColumns + NubaseCsvColumnCount, ',');
+  if (!Found(Result)) return Row + std::string(CsvColumnNames().size() - CsvKeyColumns.size(), ',');
   Row += "," + CsvField(Result.Quantities.Symbol);
-  const std::vector<ValueMember> Members = ValueMembers(Result);
-  for (const ValueMember& Member : Members)
-    Row += CsvFields(Member.Texts.value_or(QuantityTexts{}));
+  const NuclideSheet Sheet = SheetOf(Result);
+  const std::vector<ValueMember> Members = ValueMembers(Sheet);
+  for (const ValueMember& Member : Members) Row += CsvFields(Member.Value);
   return Row + NubaseCsvFields(Result.Nubase, Result.State) + "," + NotCalculableNames(Members);
 }
 
@@ -343,15 +343,15 @@ std::string CsvRow(const LookupResult& Result) {
 // place: --all writes some fifty thousand of them.
 void AppendJsonMember(std::string& Object, const ValueMember& Member) {
   Object.append(", \"").append(Member.Key).append("\": ");
-  if (!Member.Texts) {
+  if (Member.Value == nullptr) {
     Object += "null";
     return;
   }
-  const QuantityTexts& T = *Member.Texts;
-  Object.append("{\"value\": ").append(T.Value.value_or("null"));
-  Object.append(", \"uncertainty\": ").append(T.Uncertainty.value_or("null"));
-  Object.append(", \"estimated\": ").append(T.Estimated ? "true" : "false");
-  Object.append(T.NotCalculable ? ", \"not_calculable\": true}" : "}");
+  const SheetValue& Value = *Member.Value;
+  Object.append("{\"value\": ").append(ValueText(Value).value_or("null"));
+  Object.append(", \"uncertainty\": ").append(UncertaintyText(Value).value_or("null"));
+  Object.append(", \"estimated\": ").append(Value.Estimated ? "true" : "false");
+  Object.append(Value.NotCalculable ? ", \"not_calculable\": true}" : "}");
 }
 
 std::string JsonObject(const LookupResult& Result) {
@@ -365,17 +365,10 @@ std::string JsonObject(const LookupResult& Result) {
     return Object + "}";
   }
   Object += ", \"symbol\": " + JsonString(Result.Quantities.Symbol);
-  for (const ValueMember& Member : ValueMembers(Result)) AppendJsonMember(Object, Member);
+  for (const ValueMember& Member : ValueMembers(SheetOf(Result))) AppendJsonMember(Object, Member);
   Object += NubaseJsonMembers(Result.Nubase, Result.State);
   if (GroundState(Result)) Object += StatesJsonMember(Result.OtherStates);
   return Object + "}";
-}
-
-bool AnyEstimated(const LookupResult& Result) {
-  return std::ranges::any_of(
-             ValueMembers(Result),
-             [](const ValueMember& Member) { return Member.Texts && Member.Texts->Estimated; }) ||
-         AnyNubaseEstimate(Result.Nubase, Result.OtherStates);
 }
 
 // Adds to Marks, once each, the order marks that the result's list of other states shows.
@@ -395,6 +388,13 @@ void WriteAll(std::ostream& Out, OutputFormat Format, const std::vector<LookupRe
 
 }  // namespace
 
+void ReportWriter::WriteText(const LookupResult& Result) {
+  const NuclideSheet Sheet = SheetOf(Result);
+  WriteBlock(Out_, Result, Sheet, Colour_);
+  AnyEstimate_ = AnyEstimate_ || Sheet.AnyEstimate();
+  AddListedOrderMarks(Result, OrderMarksShown_);
+}
+
 void ReportWriter::Begin() {
   if (Format_ == OutputFormat::Csv) Out_ << CsvHeader() << CsvEnd;
   if (Format_ == OutputFormat::Json) Out_ << '[';
@@ -405,9 +405,7 @@ void ReportWriter::Write(const LookupResult& Result) {
     case OutputFormat::Text:
       if (!Found(Result)) return;  // the caller's report says why
       if (Written_ > 0) Out_ << '\n';
-      WriteBlock(Out_, Result, Colour_);
-      AnyEstimate_ = AnyEstimate_ || AnyEstimated(Result);
-      AddListedOrderMarks(Result, OrderMarksShown_);
+      WriteText(Result);
       break;
     case OutputFormat::Csv:
       Out_ << CsvRow(Result) << CsvEnd;

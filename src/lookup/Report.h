@@ -41,6 +41,8 @@ class ReportWriter {
   void End();
 
  private:
+  void WriteText(const LookupResult& Result);
+
   std::ostream& Out_;
   OutputFormat Format_;
   bool Colour_;

@@ -10,14 +10,10 @@
 
 namespace velkora {
 
-// The failure number of opening a file that does not exist.
-inline constexpr std::int32_t FileMissing = 53;
-
 // The longest line a table may have, terminator not counted: no reader holds more of a line.
 inline constexpr std::size_t MaxLineLength = 64 * 1024;
 
-// A line longer than MaxLineLength; its number is one that no platform failure has.
-inline constexpr std::int32_t LineTooLongNumber = 1001;
+// A line longer than MaxLineLength.
 inline FailureReport LineTooLong(std::size_t LineNumber) {
   return {LineTooLongNumber, "Line too long: line " + std::to_string(LineNumber)};
 }

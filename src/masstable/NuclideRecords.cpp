@@ -39,8 +39,7 @@ OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Pa
     case ReadEnd::NotATable:
       return Read.Failure;
   }
-  if (Table.Records.empty() && !Table.OutOfOrder)
-    return FailureReport{NoNuclideRecordsNumber, "no nuclide records"};
+  if (Table.Records.empty() && !Table.OutOfOrder) return FailureOf(NoNuclideRecordsNumber);
   return Table;
 }
 

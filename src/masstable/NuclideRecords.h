@@ -36,7 +36,6 @@ struct TableRecords {
 };
 
 // A table of the evaluation's kind whose header heads its columns but that has no record.
-inline constexpr std::int32_t NoNuclideRecordsNumber = 1003;
 
 // Every record of the table at Path, of the kind, read in one pass by the one reader. A file that
 // cannot be opened or read, of another kind or of none, a Z or A beyond 16 bits ("line 12:

@@ -113,7 +113,7 @@ FailureReport WrongKind(TableKind Found, TableKind Wanted) {
 }
 
 FailureReport NotATable() {
-  return {NotATableNumber, "not a table of the evaluation"};
+  return FailureOf(NotATableNumber);
 }
 
 FailureReport AOrder::Broken(std::int16_t A, std::size_t LineNumber) const {

@@ -28,18 +28,15 @@ std::optional<TableKind> KindOfCaptions(std::string_view Line);
 // Whether the line has the shape of a NUBASE record: digits in 1-3, a blank, digits in 5-8.
 bool HasNubaseShape(std::string_view Line);
 
-// A file of another kind than the one asked for; its number is one no platform failure has.
-inline constexpr std::int32_t WrongKindNumber = 1006;
-// "this is part 2 of the reaction energies (S(n), S(p), …), given as part 1"
+// A file of another kind than the one asked for: "this is part 2 of the reaction energies (S(n),
+// S(p), …), given as part 1"
 FailureReport WrongKind(TableKind Found, TableKind Wanted);
 
 // A file that is no table of the evaluation at all.
-inline constexpr std::int32_t NotATableNumber = 1007;
 FailureReport NotATable();
 
 // The order of A that every table keeps: a record whose A is smaller than the one before it is
 // out of order, and the window's search, which stops at the first larger A, would miss it.
-inline constexpr std::int32_t OutOfOrderNumber = 1002;
 class AOrder {
  public:
   // Whether a record of A keeps the order; it is the last one from then on.

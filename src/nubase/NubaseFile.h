@@ -20,11 +20,10 @@ namespace velkora {
 inline constexpr std::string_view NubaseTableName = "NubaseTable.dat";
 
 // A file whose header is NUBASE's (it names the evaluation, or documents 2020's columns) but
-// that holds no record; its number is one that no platform failure has. A file with neither is
+// that holds no record, a failure numbered as any table's without one. A file with neither is
 // NotATable(), and one of another kind's captions WrongKind().
-inline constexpr std::int32_t NoNubaseRecordsNumber = 1004;
 inline FailureReport NoNubaseRecords() {
-  return {NoNubaseRecordsNumber, "no nuclide records"};
+  return FailureOf(NoNuclideRecordsNumber);
 }
 
 enum class NubaseReadKind {

@@ -5,11 +5,15 @@
 #include <array>
 #include <utility>
 
+#include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 
 namespace velkora {
 namespace {
+
+// Significant digits of a half-life in seconds and of its uncertainty.
+constexpr int SecondsDigits = 4, UncertaintyDigits = 2;
 
 std::string WithoutMark(std::string Text) {
   std::erase(Text, '#');
@@ -49,14 +53,6 @@ std::string IntensityText(const NubaseIntensity& Intensity, std::string_view Pri
     Text += "(" + Digits + ")";
   }
   return Text + " %";
-}
-
-std::string SuperscriptDigits(int Number) {
-  static constexpr std::array<std::string_view, 10> Digits = {"⁰", "¹", "²", "³", "⁴",
-                                                              "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string Text;
-  for (const char C : std::to_string(Number)) Text += Digits[static_cast<std::size_t>(C - '0')];
-  return Text;
 }
 
 // The letters NUBASE gives states, raised; "q" has no raised form in common fonts.
@@ -112,6 +108,28 @@ std::string HalfLifeText(const NubaseHalfLife& HalfLife) {
     return RelationText(Value.Relation) + PrintedNumber(HalfLife.ValueText, "") + " ± " +
            WithoutMark(HalfLife.UncertaintyText) + " " + Value.Unit;
   return TimeText(Value, HalfLife.ValueText) + LimitSuffix(HalfLife);
+}
+
+std::string HalfLifeToolTip(const NubaseHalfLife& HalfLife) {
+  const NubaseTime* Time = nullptr;
+  std::string InUnit;
+  if (HalfLife.Kind == HalfLifeKind::Timed && HalfLife.Value) {
+    Time = &*HalfLife.Value;
+    InUnit = HalfLife.Uncertainty
+                 ? RelationText(Time->Relation) + PrintedNumber(HalfLife.ValueText, "") + " ± " +
+                       WithoutMark(HalfLife.UncertaintyText) + " " + Time->Unit
+                 : TimeText(*Time, HalfLife.ValueText);
+  } else if ((HalfLife.Kind == HalfLifeKind::Blank || HalfLife.Kind == HalfLifeKind::Stable) &&
+             HalfLife.UncertaintyLimit) {
+    Time = &*HalfLife.UncertaintyLimit;
+    InUnit = TimeText(*Time, HalfLife.UncertaintyText);
+  }
+  if (Time == nullptr || Time->Unit == "s") return InUnit;
+  std::string Tip = InUnit + " = " + RelationText(Time->Relation) +
+                    ScientificText(Time->Seconds, SecondsDigits) + " s";
+  if (HalfLife.Value && Time == &*HalfLife.Value && HalfLife.UncertaintySeconds)
+    Tip += " ± " + ScientificText(*HalfLife.UncertaintySeconds, UncertaintyDigits) + " s";
+  return Tip;
 }
 
 bool HalfLifeEstimated(const NubaseHalfLife& HalfLife) {
@@ -183,7 +201,7 @@ std::string ExcitationText(const NubaseState& State) {
 std::string StateName(const NubaseState& State) {
   if (State.Key.Z == 0 && State.Key.A == 1 && State.Letter.empty()) return "n";
   const auto Symbol = ElementSymbol(State.Key.Z);
-  return SuperscriptDigits(State.Key.A) + SuperscriptLetter(State.Letter) +
+  return SuperscriptNumber(State.Key.A) + SuperscriptLetter(State.Letter) +
          std::string(Symbol.value_or("?"));
 }
 

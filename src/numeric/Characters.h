@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace velkora {
 
 // The tables are ASCII: their digits and letters are these, whatever the locale says.
@@ -10,6 +14,16 @@ constexpr bool IsDigit(char C) {
 
 constexpr bool IsLetter(char C) {
   return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+}
+
+// Number in raised digits (UTF-8), "⁵⁶", "⁻²¹": mass numbers and powers of ten.
+inline std::string SuperscriptNumber(long long Number) {
+  static constexpr std::array<std::string_view, 10> Digits{"⁰", "¹", "²", "³", "⁴",
+                                                           "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string Raised = Number < 0 ? "⁻" : "";
+  for (const char Digit : std::to_string(Number < 0 ? -Number : Number))
+    Raised += Digits[static_cast<std::size_t>(Digit - '0')];
+  return Raised;
 }
 
 }  // namespace velkora

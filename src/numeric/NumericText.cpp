@@ -242,4 +242,37 @@ std::string QuantityText(double X) {
   return Repaired(Base);
 }
 
+namespace {
+
+// Where a power of ten takes over from plain digits.
+constexpr int LowestPlainExponent = -2, HighestPlainExponent = 3;
+
+std::string WithoutTrailingZeros(std::string Digits) {
+  if (Digits.find('.') == std::string::npos) return Digits;
+  Digits.erase(Digits.find_last_not_of('0') + 1);
+  if (Digits.ends_with('.')) Digits.pop_back();
+  return Digits;
+}
+
+}  // namespace
+
+std::string ScientificText(double X, int Significant) {
+  if (X == 0 || !std::isfinite(X)) return QuantityText(X);
+  char Buffer[64];
+  const auto Written = std::to_chars(Buffer, Buffer + sizeof Buffer, X,
+                                     std::chars_format::scientific, Significant - 1);
+  const std::string_view Text(Buffer, static_cast<std::size_t>(Written.ptr - Buffer));
+  const std::size_t E = Text.find('e');
+  int Exponent = 0;
+  std::from_chars(Text.data() + E + (Text[E + 1] == '+' ? 2 : 1), Text.data() + Text.size(),
+                  Exponent);
+  if (Exponent >= LowestPlainExponent && Exponent <= HighestPlainExponent) {
+    const auto Plain = std::to_chars(Buffer, Buffer + sizeof Buffer, X, std::chars_format::fixed,
+                                     std::max(0, Significant - 1 - Exponent));
+    return WithoutTrailingZeros(std::string(Buffer, Plain.ptr));
+  }
+  return WithoutTrailingZeros(std::string(Text.substr(0, E))) + " × 10" +
+         SuperscriptNumber(Exponent);
+}
+
 }  // namespace velkora

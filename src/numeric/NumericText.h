@@ -24,4 +24,8 @@ std::string_view TrimBlanks(std::string_view Text);
 // from 1E-15 up to 1E15 and exponent form outside.
 std::string QuantityText(double X);
 
+// X to Significant digits, trailing zeros dropped, as a person reads it: plain from 0.01 up to
+// 10⁴ ("0.03", "211.1"), with a power of ten outside ("6.662 × 10¹²", "4.6 × 10⁻²¹").
+std::string ScientificText(double X, int Significant);
+
 }  // namespace velkora

@@ -15,16 +15,16 @@ namespace velkora {
 namespace {
 
 FailureReport DeviceIoError() {
-  return {57, "Device I/O error"};
+  return FailureOf(DeviceIoNumber);
 }
 FailureReport PermissionDenied() {
-  return {70, "Permission denied"};
+  return FailureOf(PermissionDeniedNumber);
 }
 FailureReport PathFileAccessError() {
-  return {75, "Path/File access error"};
+  return FailureOf(PathFileAccessNumber);
 }
 FailureReport PathNotFound() {
-  return {76, "Path not found"};
+  return FailureOf(PathNotFoundNumber);
 }
 
 bool IsDirectory(const std::string& Path) {
@@ -39,7 +39,7 @@ FailureReport OpenFailure(int Error, const std::string& Path) {
       const auto Slash = Path.find_last_of('/');
       const std::string Parent =
           Slash == std::string::npos ? "." : (Slash == 0 ? "/" : Path.substr(0, Slash));
-      if (IsDirectory(Parent)) return {FileMissing, "File not found"};
+      if (IsDirectory(Parent)) return FailureOf(FileMissing);
       return PathNotFound();
     }
     case ENOTDIR:

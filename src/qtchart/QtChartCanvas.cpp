@@ -44,6 +44,22 @@ QColor ToQColor(Rgb Colour) {
   return QColor(Colour.R, Colour.G, Colour.B);
 }
 
+// The tooltip's lines, an estimate in the red the window draws estimates in.
+QString ToolTipHtml(const std::vector<ToolTipLine>& Lines) {
+  QStringList Html;
+  for (const ToolTipLine& Line : Lines) {
+    QString Text = QString::fromStdString(Line.Text).toHtmlEscaped();
+    if (Line.Estimated)
+      Text = QStringLiteral("<span style=\"color:%1\">%2</span>")
+                 .arg(QColor(Red.R, Red.G, Red.B).name(), Text);
+    Html << (Line.Caption.empty() ? Text
+                                  : QString::fromStdString(Line.Caption).toHtmlEscaped() +
+                                        QStringLiteral(": ") + Text);
+  }
+  return QStringLiteral("<p style=\"white-space:pre\">") + Html.join(QStringLiteral("<br>")) +
+         QStringLiteral("</p>");
+}
+
 QString ToQString(const std::string& Text) {
   return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
@@ -426,7 +442,7 @@ bool QtChartCanvas::event(QEvent* Event) {
     return true;
   }
   const int Parting = Viewport_.Cell() >= PartedCell ? 1 : 0;
-  QToolTip::showText(Help->globalPos(), ToQString(CellToolTip(NuclideOf(*Cell), View_.Scheme)),
+  QToolTip::showText(Help->globalPos(), ToolTipHtml(CellToolTip(NuclideOf(*Cell), View_.Scheme)),
                      this, CellRect(Viewport_, Cell->N, Cell->Z, Parting));
   return true;
 }

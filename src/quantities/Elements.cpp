@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/Elements.h"
 
+#include "numeric/Characters.h"
+
 #include <array>
 
 namespace velkora {
@@ -19,17 +21,6 @@ constexpr std::array<std::string_view, HeaviestElement + 1> Symbols{
     "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
 // clang-format on
 
-constexpr std::array<std::string_view, 10> SuperscriptDigits{"⁰", "¹", "²", "³", "⁴",
-                                                             "⁵", "⁶", "⁷", "⁸", "⁹"};
-
-std::string Superscript(int Number) {
-  const std::string Digits = std::to_string(Number);
-  std::string Raised;
-  for (const char Digit : Digits)
-    Raised += SuperscriptDigits[static_cast<std::size_t>(Digit - '0')];
-  return Raised;
-}
-
 }  // namespace
 
 std::optional<std::string_view> ElementSymbol(int Z) {
@@ -41,7 +32,7 @@ std::optional<std::string> NuclideName(int Z, int A) {
   const auto Symbol = ElementSymbol(Z);
   if (!Symbol || A < 1) return std::nullopt;
   if (Z == 0 && A == 1) return std::string(*Symbol);
-  return Superscript(A) + std::string(*Symbol);
+  return SuperscriptNumber(A) + std::string(*Symbol);
 }
 
 }  // namespace velkora

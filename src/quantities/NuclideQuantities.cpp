@@ -164,7 +164,8 @@ DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA,
 }
 
 std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlot Slot) {
-  if (Quantities.Status[Slot] == QuantityStatus::NotCalculable) return "Not Calculable";
+  if (Quantities.Status[Slot] == QuantityStatus::NotCalculable)
+    return std::string(NotCalculableText);
   return QuantityText(Quantities.Value[Slot]);
 }
 

@@ -66,6 +66,9 @@ DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA,
 // A record on its own, in the layout its decay tag tells.
 DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA);
 
+// What a value the table marks "*" is shown as.
+inline constexpr std::string_view NotCalculableText = "Not Calculable";
+
 // "Not Calculable", or the value's display text.
 std::string QuantityDisplayText(const NuclideQuantities& Quantities, QuantitySlot Slot);
 

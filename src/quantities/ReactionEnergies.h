@@ -67,6 +67,9 @@ inline constexpr std::array<ReactionEnergy, ReactionSlotCount> ReactionEnergies{
 }};
 // clang-format on
 
+// A nuclide's twelve energies in slot order; none where no table read has its record.
+using ReactionEnergyValues = std::array<std::optional<MeasuredValue>, ReactionSlotCount>;
+
 // The slots a file's six columns hold, in column order.
 constexpr std::array<ReactionSlot, ReactionColumnCount> SlotsOf(ReactionPart Part) {
   std::array<ReactionSlot, ReactionColumnCount> Slots{};

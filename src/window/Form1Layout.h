@@ -6,15 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "sheet/Rgb.h"
+
 namespace velkora {
-
-struct Rgb {
-  std::uint8_t R = 0, G = 0, B = 0;
-  friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb Black{0, 0, 0};
-inline constexpr Rgb Red{255, 0, 0};
 
 enum class ControlName {
   Label1,

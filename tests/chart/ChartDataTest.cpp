@@ -65,7 +65,7 @@ TEST_P(ClassificationTest, GroundStateDecidesTheClassAndTheCellColour) {
   ASSERT_NE(Found, nullptr);
   EXPECT_EQ(Found->Decay, Case.Class);
   EXPECT_EQ(Found->MainMode, Case.MainMode);
-  EXPECT_EQ(Found->InNubase, Case.InNubase);
+  EXPECT_EQ(Found->InNubase(), Case.InNubase);
   EXPECT_EQ(Found->N, Case.A - Case.Z);
 
   const ChartView View = BuildChartView(*Data, {SchemeKind::DecayMode});
@@ -173,7 +173,8 @@ TEST(ChartDataTest, EveryRecordOnceInTableOrderWithItsMassesAndEnergies) {
   EXPECT_EQ(QuantityText(Iron->Reactions[NeutronSeparation]->Value), "11.1970596");
   ASSERT_TRUE(Iron->Reactions[AlphaDecay]);
   EXPECT_EQ(QuantityText(Iron->Reactions[AlphaDecay]->Value), "-7.6125711");
-  EXPECT_EQ(Iron->HalfLife.Kind, HalfLifeKind::Stable);
+  ASSERT_TRUE(Iron->InNubase());
+  EXPECT_EQ(Iron->Nubase->HalfLife.Kind, HalfLifeKind::Stable);
   EXPECT_EQ(ChartStatusText(Data), "20 nuclides");
 }
 
@@ -245,7 +246,7 @@ TEST(ChartDataTest, AnUnreadableTableIsAnErrorAndTheOthersAreStillRead) {
   ASSERT_EQ(Data.Problems.size(), 1u);
   EXPECT_TRUE(Data.Problems[0].Text.starts_with("NubaseTable.dat: ")) << Data.Problems[0].Text;
   EXPECT_TRUE(Data.Problems[0].Error);
-  EXPECT_FALSE(Nuclide(Data, 26, 56)->InNubase);
+  EXPECT_FALSE(Nuclide(Data, 26, 56)->InNubase());
   EXPECT_TRUE(Nuclide(Data, 26, 56)->Reactions[NeutronSeparation]);
 }
 
@@ -259,8 +260,8 @@ TEST(ChartDataTest, ADamagedNubaseRecordLosesItsOwnNuclideOnly) {
                 ": The record of Z = 4, A = 8 is damaged: half-life \"8l.9\"");
   EXPECT_TRUE(Data.Problems[0].Error);
   EXPECT_EQ(Nuclide(Data, 4, 7)->Decay, DecayClass::BetaPlus);  // read before it
-  EXPECT_FALSE(Nuclide(Data, 4, 8)->InNubase);
-  EXPECT_TRUE(Nuclide(Data, 26, 56)->InNubase);  // and after it
+  EXPECT_FALSE(Nuclide(Data, 4, 8)->InNubase());
+  EXPECT_TRUE(Nuclide(Data, 26, 56)->InNubase());  // and after it
 }
 
 TEST(ChartDataTest, DamagedRecordsLoseTheirOwnValuesOnly) {
@@ -283,7 +284,7 @@ TEST(ChartDataTest, DamagedRecordsLoseTheirOwnValuesOnly) {
   EXPECT_FALSE(Iron->Masses);
   EXPECT_FALSE(Iron->Reactions[NeutronSeparation]);
   EXPECT_TRUE(Iron->Reactions[AlphaDecay]);  // from the other table
-  EXPECT_TRUE(Iron->InNubase);
+  EXPECT_TRUE(Iron->InNubase());
   EXPECT_TRUE(Nuclide(Data, 28, 56)->Reactions[NeutronSeparation]);
   const ChartView View = BuildChartView(Data, {SchemeKind::MassQuantity, BindingPerNucleon});
   EXPECT_EQ(View.CellAt(30, 26)->Fill, std::nullopt);
@@ -380,7 +381,7 @@ TEST(ChartDataTest, ShippedTablesMakeTheValleyOfTheStableNuclides) {
   std::set<std::pair<int, int>> Black;
   const ChartView View = BuildChartView(Chart, {SchemeKind::DecayMode});
   for (const ChartCell& Cell : View.Cells) {
-    EXPECT_TRUE(Chart.Nuclides[Cell.Nuclide].InNubase) << Chart.Nuclides[Cell.Nuclide].Name;
+    EXPECT_TRUE(Chart.Nuclides[Cell.Nuclide].InNubase()) << Chart.Nuclides[Cell.Nuclide].Name;
     if (Cell.Fill == Rgb{0, 0, 0}) Black.insert({Cell.Z, Cell.Z + Cell.N});
   }
   EXPECT_EQ(Black, Stable);

@@ -138,6 +138,7 @@ struct TipCase {
   int Z, A;
   ChartScheme Scheme;
   const char* Tip;
+  int RedLine = -1;  // the line an estimate draws red; -1: none
 };
 
 // clang-format off
@@ -151,9 +152,9 @@ const TipCase TipCases[] = {
     {"StableIronOnceOnly",      26,  56, {SchemeKind::HalfLife},
      "⁵⁶Fe   Z = 26, N = 30\nHalf-life: stable"},
     {"HalfLifeOnlyALimit",     102, 248, {SchemeKind::MassOrigin},
-     "²⁴⁸No   Z = 102, N = 146\nHalf-life: <2us\nMass: estimated"},
+     "²⁴⁸No   Z = 102, N = 146\nHalf-life: < 2 us\nMass: estimated"},
     {"EstimatedValue",           3,   3, {SchemeKind::MassQuantity, BindingPerNucleon},
-     "³Li   Z = 3, N = 0\nHalf-life: particle unstable\nB/A: -2.267 ± 0.667 MeV (estimated)"},
+     "³Li   Z = 3, N = 0\nHalf-life: particle unstable\nB/A: -2.267 ± 0.667 MeV", 2},
     {"NotCalculable",            1,   1, {SchemeKind::MassQuantity, BetaDecay},
      "¹H   Z = 1, N = 0\nHalf-life: stable\nβ⁻-decay energy: Not Calculable"},
     {"NotInNubase",             28,  56, {SchemeKind::ReactionEnergy, NeutronSeparation},
@@ -168,7 +169,10 @@ class ToolTipTest : public ChartViewTest, public testing::WithParamInterface<Tip
 TEST_P(ToolTipTest, NameHalfLifeAndTheSchemesValue) {
   const ChartNuclide* Found = Nuclide(*Data, GetParam().Z, GetParam().A);
   ASSERT_NE(Found, nullptr);
-  EXPECT_EQ(CellToolTip(*Found, GetParam().Scheme), GetParam().Tip);
+  const std::vector<ToolTipLine> Lines = CellToolTip(*Found, GetParam().Scheme);
+  EXPECT_EQ(ToolTipText(Lines), GetParam().Tip);
+  for (int Line = 0; Line < static_cast<int>(Lines.size()); ++Line)
+    EXPECT_EQ(Lines[static_cast<std::size_t>(Line)].Estimated, Line == GetParam().RedLine) << Line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixture, ToolTipTest, testing::ValuesIn(TipCases),

@@ -132,7 +132,7 @@ std::string Damaged(std::string Line, const std::string& From, const std::string
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableNubaseTest,
     testing::Values(
-        UnreadableCase{"NoRecords", {Header, "#----"}, -1, "1004 no nuclide records"},
+        UnreadableCase{"NoRecords", {Header, "#----"}, -1, "1003 no nuclide records"},
         UnreadableCase{"ReadFailure", {Header, Iron, Tantalum}, 2, "57 Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
 
