@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 // Controls and services that keep nothing: only the reading and decoding are measured.
 class NoWindow final : public velkora::FormControls,
+                       public velkora::SheetPanels,
                        public velkora::MessageBox,
                        public velkora::Clipboard,
                        public velkora::ProgramEnd {
@@ -36,8 +37,9 @@ class NoWindow final : public velkora::FormControls,
   void SetToolTip(velkora::ControlId, std::string_view) override {}
   void SetFocus(velkora::ControlId) override {}
   void SetInputMode(velkora::ControlId, int) override {}
-  void SetRows(velkora::ControlId, const std::vector<std::vector<velkora::ListCell>>&) override {}
-  int SelectedRow(velkora::ControlId) const override { return -1; }
+  void ShowEnergies(const velkora::EnergyPanelView&) override {}
+  void ShowNubase(const velkora::NubasePanelView&) override {}
+  int SelectedState() const override { return -1; }
   void ShowMessage(std::string_view, std::string_view, velkora::MessageIcon) override {
     Messages = true;
   }
@@ -79,7 +81,7 @@ void FindLast(benchmark::State& State) {
   const Tables& T = TablesOf(State.range(0) != 0);
   NoWindow Window;
   velkora::SystemFileInput Files(T.Directory);
-  velkora::Form1 Form({Window, Window, Window, Window, Files});
+  velkora::Form1 Form({Window, Window, Window, Window, Window, Files});
   for (auto _ : State) Form.FindButtonPressed();
   if (Window.Messages) State.SkipWithError("the Find showed a message");
 }

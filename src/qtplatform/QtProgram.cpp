@@ -67,7 +67,7 @@ void QtProgram::OpenChart(std::unique_ptr<ChartReading> Started) {
 
 QtProgram::QtProgram(std::optional<std::string> TableDirectory, ProgramEnd* End)
     : Files_(TableDirectory),
-      Form_({Window_, Messages_, Clipboard_, End != nullptr ? *End : End_, Files_}),
+      Form_({Window_, Window_, Messages_, Clipboard_, End != nullptr ? *End : End_, Files_}),
       Chart_(std::move(TableDirectory), Form_) {
   Window_.Connect(Form_);
   Form_.AttachChart(Chart_);

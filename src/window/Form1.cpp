@@ -5,6 +5,7 @@
 #include "masstable/TableReader.h"
 #include "numeric/NumericText.h"
 #include "quantities/NuclideQuantities.h"
+#include "sheet/SheetBeside.h"
 
 namespace velkora {
 namespace {
@@ -26,13 +27,6 @@ OrFailure<std::int16_t> KeyPart(const FormControls& Controls, ControlName Box) {
   return ToInt16Rounded(NumericPrefixValue(Controls.Text({Box})));
 }
 
-// "± 0.000268 MeV", or nothing when the value has no uncertainty.
-std::string UncertaintyTip(const NuclideQuantities& Q, QuantitySlot Slot) {
-  const auto Text = UncertaintyDisplayText(Q, Slot);
-  if (!Text) return "";
-  return "± " + *Text + " " + std::string(QuantityUnit(Slot));
-}
-
 }  // namespace
 
 void Form1::WindowLoading() {
@@ -48,8 +42,7 @@ void Form1::WindowLoading() {
   S_.Controls.SetInputMode({ControlName::txtA}, InputMethodOff);
   // No record has A = 0: the scan ends at the first record, having read the header.
   const std::string MassEvaluation = FindNuclide({0, 0}, S_.Files).Evaluation;
-  Energies_.Load(MassEvaluation);
-  Nubase_.Load(MassEvaluation);
+  ShowPanels(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
 }
 
 void Form1::WindowActivated() {
@@ -79,82 +72,85 @@ void Form1::FindButtonPressed() {
         ShowError(FailureMessageText(Outcome.Failure), MessageIcon::IconNone);
       return S_.End.EndProgram();
     case SearchKind::Aborted:  // the reader's own report; the program goes on
-      return S_.Messages.ShowMessage(FailureMessageText(Outcome.Failure), ReadLineTitle,
-                                     MessageIcon::IconExclamation);
+      return FailFind(FailureMessageText(Outcome.Failure), MessageIcon::IconExclamation,
+                      ReadLineTitle, Outcome.Evaluation);
     case SearchKind::NotFound:
       return S_.Messages.ShowMessage("Such nucleus is NOT Found !!", "** Not Found **",
                                      MessageIcon::IconExclamation);
     case SearchKind::OutOfOrder:
-      // The search cannot tell whether the nuclide is in the table: nothing may stay on screen
-      // as its values.
-      ClearAll();
-      return ShowError(TablePlace(MassTableName, 0) + Outcome.Failure.Description,
-                       MessageIcon::IconExclamation);
+      // The search cannot tell whether the nuclide is in the table.
+      return FailFind(TablePlace(MassTableName, 0) + Outcome.Failure.Description,
+                      MessageIcon::IconExclamation, ErrorTitle, Outcome.Evaluation);
     case SearchKind::Found:
       break;
   }
 
   const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA, *Outcome.Format.Masses);
   if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
-    return ShowError(FailureMessageText(*Failure), MessageIcon::IconNone);
-  if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
-    // Nothing of a damaged record, nor of the nuclide shown before, may pass for its values.
-    ClearAll();
-    return ShowError(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation);
-  }
+    return FailFind(FailureMessageText(*Failure), MessageIcon::IconNone, ErrorTitle,
+                    Outcome.Evaluation);
+  if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
+    return FailFind(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation, ErrorTitle,
+                    Outcome.Evaluation);
   const auto& Q = std::get<NuclideQuantities>(Decoded);
-
-  S_.Controls.SetVisible({ControlName::Label7}, false);
-  S_.Controls.SetText({ControlName::Label8}, Q.Symbol);
-  bool AnyEstimate = false;
-  for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
-    const ControlId Box{ControlName::txtValue, Slot};
-    const bool Estimated = Q.Status[Slot] == QuantityStatus::Estimated;
-    S_.Controls.SetTextColour(Box, Estimated ? Red : Black);
-    S_.Controls.SetText(Box, QuantityDisplayText(Q, static_cast<QuantitySlot>(Slot)));
-    S_.Controls.SetToolTip(Box, UncertaintyTip(Q, static_cast<QuantitySlot>(Slot)));
-    AnyEstimate = AnyEstimate || Estimated;
-  }
-  // The note speaks for every value on screen, the panel's too.
-  if (Energies_.Show(Key, Outcome.Evaluation)) AnyEstimate = true;
-  if (Nubase_.Show(Key, Outcome.Evaluation)) AnyEstimate = true;
-  if (AnyEstimate) S_.Controls.SetVisible({ControlName::Label7}, true);
+  ShowSheet(ReadSheetBeside(S_.Files, Key, &Q, Outcome.Evaluation));
   if (Chart_ != nullptr) Chart_->ShowFound(Key);
 }
 
-void Form1::ClearAll() {
-  ClearValues();
-  Energies_.Clear();
-  Nubase_.Clear();
-  if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);
-}
-
-void Form1::ClearValues() {
-  S_.Controls.SetVisible({ControlName::Label7}, false);
-  S_.Controls.SetText({ControlName::Label8}, "");
+void Form1::ShowSheet(const NuclideSheet& Sheet) {
+  S_.Controls.SetText({ControlName::Label8}, Sheet.Symbol);
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     const ControlId Box{ControlName::txtValue, Slot};
-    S_.Controls.SetTextColour(Box, Black);
-    S_.Controls.SetText(Box, "");
-    S_.Controls.SetToolTip(Box, "");
+    const PanelText Shown = ValueText(Sheet.Values[Slot]);
+    S_.Controls.SetTextColour(Box, Shown.Colour);
+    S_.Controls.SetText(Box, Shown.Text);
+    S_.Controls.SetToolTip(Box, Shown.ToolTip);
   }
+  ShowPanels(Sheet);
+  // The note speaks for every value on screen, the panels' too.
+  S_.Controls.SetVisible({ControlName::Label7}, Sheet.AnyEstimate());
+}
+
+void Form1::ShowPanels(const NuclideSheet& Sheet) {
+  Energies_ = EnergyView(Sheet);
+  Nubase_ = NubaseView(Sheet);
+  S_.Panels.ShowEnergies(Energies_);
+  S_.Panels.ShowNubase(Nubase_);
+}
+
+void Form1::FailFind(std::string_view Message, MessageIcon Icon, std::string_view Title,
+                     std::string_view MassEvaluation) {
+  // Nothing of the record, nor of the nuclide shown before, may pass for the values asked for;
+  // the panels keep what their tables say of themselves.
+  ShowSheet(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
+  if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);
+  S_.Messages.ShowMessage(Message, Title, Icon);
+}
+
+void Form1::CopyText(std::string_view Text) {
+  S_.Clip.ClearClipboard();
+  S_.Clip.SetClipboardText(TrimBlanks(Text));
 }
 
 void Form1::CopyButtonPressed(std::int16_t ButtonIndex) {
-  S_.Clip.ClearClipboard();
-  S_.Clip.SetClipboardText(TrimBlanks(S_.Controls.Text({ControlName::txtValue, ButtonIndex})));
+  CopyText(S_.Controls.Text({ControlName::txtValue, ButtonIndex}));
 }
 
 void Form1::CopyEnergyPressed(std::int16_t Row) {
-  Energies_.CopyPressed(S_.Clip, Row);
+  if (Row >= 0 && Row < EnergyRows) CopyText(Energies_.Energies[Row].Text);
 }
 
 void Form1::CopyPropertyPressed(std::int16_t Row) {
-  Nubase_.CopyPropertyPressed(S_.Clip, Row);
+  if (Row >= 0 && Row < PropertyRows) CopyText(Nubase_.Properties[Row].Text);
 }
 
 void Form1::CopyStatePressed() {
-  Nubase_.CopyStatePressed(S_.Clip);
+  S_.Clip.ClearClipboard();
+  const std::vector<StateRow>& States = Nubase_.States;
+  if (States.empty()) return;
+  const int Selected = S_.Panels.SelectedState();
+  const bool Valid = Selected >= 0 && Selected < static_cast<int>(States.size());
+  S_.Clip.SetClipboardText(StateRowText(States[Valid ? static_cast<std::size_t>(Selected) : 0]));
 }
 
 void Form1::EndButtonPressed() {

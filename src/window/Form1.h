@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "masstable/FileInput.h"
+#include "sheet/NuclideSheet.h"
 #include "window/EnergyPanel.h"
 #include "window/FormControls.h"
 #include "window/MessageBox.h"
@@ -14,8 +15,19 @@
 
 namespace velkora {
 
+// The panels beside the form: each shows what a view of the sheet gives it.
+class SheetPanels {
+ public:
+  virtual ~SheetPanels() = default;
+  virtual void ShowEnergies(const EnergyPanelView& View) = 0;
+  virtual void ShowNubase(const NubasePanelView& View) = 0;
+  // The row of the list of other states the user has selected; -1 for none.
+  virtual int SelectedState() const = 0;
+};
+
 struct Form1Services {
   FormControls& Controls;
+  SheetPanels& Panels;
   MessageBox& Messages;
   Clipboard& Clip;
   ProgramEnd& End;
@@ -34,10 +46,7 @@ class NuclideChart {
 // The main window's handlers.
 class Form1 {
  public:
-  explicit Form1(Form1Services Services)
-      : S_(Services),
-        Energies_(Services.Controls, Services.Files),
-        Nubase_(Services.Controls, Services.Files) {}
+  explicit Form1(Form1Services Services) : S_(Services) {}
 
   void WindowLoading();
   void WindowActivated();
@@ -45,6 +54,7 @@ class Form1 {
   void CopyButtonPressed(std::int16_t ButtonIndex);
   void CopyEnergyPressed(std::int16_t Row);
   void CopyPropertyPressed(std::int16_t Row);
+  // The selected state's row, its cells apart by tabs; the first row when none is selected.
   void CopyStatePressed();
   void EndButtonPressed();
   void AttachChart(NuclideChart& Chart) { Chart_ = &Chart; }
@@ -54,13 +64,18 @@ class Form1 {
 
  private:
   void ShowError(std::string_view Text, MessageIcon Icon);
-  void ClearValues();
-  // The values, both panels and the chart's outline.
-  void ClearAll();
+  // The symbol, the five values, both panels and the note, all of one sheet.
+  void ShowSheet(const NuclideSheet& Sheet);
+  void ShowPanels(const NuclideSheet& Sheet);
+  // Ends a Find that has no values to show: the window shows no nuclide, then the message.
+  void FailFind(std::string_view Message, MessageIcon Icon, std::string_view Title,
+                std::string_view MassEvaluation);
+  void CopyText(std::string_view Text);
 
   Form1Services S_;
-  EnergyPanel Energies_;
-  NubasePanel Nubase_;
+  // What the panels show, for their copy buttons.
+  EnergyPanelView Energies_;
+  NubasePanelView Nubase_;
   NuclideChart* Chart_ = nullptr;
 };
 

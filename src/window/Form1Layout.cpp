@@ -83,32 +83,6 @@ std::string_view ControlNameText(ControlName Name) {
       return "cmdEnd";
     case Label4:
       return "Label4";
-    case lblEnergies:
-      return "lblEnergies";
-    case lblEnergy:
-      return "lblEnergy";
-    case txtEnergy:
-      return "txtEnergy";
-    case cmdCopyEnergy:
-      return "cmdCopyEnergy";
-    case lblEnergyStatus:
-      return "lblEnergyStatus";
-    case lblNubase:
-      return "lblNubase";
-    case lblProperty:
-      return "lblProperty";
-    case txtProperty:
-      return "txtProperty";
-    case cmdCopyProperty:
-      return "cmdCopyProperty";
-    case tblStates:
-      return "tblStates";
-    case cmdCopyState:
-      return "cmdCopyState";
-    case lblNubaseStatus:
-      return "lblNubaseStatus";
-    case cmdChart:
-      return "cmdChart";
   }
   return {};
 }

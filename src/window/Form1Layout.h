@@ -24,23 +24,6 @@ enum class ControlName {
   Label7,
   cmdEnd,
   Label4,
-  // The reaction-energy panel beside the form: its heading, one row per energy (index arrays 0
-  // to 11) and the line that tells what is missing or wrong.
-  lblEnergies,
-  lblEnergy,
-  txtEnergy,
-  cmdCopyEnergy,
-  lblEnergyStatus,
-  // The NUBASE group: its heading, half-life, spin and parity, decay modes and abundance (index
-  // arrays 0 to 3), the list of the nuclide's other states, and its line.
-  lblNubase,
-  lblProperty,
-  txtProperty,
-  cmdCopyProperty,
-  tblStates,
-  cmdCopyState,
-  lblNubaseStatus,
-  cmdChart,  // under the energy panel: opens the chart of nuclides
 };
 
 struct ControlId {

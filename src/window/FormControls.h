@@ -3,18 +3,10 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "window/Form1Layout.h"
 
 namespace velkora {
-
-struct ListCell {
-  std::string Text;
-  Rgb Colour = Black;
-  std::string ToolTip{};  // empty: the text itself, which a narrow column may cut
-  friend bool operator==(const ListCell&, const ListCell&) = default;
-};
 
 // What the handlers ask of the window's controls. Texts are UTF-8; a CR LF is a line break.
 class FormControls {
@@ -29,10 +21,6 @@ class FormControls {
   virtual void SetFocus(ControlId Control) = 0;
   // 3 (InputMethodOff): no input method, digits expected.
   virtual void SetInputMode(ControlId Box, int Mode) = 0;
-  // The rows of a list, each a row of cells in their colours; no rows empties it.
-  virtual void SetRows(ControlId List, const std::vector<std::vector<ListCell>>& Rows) = 0;
-  // The row of the list the user has selected; -1 for none.
-  virtual int SelectedRow(ControlId List) const = 0;
 };
 
 inline constexpr int InputMethodOff = 3;

@@ -1,47 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
+#include <array>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "masstable/FileInput.h"
-#include "masstable/MassTable.h"
-#include "nubase/NubaseFile.h"
-#include "window/FormControls.h"
+#include "sheet/NuclideSheet.h"
+#include "window/PanelText.h"
 
 namespace velkora {
 
-// Half-life, spin and parity, decay modes, abundance.
+// Half-life, spin and parity, decay modes, abundance: the first of the sheet's properties.
 inline constexpr int PropertyRows = 4;
+static_assert(PropertyRows <= PropertySlotCount);
 
-// The columns of the list of a nuclide's other states.
-inline constexpr int StateColumns = 5;
+using StateRow = std::array<PanelText, StateColumnCount>;
 
 // The group of NUBASE's properties of the found nuclide and its other states. The table is
 // optional: what is missing or wrong is said on the group's own line.
-class NubasePanel {
- public:
-  NubasePanel(FormControls& Controls, FileInput& Files) : Controls_(Controls), Files_(Files) {}
-
-  void Load(std::string_view MassEvaluation);
-
-  // Fills the group for Key from the table read afresh; true when a value shown is an estimate.
-  bool Show(NuclideKey Key, std::string_view MassEvaluation);
-
-  void Clear();
-
-  void CopyPropertyPressed(Clipboard& Clip, std::int16_t Row);
-  // The selected state's row, its cells apart by tabs; the first row when none is selected.
-  void CopyStatePressed(Clipboard& Clip);
-
- private:
-  void ShowHeading(std::string_view Evaluation, std::string_view MassEvaluation);
-  void ShowStatus(const std::string& Text, bool Error);
-
-  FormControls& Controls_;
-  FileInput& Files_;
-  std::vector<std::vector<ListCell>> Rows_;
+struct NubasePanelView {
+  PanelText Heading;
+  std::array<std::string, PropertyRows> Captions{};
+  std::array<PanelText, PropertyRows> Properties{};
+  std::vector<StateRow> States;
+  PanelText Status;
+  friend bool operator==(const NubasePanelView&, const NubasePanelView&) = default;
 };
+
+NubasePanelView NubaseView(const NuclideSheet& Sheet);
+
+// A state's cells apart by tabs, as the clipboard takes them.
+std::string StateRowText(const StateRow& Row);
 
 }  // namespace velkora

@@ -16,6 +16,7 @@
 #include "lookup/ProgramRun.h"
 #include "lookup/ShippedFiles.h"
 #include "masstable/TestDoubles.h"
+#include "nubase/NubaseFile.h"
 #include "nubase/NubaseRecord.h"
 #include "platform/SystemFileInput.h"
 #include "window/Form1.h"
@@ -835,23 +836,23 @@ const std::array<std::string, PropertyRows> PropertyLabels = {"Half-life", "Spin
 NubaseShown FindInWindow(const std::string& Directory, NuclideKey Key) {
   Recorder Window;
   SystemFileInput Files(Directory);
-  Form1 Form({Window, Window, Window, Window, Files});
+  Form1 Form({Window, Window, Window, Window, Window, Files});
   Form.WindowLoading();
   Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Key.Z);
   Window.Texts[{ControlName::txtA, 0}] = std::to_string(Key.A);
   Form.FindButtonPressed();
-  EXPECT_EQ(Window.Text({ControlName::lblNubaseStatus}), "");
+  EXPECT_EQ(Window.Nubase->Status.Text, "");
   NubaseShown Shown;
   for (int Row = 0; Row < PropertyRows; ++Row) {
-    const std::string Text = Window.Texts[{ControlName::txtProperty, Row}];
-    const bool Estimated = Window.Colours[{ControlName::txtProperty, Row}] == Red;
+    const std::string Text = Window.Nubase->Properties[Row].Text;
+    const bool Estimated = Window.Nubase->Properties[Row].Colour == Red;
     if (!Text.empty()) Shown.Properties[PropertyLabels[Row]] = Marked(Text, Estimated);
   }
-  Shown.HalfLifeSeconds = Window.ToolTips[{ControlName::txtProperty, 0}];
-  Shown.DecayField = Window.ToolTips[{ControlName::txtProperty, 2}];
-  for (const std::vector<ListCell>& Row : Window.Rows[{ControlName::tblStates, 0}]) {
+  Shown.HalfLifeSeconds = Window.Nubase->Properties[0].ToolTip;
+  Shown.DecayField = Window.Nubase->Properties[2].ToolTip;
+  for (const StateRow& Row : Window.Nubase->States) {
     Lines Cells;
-    for (const ListCell& Cell : Row) Cells.push_back(Marked(Cell.Text, Cell.Colour == Red));
+    for (const PanelText& Cell : Row) Cells.push_back(Marked(Cell.Text, Cell.Colour == Red));
     Cells[0] = Lowered(Row[0].Text);
     AddKeV(Shown.ExcitationKeV, Row[1].Text);
     // The name's tooltip explains its marks, a line each.

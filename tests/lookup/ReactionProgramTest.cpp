@@ -387,19 +387,19 @@ struct PanelShown {
 PanelShown FindInWindow(const std::string& Directory, NuclideKey Key) {
   Recorder Window;
   SystemFileInput Files(Directory);
-  Form1 Form({Window, Window, Window, Window, Files});
+  Form1 Form({Window, Window, Window, Window, Window, Files});
   Form.WindowLoading();
   Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Key.Z);
   Window.Texts[{ControlName::txtA, 0}] = std::to_string(Key.A);
   Form.FindButtonPressed();
   for (const std::string& Entry : Window.Log)
     EXPECT_EQ(Entry.find(": "), std::string::npos) << "a message: " << Entry;
-  EXPECT_EQ(Window.Text({ControlName::lblEnergyStatus}), "");
+  EXPECT_EQ(Window.Energies->Status.Text, "");
   PanelShown Shown;
   for (int Slot = 0; Slot < ReactionSlotCount; ++Slot) {
-    const std::string Text = Window.Texts[{ControlName::txtEnergy, Slot}];
-    const bool Estimated = Window.Colours[{ControlName::txtEnergy, Slot}] == Red;
-    const std::string Tip = Split(Window.ToolTips[{ControlName::txtEnergy, Slot}], "\r\n")[0];
+    const std::string Text = Window.Energies->Energies[Slot].Text;
+    const bool Estimated = Window.Energies->Energies[Slot].Colour == Red;
+    const std::string Tip = Split(Window.Energies->Energies[Slot].ToolTip, "\r\n")[0];
     const bool Calculable = !Text.empty() && Text != "Not Calculable";
     const std::string Mark = Estimated ? "#" : "";
     std::string Uncertainty;  // "0.4", from "± 0.4 MeV"

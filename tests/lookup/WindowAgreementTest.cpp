@@ -44,7 +44,7 @@ struct Shown {
 // was shown.
 void FindIn(Recorder& Window, const std::string& Directory, int Z, int A) {
   SystemFileInput Files(Directory);
-  Form1 Form({Window, Window, Window, Window, Files});
+  Form1 Form({Window, Window, Window, Window, Window, Files});
   Form.WindowLoading();
   Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Z);
   Window.Texts[{ControlName::txtA, 0}] = std::to_string(A);
@@ -248,10 +248,9 @@ struct MixedEditions {
 MixedEditions InWindow(const std::string& Directory) {
   Recorder Window;
   SystemFileInput Files(Directory);
-  Form1 Form({Window, Window, Window, Window, Files});
+  Form1 Form({Window, Window, Window, Window, Window, Files});
   Form.WindowLoading();
-  return {Window.Colours[{ControlName::lblEnergies, 0}] == Red,
-          Window.Colours[{ControlName::lblNubase, 0}] == Red};
+  return {Window.Energies->Heading.Colour == Red, Window.Nubase->Heading.Colour == Red};
 }
 
 MixedEditions InCommand(const std::string& Directory) {
@@ -305,7 +304,7 @@ TEST(WindowAgreementTest, ADamagedNubaseRecordIsNamedForItsNuclideAlone) {
   for (const auto& [Z, A, Damaged] : {std::tuple{26, 56, true}, std::tuple{43, 99, false}}) {
     Recorder Window;
     FindIn(Window, Directory, Z, A);
-    const std::string Status = Window.Texts[{ControlName::lblNubaseStatus, 0}];
+    const std::string Status = Window.Nubase->Status.Text;
     const std::string Key = std::to_string(Z) + "," + std::to_string(A);
     const Finished Run = RunProgram({Program, {Key}, "", {}});
     EXPECT_NE((Window.Texts[{ControlName::txtValue, 0}]), "") << Key;

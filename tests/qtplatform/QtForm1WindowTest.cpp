@@ -10,13 +10,14 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "masstable/TableReader.h"
 #include <array>
+#include <filesystem>
 #include <memory>
 
 #include "masstable/TestDoubles.h"
 #include "qtplatform/MessageAnswerer.h"
 #include "qtplatform/QtProgram.h"
+#include "window/FailedFinds.h"
 
 namespace velkora {
 namespace {
@@ -98,6 +99,23 @@ class QtForm1WindowTest : public QObject {
     W.Z->setText(Z);
     W.A->setText(A);
     QTest::mouseClick(W.Find, Qt::LeftButton);
+  }
+  QtEnergyPanel& Energies() { return Program->Window().EnergyPanel(); }
+  QtNubasePanel& Nubase() { return Program->Window().NubasePanel(); }
+  // Every value of both panels: the energies, the properties and the other states' names.
+  QStringList PanelValues() {
+    QStringList Texts;
+    for (int Row = 0; Row < EnergyRows; ++Row) Texts << Energies().Energy(Row)->text();
+    for (int Row = 0; Row < PropertyRows; ++Row) Texts << Nubase().Property(Row)->text();
+    if (const QTreeWidget* States = Nubase().States())
+      for (int Row = 0; Row < States->topLevelItemCount(); ++Row)
+        Texts << States->topLevelItem(Row)->text(0);
+    return Texts;
+  }
+  QStringList ToolTips() {
+    QStringList Tips;
+    for (QLineEdit* Value : W.Values) Tips << Value->toolTip();
+    return Tips;
   }
   void ExpectOneMessage(const QString& Text, const QString& Title, QMessageBox::Icon Icon) {
     QCOMPARE(Answerer->Shown.size(), std::size_t{1});
@@ -233,14 +251,61 @@ class QtForm1WindowTest : public QObject {
     ExpectOneMessage(QStringLiteral("Error No.=6\nOverflow"), ErrorTitle, QMessageBox::NoIcon);
     FindNuclide(QStringLiteral("26"), QStringLiteral("-32769"));
     ExpectOneMessage(QStringLiteral("Error No.=6\nOverflow"), ErrorTitle, QMessageBox::NoIcon);
-
-    QVERIFY(StartWith(QStringLiteral(VELKORA_FIXTURES "/absurd")));
-    FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
-    FindNuclide(QStringLiteral("26"), QStringLiteral("57"));  // its atomic mass is 1E5 u
-    ExpectOneMessage(QStringLiteral("Error No.=6\nOverflow"), ErrorTitle, QMessageBox::NoIcon);
     QCOMPARE(Symbol(), QStringLiteral("Fe"));
     QCOMPARE(W.Values[4]->text(), QStringLiteral("55.934935617"));
     QCOMPARE(End.Calls, 0);
+  }
+
+  // Fe-56 with its panels on screen, then a Find that fails.
+  void failedFindSaysWhyThenShowsNoNuclideKeepsFe56OrEnds_data() {
+    QTest::addColumn<int>("Case");
+    for (std::size_t Case = 0; Case < testing_support::FailedFinds.size(); ++Case)
+      QTest::newRow(testing_support::FailedFinds[Case].Name) << static_cast<int>(Case);
+  }
+
+  void failedFindSaysWhyThenShowsNoNuclideKeepsFe56OrEnds() {
+    namespace fs = std::filesystem;
+    QFETCH(int, Case);
+    const testing_support::FailedFind& Failed =
+        testing_support::FailedFinds.at(static_cast<std::size_t>(Case));
+    testing_support::TemporaryDirectory Directory;
+    const fs::path Folder = Directory.Path();
+    fs::copy_file(fs::path(VELKORA_TEST_DATA) / Failed.Fixture / "MassTable.dat",
+                  Folder / "MassTable.dat");
+    for (const char* Table : {"ReactionTable1.dat", "ReactionTable2.dat", "NubaseTable.dat"})
+      fs::copy_file(fs::path(VELKORA_DATA_DIR) / Table, Folder / Table);
+    QVERIFY(StartWith(QString::fromStdString(Directory.Path())));
+    const QString LoadedHeading = Energies().Heading()->text();
+    const QString LoadedStatus = Nubase().Status()->text();
+
+    FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
+    QCOMPARE(Symbol(), QStringLiteral("Fe"));
+    QCOMPARE(Energies().Energy(NeutronSeparation)->text(), QStringLiteral("11.1970596"));
+    QCOMPARE(Nubase().Property(0)->text(), QStringLiteral("stable"));
+    QVERIFY(Nubase().States() != nullptr);
+    QCOMPARE(Nubase().States()->topLevelItemCount(), 1);
+    const QStringList IronValues = Values(), IronTips = ToolTips(), IronPanels = PanelValues();
+    if (Failed.Spoil != nullptr) Failed.Spoil(Folder);
+
+    FindNuclide(QString::fromLatin1(Failed.Z), QString::fromLatin1(Failed.A));
+    ExpectOneMessage(DisplayText(Failed.Message), QString::fromUtf8(Failed.Title),
+                     Failed.Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    QCOMPARE(End.Calls, Failed.After == testing_support::AfterFailure::Ended ? 1 : 0);
+    if (Failed.After == testing_support::AfterFailure::Cleared) {
+      QCOMPARE(Symbol(), QString());
+      QCOMPARE(Values(), QStringList(5, QString()));
+      QCOMPARE(Colours(), ColourList(5, BlackText));
+      QCOMPARE(ToolTips(), QStringList(5, QString()));
+      QVERIFY(!NoteShown());
+      QCOMPARE(PanelValues(), QStringList(EnergyRows + PropertyRows, QString()));
+      QCOMPARE(Energies().Heading()->text(), LoadedHeading);
+      QCOMPARE(Nubase().Status()->text(), LoadedStatus);
+    } else {
+      QCOMPARE(Symbol(), QStringLiteral("Fe"));
+      QCOMPARE(Values(), IronValues);
+      QCOMPARE(ToolTips(), IronTips);
+      QCOMPARE(PanelValues(), IronPanels);
+    }
   }
 
   void damagedRecordIsNamedAndClearsTheDisplay() {
@@ -278,17 +343,13 @@ class QtForm1WindowTest : public QObject {
 
   void panelShowsTheEnergiesOfTheFoundNuclideAndCopiesThem() {
     QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
-    QLabel* Heading = nullptr;
-    QLabel* Status = nullptr;
-    QLabel* Sn = nullptr;
-    QLabel* Q4b = nullptr;
-    QPushButton* CopyQ4b = nullptr;
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergies"), Heading));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergyStatus"), Status));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtEnergy(0)"), Sn));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtEnergy(8)"), Q4b));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyEnergy(8)"), CopyQ4b));
+    QLabel* Heading = Energies().Heading();
+    QLabel* Status = Energies().Status();
+    QLabel* Sn = Energies().Energy(NeutronSeparation);
+    QLabel* Q4b = Energies().Energy(QuadrupleBetaMinusDecay);
+    QPushButton* CopyQ4b = Energies().CopyButton(QuadrupleBetaMinusDecay);
     QCOMPARE(Heading->text(), QStringLiteral("AME2020 (MeV)"));
+    QCOMPARE(Energies().Caption(QuadrupleBetaMinusDecay)->text(), QStringLiteral("Q(4β⁻)"));
     QCOMPARE(Sn->textInteractionFlags(), Qt::TextSelectableByMouse);
     // The panel stands to the right of the form, its boxes as tall as the form's.
     QVERIFY(Sn->mapTo(&Program->Window(), QPoint()).x() >= 372);
@@ -307,8 +368,7 @@ class QtForm1WindowTest : public QObject {
   }
 
   void panelWithoutItsTablesSaysWhichAreMissing() {
-    QLabel* Status = nullptr;
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblEnergyStatus"), Status));
+    QLabel* Status = Energies().Status();
     QCOMPARE(Status->text(), QStringLiteral("ReactionTable1.dat is not beside the program\n"
                                             "ReactionTable2.dat is not beside the program"));
     QCOMPARE(Status->palette().color(QPalette::WindowText), QColor(96, 96, 96));
@@ -318,19 +378,12 @@ class QtForm1WindowTest : public QObject {
 
   void nubaseGroupShowsTheFoundNuclideBelowTheForm() {
     QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
-    std::array<QLabel*, 4> Properties{};
-    for (int Row = 0; Row < 4; ++Row)
-      QVERIFY(
-          LookUp(Program->Window(), QStringLiteral("txtProperty(%1)").arg(Row), Properties[Row]));
-    QTreeWidget* States = nullptr;
-    QPushButton* CopyState = nullptr;
-    QPushButton* CopyHalfLife = nullptr;
-    QLabel* Heading = nullptr;
-    QLabel* Status = nullptr;
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyState"), CopyState));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("cmdCopyProperty(0)"), CopyHalfLife));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubase"), Heading));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubaseStatus"), Status));
+    std::array<QLabel*, PropertyRows> Properties{};
+    for (int Row = 0; Row < PropertyRows; ++Row) Properties[Row] = Nubase().Property(Row);
+    QPushButton* CopyState = Nubase().CopyStateButton();
+    QPushButton* CopyHalfLife = Nubase().CopyButton(0);
+    QLabel* Heading = Nubase().Heading();
+    QLabel* Status = Nubase().Status();
     // Below the designed form, which is 331 pixels high.
     QVERIFY(Properties[0]->mapTo(&Program->Window(), QPoint()).y() >= 331);
     QCOMPARE(Properties[0]->textInteractionFlags(), Qt::TextSelectableByMouse);
@@ -340,9 +393,11 @@ class QtForm1WindowTest : public QObject {
     const QSize Size = Program->Window().size();
     FindNuclide(QStringLiteral("2"), QStringLiteral("4"));  // a ground state alone
     QVERIFY(Program->Window().findChild<QTreeWidget*>() == nullptr);
+    QVERIFY(Nubase().States() == nullptr);
 
     FindNuclide(QStringLiteral("43"), QStringLiteral("99"));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
+    QTreeWidget* States = Nubase().States();
+    QVERIFY(States != nullptr);
     QVERIFY(States->mapTo(&Program->Window(), QPoint()).y() >
             Properties[3]->mapTo(&Program->Window(), QPoint()).y());
     QCOMPARE(Program->Window().size(), Size);
@@ -372,11 +427,8 @@ class QtForm1WindowTest : public QObject {
 
   void nubaseEstimatesAreRed() {
     QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
-    QLabel* HalfLife = nullptr;
-    QLabel* Spin = nullptr;
-    QTreeWidget* States = nullptr;
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(0)"), HalfLife));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(1)"), Spin));
+    QLabel* HalfLife = Nubase().Property(0);
+    QLabel* Spin = Nubase().Property(1);
     FindNuclide(QStringLiteral("14"), QStringLiteral("43"));
     QCOMPARE(HalfLife->text(), QStringLiteral("30 ms (> 260 ns)"));
     QCOMPARE(HalfLife->palette().color(QPalette::WindowText), RedText);
@@ -385,7 +437,8 @@ class QtForm1WindowTest : public QObject {
     // ⁵⁶ᵐSc's excitation energy is from systematics, the rest of its row is measured.
     FindNuclide(QStringLiteral("21"), QStringLiteral("56"));
     QCOMPARE(HalfLife->palette().color(QPalette::WindowText), BlackText);
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
+    QTreeWidget* States = Nubase().States();
+    QVERIFY(States != nullptr);
     QTreeWidgetItem* Isomer = States->topLevelItem(0);
     QVERIFY(Isomer);
     QCOMPARE(Isomer->text(1), QStringLiteral("0 ± 100 keV"));
@@ -396,9 +449,9 @@ class QtForm1WindowTest : public QObject {
 
   void nubaseOrderMarksAreExplainedInTheNamesTooltip() {
     QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
-    QTreeWidget* States = nullptr;
     FindNuclide(QStringLiteral("27"), QStringLiteral("70"));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("tblStates"), States));
+    QTreeWidget* States = Nubase().States();
+    QVERIFY(States != nullptr);
     QTreeWidgetItem* Isomer = States->topLevelItem(0);
     QVERIFY(Isomer);
     QCOMPARE(Isomer->text(0), QStringLiteral("⁷⁰ᵐCo *&"));
@@ -411,12 +464,9 @@ class QtForm1WindowTest : public QObject {
   }
 
   void nubaseGroupWithoutItsTableSaysSo() {
-    QLabel* Heading = nullptr;
-    QLabel* Status = nullptr;
-    QLabel* HalfLife = nullptr;
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubase"), Heading));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("lblNubaseStatus"), Status));
-    QVERIFY(LookUp(Program->Window(), QStringLiteral("txtProperty(0)"), HalfLife));
+    QLabel* Heading = Nubase().Heading();
+    QLabel* Status = Nubase().Status();
+    QLabel* HalfLife = Nubase().Property(0);
     QCOMPARE(Heading->text(), QStringLiteral("NUBASE"));
     QCOMPARE(Status->text(), QStringLiteral("NubaseTable.dat is not beside the program"));
     QCOMPARE(Status->palette().color(QPalette::WindowText), QColor(96, 96, 96));

@@ -31,28 +31,24 @@ class EnergyPanelTest : public testing_support::WindowOnShippedTables {
  protected:
   EnergyPanelTest() : WindowOnShippedTables(false) {}
 
+  // The panel as the window last showed it; a test fails where it was never shown.
+  const EnergyPanelView& Panel() const { return Window.Energies.value(); }
   Texts12 Values() const {
     Texts12 Texts;
-    for (int Row = 0; Row < EnergyRows; ++Row)
-      Texts[Row] = Window.Text({ControlName::txtEnergy, Row});
+    for (int Row = 0; Row < EnergyRows; ++Row) Texts[Row] = Panel().Energies[Row].Text;
     return Texts;
   }
   std::vector<int> RedRows() const {
     std::vector<int> Rows;
-    for (int Row = 0; Row < EnergyRows; ++Row) {
-      const auto Colour = Window.Colours.find({ControlName::txtEnergy, Row});
-      if (Colour != Window.Colours.end() && Colour->second == Red) Rows.push_back(Row);
-    }
+    for (int Row = 0; Row < EnergyRows; ++Row)
+      if (Panel().Energies[Row].Colour == Red) Rows.push_back(Row);
     return Rows;
   }
-  std::string Tip(int Row) const {
-    const auto Found = Window.ToolTips.find({ControlName::txtEnergy, Row});
-    return Found == Window.ToolTips.end() ? "" : Found->second;
-  }
-  std::string Heading() const { return Window.Text({ControlName::lblEnergies}); }
-  Rgb HeadingColour() const { return Window.Colours.at({ControlName::lblEnergies, 0}); }
-  std::string Status() const { return Window.Text({ControlName::lblEnergyStatus}); }
-  Rgb StatusColour() const { return Window.Colours.at({ControlName::lblEnergyStatus, 0}); }
+  std::string Tip(int Row) const { return Panel().Energies[Row].ToolTip; }
+  std::string Heading() const { return Panel().Heading.Text; }
+  Rgb HeadingColour() const { return Panel().Heading.Colour; }
+  std::string Status() const { return Panel().Status.Text; }
+  Rgb StatusColour() const { return Panel().Status.Colour; }
   bool NoteShown() const { return Window.Visible.at({ControlName::Label7, 0}); }
 };
 
@@ -65,7 +61,7 @@ TEST_F(EnergyPanelTest, FindFillsTheTwelveEnergiesWithEveryDigitOfTheTables) {
   EXPECT_EQ(Heading(), "AME2020 (MeV)");
   EXPECT_EQ(Status(), "");
   for (int Row = 0; Row < EnergyRows; ++Row)
-    EXPECT_EQ(Window.Text({ControlName::lblEnergy, Row}), ReactionEnergies[Row].Label);
+    EXPECT_EQ(Panel().Captions[Row], ReactionEnergies[Row].Label);
 
   EXPECT_EQ(Find("26", "56"), Log{});
   EXPECT_EQ(Values(), Iron56Energies);
@@ -84,7 +80,7 @@ TEST_F(EnergyPanelTest, TooltipsGiveTheUncertaintyAndTheProcess) {
   EXPECT_EQ(Tip(NeutronAlphaReaction), "± 0.0002748 MeV\r\n⁵⁶Fe(n,α)⁵³Cr");
   // Not calculable: no uncertainty, the process only.
   Find("2", "4");
-  EXPECT_EQ(Window.Text({ControlName::txtEnergy, TwoNeutronSeparation}), "Not Calculable");
+  EXPECT_EQ(Values()[TwoNeutronSeparation], "Not Calculable");
   EXPECT_EQ(Tip(TwoNeutronSeparation), "⁴He → ²He + 2n");
   // ¹H less its proton is no nuclide: the uncertainty alone.
   Find("1", "1");

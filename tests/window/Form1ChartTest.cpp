@@ -12,17 +12,8 @@ namespace velkora {
 namespace {
 
 using testing_support::Recorder;
+using testing_support::RecordingChart;
 using Calls = std::vector<std::string>;
-
-class RecordingChart final : public NuclideChart {
- public:
-  Calls Seen;
-  void OpenChart() override { Seen.push_back("open"); }
-  void ShowFound(std::optional<NuclideKey> Key) override {
-    Seen.push_back(Key ? "found " + std::to_string(Key->Z) + " " + std::to_string(Key->A)
-                       : "found none");
-  }
-};
 
 // The form loaded on the tables of Directory, with the chart attached.
 class Form1ChartTest : public testing::Test {
@@ -36,7 +27,7 @@ class Form1ChartTest : public testing::Test {
 
   Recorder Window;
   SystemFileInput Files;
-  Form1 Form{{Window, Window, Window, Window, Files}};
+  Form1 Form{{Window, Window, Window, Window, Window, Files}};
   RecordingChart Chart;
 };
 
@@ -55,7 +46,8 @@ TEST_F(Form1ChartTest, APickedNuclideIsTypedIntoTheBoxesAndFound) {
   EXPECT_EQ(Window.Text({ControlName::txtA}), "56");
   EXPECT_EQ(Window.Text({ControlName::Label8}), "Fe");
   EXPECT_EQ(Window.Text({ControlName::txtValue, BindingPerNucleon}), "8.7903563");
-  EXPECT_EQ(Window.Text({ControlName::txtEnergy, NeutronSeparation}), "11.1970596");
+  ASSERT_TRUE(Window.Energies);
+  EXPECT_EQ(Window.Energies->Energies[NeutronSeparation].Text, "11.1970596");
   EXPECT_EQ(Chart.Seen, Calls{"found 26 56"});
 }
 
@@ -84,7 +76,7 @@ TEST_F(Form1ChartOnADamagedTable, ADamagedRecordLeavesNothingOutlined) {
 TEST(Form1WithoutChartTest, TheChartButtonDoesNothing) {
   Recorder Window;
   SystemFileInput Files(std::string(VELKORA_CHART_FIXTURES "/tables"));
-  Form1 Form{{Window, Window, Window, Window, Files}};
+  Form1 Form{{Window, Window, Window, Window, Window, Files}};
   Form.ChartButtonPressed();
   Form.NuclidePicked({2, 4});
   EXPECT_EQ(Window.Text({ControlName::Label8}), "He");

@@ -13,13 +13,17 @@
 
 #include "masstable/TestDoubles.h"
 #include "platform/SystemFileInput.h"
+#include "window/FailedFinds.h"
 #include "window/Recorder.h"
 
 namespace velkora {
 namespace {
 
+using testing_support::AfterFailure;
 using testing_support::Display;
+using testing_support::FailedFind;
 using testing_support::Recorder;
+using testing_support::RecordingChart;
 using testing_support::RecordLine;
 using testing_support::ScriptedFileInput;
 using testing_support::TemporaryDirectory;
@@ -44,7 +48,7 @@ class Form1Test : public testing::Test {
 
   Recorder Window;
   ScriptedFileInput Files;
-  Form1 Form{{Window, Window, Window, Window, Files}};
+  Form1 Form{{Window, Window, Window, Window, Window, Files}};
 };
 
 using Log = std::vector<std::string>;
@@ -66,6 +70,9 @@ const Display Lithium3Shown{"Li",
                             {"28.667", "-2.267", "-6.801", "Not Calculable", "3.030775"},
                             {"red", "red", "red", "black", "red"},
                             "shown"};
+
+// No nuclide shown: every value box emptied, black, without a tooltip.
+const Display ClearedDisplay{"", {}, {"black", "black", "black", "black", "black"}, "hidden"};
 
 struct FindCase {
   const char* Name;
@@ -159,20 +166,31 @@ TEST_F(Form1Test, KeyOutsideSixteenBitsIsRefusedBeforeAnySearch) {
   EXPECT_TRUE(Files.OpenedPaths.empty());
 }
 
-TEST_F(Form1Test, ReadFailureIsReportedOnceAndTheWindowStaysAsItWas) {
+TEST_F(Form1Test, ReadFailureIsReportedOnceAndShowsNoValue) {
   Files.Table.Lines = {"* comment", Lithium3, Iron56};
   Find("3", "3");
+  ASSERT_EQ(Window.Shown(), Lithium3Shown);
   Files.Table.FailingRead = 2;
-  EXPECT_EQ(Find("26", "56"), (Log{"Error in ReadLine: Error No.=57\r\nDevice I/O error (!)"}));
+  Log Happened = Find("26", "56");
+  ASSERT_FALSE(Happened.empty());
+  EXPECT_EQ(Happened.back(), "Error in ReadLine: Error No.=57\r\nDevice I/O error (!)");
+  EXPECT_EQ(std::count_if(Happened.begin(), Happened.end(),
+                          [](const std::string& Entry) { return Entry.find(": ") != Entry.npos; }),
+            1);
   EXPECT_EQ(Files.OpenFiles, 0);
   Files.Table.Failure = {-2147483647, "Strange"};
-  EXPECT_EQ(Find("26", "56"), (Log{"Error in ReadLine: Error No.=-2147483647\r\nStrange (!)"}));
-  EXPECT_EQ(Window.Shown(), Lithium3Shown);
+  Happened = Find("26", "56");
+  ASSERT_FALSE(Happened.empty());
+  EXPECT_EQ(Happened.back(), "Error in ReadLine: Error No.=-2147483647\r\nStrange (!)");
+  EXPECT_EQ(Window.Shown(), ClearedDisplay);
 }
 
 TEST_F(Form1Test, UndecodableRecordIsReportedAndNothingOfItShown) {
   Files.Table.Lines = {RecordLine("26", "56", "Fe", "1", "1", "1", "1E5", "1")};
-  EXPECT_EQ(Find("26", "56"), (Log{"** Error **: Error No.=6\r\nOverflow"}));
+  const Log Happened = Find("26", "56");
+  ASSERT_FALSE(Happened.empty());
+  EXPECT_EQ(Happened.back(), "** Error **: Error No.=6\r\nOverflow");
+  EXPECT_EQ(Window.Shown(), ClearedDisplay);
 }
 
 TEST_F(Form1Test, FailedSearchIsReportedThenEndsTheProgram) {
@@ -203,7 +221,10 @@ TEST_F(Form1Test, CopyTrimsTheBoxTextAndEndAsksNothing) {
 // The window's handlers on a table folder on disk, as the program has them once loaded.
 class Form1OnDisk {
  public:
-  explicit Form1OnDisk(const std::string& Directory) : Files_(Directory) { Form_.WindowLoading(); }
+  explicit Form1OnDisk(const std::string& Directory) : Files_(Directory) {
+    Form_.AttachChart(Chart);
+    Form_.WindowLoading();
+  }
 
   // What the Find said: its messages and a program end, without the display's updates.
   Log Find(std::string Z, std::string A) {
@@ -221,14 +242,14 @@ class Form1OnDisk {
   }
 
   Recorder Window;
+  RecordingChart Chart;
 
  private:
   SystemFileInput Files_;
-  Form1 Form_{{Window, Window, Window, Window, Files_}};
+  Form1 Form_{{Window, Window, Window, Window, Window, Files_}};
 };
 
 const Display LoadedDisplay{"", {}, {"unset", "unset", "unset", "unset", "unset"}, "hidden"};
-const Display ClearedDisplay{"", {}, {"black", "black", "black", "black", "black"}, "hidden"};
 const Log NotFoundSaid{"** Not Found **: Such nucleus is NOT Found !! (!)"};
 
 struct DamagedTableCase {
@@ -305,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form1OnTheShippedTable,
                                          NoNuclideCase{"Blanks", "   ", " "}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST(Form1LongLineTest, ALineOverTheLimitIsAReadFailureAndTheWindowStaysOpen) {
+TEST(Form1LongLineTest, ALineOverTheLimitIsAReadFailureThatShowsNoValueAndTheWindowStaysOpen) {
   TemporaryDirectory Directory;
   std::ofstream(Directory.Path() + "/MassTable.dat", std::ios::binary)
       << Iron56 << "\n"
@@ -316,9 +337,59 @@ TEST(Form1LongLineTest, ALineOverTheLimitIsAReadFailureAndTheWindowStaysOpen) {
   const Display Before = Form.Window.Shown();
   EXPECT_EQ(Form.Find("26", "57"),
             (Log{"Error in ReadLine: Error No.=1001\r\nLine too long: line 2 (!)"}));
-  EXPECT_EQ(Form.Window.Shown(), Before);
+  EXPECT_EQ(Form.Window.Shown(), ClearedDisplay);
   EXPECT_EQ(Form.Find("26", "56"), Log{});
+  EXPECT_EQ(Form.Window.Shown(), Before);
 }
+
+class Form1FailedFind : public testing::TestWithParam<FailedFind> {};
+
+// Fe-56 with its energies and NUBASE's group on screen, then the Find that fails.
+TEST_P(Form1FailedFind, SaysWhyThenShowsNoNuclideKeepsFe56OrEnds) {
+  const FailedFind& Case = GetParam();
+  namespace fs = std::filesystem;
+  TemporaryDirectory Directory;
+  const fs::path Folder = Directory.Path();
+  const fs::path Data = VELKORA_DATA_DIR;
+  fs::copy_file(fs::path(VELKORA_TEST_DATA) / Case.Fixture / "MassTable.dat",
+                Folder / "MassTable.dat");
+  fs::copy_file(Data / "rct1.mas20.txt", Folder / "ReactionTable1.dat");
+  fs::copy_file(Data / "rct2_1.mas20.txt", Folder / "ReactionTable2.dat");
+  fs::copy_file(Data / "nubase_4.mas20.txt", Folder / "NubaseTable.dat");
+  Form1OnDisk Form(Directory.Path());
+  const EnergyPanelView LoadedEnergies = Form.Window.Energies.value();
+  const NubasePanelView LoadedNubase = Form.Window.Nubase.value();
+
+  ASSERT_EQ(Form.Find("26", "56"), Log{});
+  const Display Iron = Form.Window.Shown();
+  const EnergyPanelView IronEnergies = Form.Window.Energies.value();
+  const NubasePanelView IronNubase = Form.Window.Nubase.value();
+  ASSERT_EQ(Iron.Symbol, "Fe");
+  ASSERT_EQ(IronEnergies.Energies[NeutronSeparation].Text, "11.1970596");
+  ASSERT_EQ(IronNubase.Properties[0].Text, "stable");
+  ASSERT_EQ(IronNubase.States.size(), 1u);
+  if (Case.Spoil != nullptr) Case.Spoil(Folder);
+  Form.Chart.Seen.clear();
+
+  Log Said{std::string(Case.Title) + ": " + Case.Message + (Case.Exclamation ? " (!)" : "")};
+  if (Case.After == AfterFailure::Ended) Said.push_back("end");
+  EXPECT_EQ(Form.Find(Case.Z, Case.A), Said);
+  if (Case.After == AfterFailure::Cleared) {
+    EXPECT_EQ(Form.Window.Shown(), ClearedDisplay);
+    // The panels as the window loaded: no value, their headings and lines as the tables say.
+    EXPECT_EQ(Form.Window.Energies, LoadedEnergies);
+    EXPECT_EQ(Form.Window.Nubase, LoadedNubase);
+    EXPECT_EQ(Form.Chart.Seen, std::vector<std::string>{"found none"});
+  } else {
+    EXPECT_EQ(Form.Window.Shown(), Iron);
+    EXPECT_EQ(Form.Window.Energies, IronEnergies);
+    EXPECT_EQ(Form.Window.Nubase, IronNubase);
+    EXPECT_EQ(Form.Chart.Seen, std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form1FailedFind, testing::ValuesIn(testing_support::FailedFinds),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Form1Test, DamagedRecordClearsWhatTheFindBeforeShowed) {
   Files.Table.Lines = {Lithium3In2020, Iron56In2020.substr(0, 110)};

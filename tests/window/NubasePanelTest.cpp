@@ -37,35 +37,26 @@ class NubasePanelTest : public testing_support::WindowOnShippedTables {
 
   fs::path Nubase() const { return Dir() / "NubaseTable.dat"; }
 
+  // The group as the window last showed it; a test fails where it was never shown.
+  const NubasePanelView& Group() const { return Window.Nubase.value(); }
   Texts4 Properties() const {
     Texts4 Texts;
-    for (int Row = 0; Row < PropertyRows; ++Row)
-      Texts[Row] = Window.Text({ControlName::txtProperty, Row});
+    for (int Row = 0; Row < PropertyRows; ++Row) Texts[Row] = Group().Properties[Row].Text;
     return Texts;
   }
   std::vector<int> RedProperties() const {
     std::vector<int> Rows;
     for (int Row = 0; Row < PropertyRows; ++Row)
-      if (Colour({ControlName::txtProperty, Row}) == "red") Rows.push_back(Row);
+      if (Group().Properties[Row].Colour == Red) Rows.push_back(Row);
     return Rows;
   }
-  std::string Colour(ControlId Id) const {
-    const auto Found = Window.Colours.find({Id.Name, Id.Index});
-    return ColourName(Found == Window.Colours.end() ? std::nullopt
-                                                    : std::optional<Rgb>(Found->second));
-  }
-  std::string Tip(int Row) const {
-    const auto Found = Window.ToolTips.find({ControlName::txtProperty, Row});
-    return Found == Window.ToolTips.end() ? "" : Found->second;
-  }
-  const std::vector<std::vector<ListCell>>& States() const {
-    return Window.Rows.at({ControlName::tblStates, 0});
-  }
+  std::string Tip(int Row) const { return Group().Properties[Row].ToolTip; }
+  const std::vector<StateRow>& States() const { return Group().States; }
   RowTexts StateTexts() const {
     RowTexts Texts;
-    for (const auto& Row : States()) {
+    for (const StateRow& Row : States()) {
       Texts.emplace_back();
-      for (const ListCell& Cell : Row) Texts.back().push_back(Cell.Text);
+      for (const PanelText& Cell : Row) Texts.back().push_back(Cell.Text);
     }
     return Texts;
   }
@@ -78,10 +69,10 @@ class NubasePanelTest : public testing_support::WindowOnShippedTables {
           Cells.push_back(std::to_string(Row) + "," + std::to_string(Column));
     return Cells;
   }
-  std::string Heading() const { return Window.Text({ControlName::lblNubase}); }
-  std::string HeadingColour() const { return Colour({ControlName::lblNubase}); }
-  std::string Status() const { return Window.Text({ControlName::lblNubaseStatus}); }
-  std::string StatusColour() const { return Colour({ControlName::lblNubaseStatus}); }
+  std::string Heading() const { return Group().Heading.Text; }
+  std::string HeadingColour() const { return ColourName(Group().Heading.Colour); }
+  std::string Status() const { return Group().Status.Text; }
+  std::string StatusColour() const { return ColourName(Group().Status.Colour); }
   bool NoteShown() const { return Window.Visible.at({ControlName::Label7, 0}); }
   std::string MassExcess() const { return Window.Text({ControlName::txtValue, 0}); }
 };
@@ -91,8 +82,7 @@ const std::string Grey = ColourName(StatusGrey);
 TEST_F(NubasePanelTest, LoadGivesTheCaptionsAndTheEvaluation) {
   Load();
   const Texts4 Captions{"Half-life", "Spin, parity", "Decay modes", "Abundance"};
-  for (int Row = 0; Row < PropertyRows; ++Row)
-    EXPECT_EQ(Window.Text({ControlName::lblProperty, Row}), Captions[Row]);
+  for (int Row = 0; Row < PropertyRows; ++Row) EXPECT_EQ(Group().Captions[Row], Captions[Row]);
   EXPECT_EQ(Heading(), "NUBASE2020");
   EXPECT_EQ(HeadingColour(), "black");
   EXPECT_EQ(Status(), "");
@@ -195,9 +185,16 @@ TEST_P(NubasePanelOrderTips, TheNamesTooltipSaysWhatItsMarksMean) {
   std::vector<std::string> Tips;
   for (const auto& Row : States()) {
     Tips.push_back(Row[0].ToolTip);
-    // The other cells keep their own text as their tooltip.
-    for (std::size_t Column = 1; Column < Row.size(); ++Column)
-      EXPECT_EQ(Row[Column].ToolTip, "") << Column;
+    // The other cells keep their own text as their tooltip; the half-life's begins with it
+    // and gives the seconds.
+    for (std::size_t Column = 1; Column < Row.size(); ++Column) {
+      if (Column == HalfLifeColumn)
+        EXPECT_TRUE(Row[Column].ToolTip.starts_with(Row[Column].Text + " = ") ||
+                    Row[Column].ToolTip == Row[Column].Text)
+            << Row[Column].ToolTip;
+      else
+        EXPECT_EQ(Row[Column].ToolTip, "") << Column;
+    }
   }
   EXPECT_EQ(Tips, Case.NameTips);
 }
@@ -219,15 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NubasePanelTest, TooltipsGiveTheSecondsTheMarksAndTheDecayFieldAsPrinted) {
   Load();
   Find("16", "43");
-  EXPECT_EQ(Tip(HalfLife), "0.265 s ± 0.013 s");
+  EXPECT_EQ(Tip(HalfLife), "265 ± 13 ms = 0.265 s ± 0.013 s");
   EXPECT_EQ(Tip(Spin), "* directly measured, # from systematics, ( ) tentative, T= isospin");
   EXPECT_EQ(Tip(Decays), "B-=100;B-n=40 10");
+  Find("43", "99");
+  EXPECT_EQ(Tip(HalfLife), "211.1 ± 1.2 ky = 6.662 × 10¹² s ± 3.8 × 10¹⁰ s");
   Find("11", "19");  // "> 1 as": the tooltip keeps the limit
   EXPECT_EQ(Properties()[HalfLife], "> 1 as");
-  EXPECT_EQ(Tip(HalfLife), "> 1E-18 s");
+  EXPECT_EQ(Tip(HalfLife), "> 1 as = > 1 × 10⁻¹⁸ s");
   Find("26", "56");
   EXPECT_EQ(Tip(HalfLife), "");
-  EXPECT_EQ(Tip(Decays), "IS=91.754 106");
+  // No decay mode of its own: the box is empty and tells nothing.
+  EXPECT_EQ(Properties()[Decays], "");
+  EXPECT_EQ(Tip(Decays), "");
 }
 
 TEST_F(NubasePanelTest, TheNoteShowsForAnEstimateOfTheGroupAlone) {

@@ -42,9 +42,13 @@ inline std::string ColourName(const std::optional<Rgb>& Colour) {
          std::to_string(Colour->B) + ")";
 }
 
-// Controls, message box, clipboard and program end that keep what the controls show and
-// write what happens into one log.
-class Recorder final : public FormControls, public MessageBox, public Clipboard, public ProgramEnd {
+// Controls, panels, message box, clipboard and program end that keep what the controls and
+// panels show and write what happens into one log.
+class Recorder final : public FormControls,
+                       public SheetPanels,
+                       public MessageBox,
+                       public Clipboard,
+                       public ProgramEnd {
  public:
   using Key = std::pair<ControlName, int>;
   std::vector<std::string> Log;
@@ -52,7 +56,9 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
   std::map<Key, Rgb> Colours;
   std::map<Key, bool> Visible;
   std::map<Key, std::string> ToolTips;
-  std::map<Key, std::vector<std::vector<ListCell>>> Rows;
+  // The views the panels were last given; none before the window loads.
+  std::optional<EnergyPanelView> Energies;
+  std::optional<NubasePanelView> Nubase;
   int Selected = -1;
   std::optional<ControlId> Focus;
 
@@ -83,10 +89,9 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
     Log.push_back("focus");
   }
   void SetInputMode(ControlId, int) override { Log.push_back("input mode"); }
-  void SetRows(ControlId List, const std::vector<std::vector<ListCell>>& Shown) override {
-    Rows[{List.Name, List.Index}] = Shown;
-  }
-  int SelectedRow(ControlId) const override { return Selected; }
+  void ShowEnergies(const EnergyPanelView& View) override { Energies = View; }
+  void ShowNubase(const NubasePanelView& View) override { Nubase = View; }
+  int SelectedState() const override { return Selected; }
   void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) override {
     Log.push_back(std::string(Title) + ": " + std::string(Text) +
                   (Icon == MessageIcon::IconExclamation ? " (!)" : ""));
@@ -111,6 +116,17 @@ class Recorder final : public FormControls, public MessageBox, public Clipboard,
     const auto Note = Visible.find({ControlName::Label7, 0});
     D.Note = Note == Visible.end() ? "unset" : (Note->second ? "shown" : "hidden");
     return D;
+  }
+};
+
+// The chart's side of the form: what it was asked to do, in order.
+class RecordingChart final : public NuclideChart {
+ public:
+  std::vector<std::string> Seen;
+  void OpenChart() override { Seen.push_back("open"); }
+  void ShowFound(std::optional<NuclideKey> Key) override {
+    Seen.push_back(Key ? "found " + std::to_string(Key->Z) + " " + std::to_string(Key->A)
+                       : "found none");
   }
 };
 

@@ -63,7 +63,7 @@ class WindowOnShippedTables : public testing::Test {
   TemporaryDirectory Directory;
   Recorder Window;
   SystemFileInput Files{Directory.Path()};
-  Form1 Form{{Window, Window, Window, Window, Files}};
+  Form1 Form{{Window, Window, Window, Window, Window, Files}};
 };
 
 }  // namespace velkora::testing_support

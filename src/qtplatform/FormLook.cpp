@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "qtplatform/FormLook.h"
+
+#include <QFrame>
+#include <QPainter>
+
+namespace velkora {
+
+QString DisplayText(std::string_view Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QColor ToQColor(Rgb Colour) {
+  return QColor(Colour.R, Colour.G, Colour.B);
+}
+
+QFont ControlFont(FontSpec Spec, const QStringList& Families) {
+  QFont Font;
+  if (Spec.Points == 0) return Font;
+  if (!Families.isEmpty()) Font.setFamilies(Families);
+  Font.setPointSizeF(Spec.Points);
+  Font.setWeight(Spec.Bold ? QFont::Bold : QFont::Normal);
+  return Font;
+}
+
+const ControlLayout& Designed(ControlName Name) {
+  for (const ControlLayout& Layout : Form1Controls())
+    if (Layout.Id.Name == Name) return Layout;
+  return Form1Controls().front();
+}
+
+// Filled rectangles with the corners cut, not a stroked rounded path: the path cost more than all
+// the rest of the panels' painting.
+void FaceButton::paintEvent(QPaintEvent*) {
+  QPainter Painter(this);
+  const int Border = hasFocus() ? 2 : 1;
+  const QRect Whole = rect();
+  Painter.fillRect(Whole, QColor(hasFocus() ? 0x404040 : 0x707070));
+  Painter.fillRect(Whole.adjusted(Border, Border, -Border, -Border),
+                   isDown() ? Face_.darker(115) : Face_);
+  const QColor Behind = parentWidget()->palette().color(QPalette::Window);
+  for (const QPoint Corner :
+       {Whole.topLeft(), Whole.topRight(), Whole.bottomLeft(), Whole.bottomRight()})
+    Painter.fillRect(QRect(Corner, QSize(1, 1)), Behind);
+  Painter.setPen(palette().color(QPalette::ButtonText));
+  Painter.drawText(Whole, Qt::AlignCenter, text());
+}
+
+FaceButton* MakeCopyButton(QWidget* Parent) {
+  const ControlLayout& Copy = Designed(ControlName::cmdCopy);
+  auto* Button = new FaceButton(DisplayText(Copy.Text), ToQColor(*Copy.Background), Parent);
+  Button->setFixedSize(Copy.Width / TwipsPerPixel, Copy.Height / TwipsPerPixel);
+  return Button;
+}
+
+QLabel* MakeValueBox(QWidget* Parent) {
+  auto* Box = new QLabel(Parent);
+  Box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  Box->setAutoFillBackground(true);
+  Box->setBackgroundRole(QPalette::Base);
+  Box->setMargin(2);
+  Box->setTextFormat(Qt::PlainText);
+  Box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Box->setFixedHeight(Designed(ControlName::txtValue).Height / TwipsPerPixel);
+  return Box;
+}
+
+void ShowText(QLabel& Label, const PanelText& Shown) {
+  Label.setText(DisplayText(Shown.Text));
+  QPalette Palette = Label.palette();
+  Palette.setColor(QPalette::WindowText, ToQColor(Shown.Colour));
+  Label.setPalette(Palette);
+  Label.setToolTip(DisplayText(Shown.ToolTip));
+}
+
+}  // namespace velkora

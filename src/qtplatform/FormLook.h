@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+#include "window/Form1Layout.h"
+#include "window/PanelText.h"
+
+// The look of the designed form, which the panels beside it share.
+namespace velkora {
+
+// UTF-8 text as Qt shows it: a CR LF is a line break.
+QString DisplayText(std::string_view Text);
+
+QColor ToQColor(Rgb Colour);
+
+// A font of the form's layout in the first of the families installed; the window's default
+// font for a size of 0.
+QFont ControlFont(FontSpec Spec, const QStringList& Families);
+
+// The first designed control of the name: its size, font and face.
+const ControlLayout& Designed(ControlName Name);
+
+// A push button drawn flat in its exact face colour (Fusion's own gradient would lighten it),
+// with a thin grey border, darker with the focus, and a darker face while pressed. Painted here:
+// a style sheet for each button cost a visible part of the start-up.
+class FaceButton final : public QPushButton {
+ public:
+  FaceButton(const QString& Text, QColor Face, QWidget* Parent)
+      : QPushButton(Text, Parent), Face_(Face) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor Face_;
+};
+
+// A copy button with the face and size of the form's.
+FaceButton* MakeCopyButton(QWidget* Parent);
+
+// A panel's value box: a framed label, which looks like the form's read-only boxes and costs far
+// less to make, as tall as they are.
+QLabel* MakeValueBox(QWidget* Parent);
+
+// Text, colour and tooltip.
+void ShowText(QLabel& Label, const PanelText& Shown);
+
+}  // namespace velkora

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "qtplatform/QtNubasePanel.h"
+
+#include <QHeaderView>
+
+#include "qtplatform/FormLook.h"
+
+namespace velkora {
+namespace {
+
+// Six lines of the list of a nuclide's other states, its header among them.
+int StatesListHeight(const QFontMetrics& Metrics) {
+  return 6 * Metrics.height() + 12;
+}
+
+}  // namespace
+
+// Words and Greek letters rather than digits: the default face sets them at their width.
+QtNubasePanel::QtNubasePanel(const QStringList& Families, QWidget* Parent) : QWidget(Parent) {
+  setObjectName(QStringLiteral("NubasePanel"));
+  Grid_ = new QGridLayout(this);
+  Grid_->setContentsMargins(6, 6, 10, 8);
+  Grid_->setHorizontalSpacing(6);
+  Grid_->setVerticalSpacing(2);
+  Heading_ = new QLabel(this);
+  Heading_->setObjectName(QStringLiteral("lblNubase"));
+  Heading_->setFont(ControlFont(Designed(ControlName::Label3).Font, Families));
+  Grid_->addWidget(Heading_, 0, 0, 1, 3);
+  for (int Row = 0; Row < PropertyRows; ++Row) {
+    auto* Caption = new QLabel(this);
+    Caption->setObjectName(QStringLiteral("lblProperty(%1)").arg(Row));
+    Caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* Box = MakeValueBox(this);
+    Box->setObjectName(QStringLiteral("txtProperty(%1)").arg(Row));
+    QPushButton* Copy = MakeCopyButton(this);
+    Copy->setObjectName(QStringLiteral("cmdCopyProperty(%1)").arg(Row));
+    Grid_->addWidget(Caption, Row + 1, 0);
+    Grid_->addWidget(Box, Row + 1, 1);
+    Grid_->addWidget(Copy, Row + 1, 2);
+    Captions_[Row] = Caption;
+    Properties_[Row] = Box;
+    Copies_[Row] = Copy;
+  }
+  // The list is an item view, whose making costs a visible part of the start-up: an empty frame
+  // of its size stands in its place until there is a state to list.
+  Placeholder_ = new QFrame(this);
+  Placeholder_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  Placeholder_->setFixedHeight(StatesListHeight(Placeholder_->fontMetrics()));
+  Grid_->addWidget(Placeholder_, PropertyRows + 1, 0, 1, 2);
+  CopyState_ = MakeCopyButton(this);
+  CopyState_->setObjectName(QStringLiteral("cmdCopyState"));
+  Grid_->addWidget(CopyState_, PropertyRows + 1, 2, Qt::AlignTop);
+  Status_ = new QLabel(this);
+  Status_->setObjectName(QStringLiteral("lblNubaseStatus"));
+  Status_->setWordWrap(true);
+  Grid_->addWidget(Status_, PropertyRows + 2, 0, 1, 3);
+  Grid_->setColumnStretch(1, 1);
+}
+
+void QtNubasePanel::Show(const NubasePanelView& View) {
+  ShowText(*Heading_, View.Heading);
+  for (int Row = 0; Row < PropertyRows; ++Row) {
+    Captions_[Row]->setText(DisplayText(View.Captions[Row]));
+    ShowText(*Properties_[Row], View.Properties[Row]);
+  }
+  ShowStates(View.States);
+  ShowText(*Status_, View.Status);
+}
+
+QTreeWidget* QtNubasePanel::StatesList() {
+  if (States_ != nullptr) return States_;
+  States_ = new QTreeWidget(this);
+  States_->setObjectName(QStringLiteral("tblStates"));
+  States_->setRootIsDecorated(false);
+  States_->setUniformRowHeights(true);
+  States_->setHeaderLabels({tr("Other states"), tr("Excitation"), tr("Half-life"),
+                            tr("Spin, parity"), tr("Decay modes")});
+  States_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  States_->header()->setStretchLastSection(true);
+  States_->setFixedHeight(StatesListHeight(States_->fontMetrics()));
+  States_->setGeometry(Placeholder_->geometry());
+  delete Grid_->replaceWidget(Placeholder_, States_);
+  delete Placeholder_;
+  Placeholder_ = nullptr;
+  States_->show();
+  return States_;
+}
+
+void QtNubasePanel::ShowStates(const std::vector<StateRow>& Rows) {
+  if (Rows.empty() && States_ == nullptr) return;
+  QTreeWidget* Tree = StatesList();
+  Tree->clear();
+  for (const StateRow& Row : Rows) {
+    auto* Item = new QTreeWidgetItem(Tree);
+    for (int Column = 0; Column < StateColumnCount; ++Column) {
+      const PanelText& Cell = Row[Column];
+      Item->setText(Column, DisplayText(Cell.Text));
+      // A long decay list is cut at the column's edge; a cell may explain its marks instead.
+      Item->setToolTip(Column,
+                       Cell.ToolTip.empty() ? Item->text(Column) : DisplayText(Cell.ToolTip));
+      Item->setForeground(Column, ToQColor(Cell.Colour));
+    }
+  }
+}
+
+int QtNubasePanel::SelectedState() const {
+  if (States_ == nullptr) return -1;
+  const QList<QTreeWidgetItem*> Selected = States_->selectedItems();
+  return Selected.isEmpty() ? -1 : States_->indexOfTopLevelItem(Selected.front());
+}
+
+}  // namespace velkora

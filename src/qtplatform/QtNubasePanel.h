@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "window/NubasePanel.h"
+
+namespace velkora {
+
+// The found nuclide's half-life, spin and parity, decay modes and abundance, each with its copy
+// button, the list of its other states with one, and the line that tells what is missing or
+// wrong.
+class QtNubasePanel final : public QWidget {
+ public:
+  QtNubasePanel(const QStringList& Families, QWidget* Parent);
+
+  void Show(const NubasePanelView& View);
+  // The row of the list the user has selected; -1 for none.
+  int SelectedState() const;
+
+  QLabel* Heading() const { return Heading_; }
+  QLabel* Caption(int Row) const { return Captions_.at(Row); }
+  QLabel* Property(int Row) const { return Properties_.at(Row); }
+  QPushButton* CopyButton(int Row) const { return Copies_.at(Row); }
+  // None until a nuclide first has other states to list.
+  QTreeWidget* States() const { return States_; }
+  QPushButton* CopyStateButton() const { return CopyState_; }
+  QLabel* Status() const { return Status_; }
+
+ private:
+  void ShowStates(const std::vector<StateRow>& Rows);
+  // The list of other states, made when it first has one to show.
+  QTreeWidget* StatesList();
+
+  QGridLayout* Grid_ = nullptr;
+  QLabel* Heading_ = nullptr;
+  std::array<QLabel*, PropertyRows> Captions_{};
+  std::array<QLabel*, PropertyRows> Properties_{};
+  std::array<QPushButton*, PropertyRows> Copies_{};
+  QFrame* Placeholder_ = nullptr;
+  QTreeWidget* States_ = nullptr;
+  QPushButton* CopyState_ = nullptr;
+  QLabel* Status_ = nullptr;
+};
+
+}  // namespace velkora
