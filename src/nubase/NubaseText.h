@@ -21,7 +21,7 @@ std::string HalfLifeText(const NubaseHalfLife& HalfLife);
 
 // "211.1 ± 1.2 ky = 6.662 × 10¹² s ± 3.8 × 10¹⁰ s": the half-life in its unit and in seconds,
 // the seconds to four significant digits and their uncertainty to two; a limit stays a limit
-// ("> 9.9 Zy = > 3.124 × 10²⁸ s" of a stable nuclide). Empty for a half-life without a time.
+// ("> 9.9 Zy = > 3.124 × 10²⁹ s" of a stable nuclide). Empty for a half-life without a time.
 std::string HalfLifeToolTip(const NubaseHalfLife& HalfLife);
 
 // Whether the half-life's value is an estimate from systematics.

@@ -135,6 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{-4.9406564584124654e-324, "-4.94065645841247E-324"},
         TextCase{0.1234567890123456, "0.123456789012346"}, TextCase{2.0000000000000004, "2"}));
 
+struct ScientificCase {
+  double X;
+  int Significant;
+  const char* Expected;
+  friend void PrintTo(const ScientificCase& Case, std::ostream* Out) { *Out << Case.Expected; }
+};
+
+class ScientificTextTest : public testing::TestWithParam<ScientificCase> {};
+
+TEST_P(ScientificTextTest, PlainNearOneAndAPowerOfTenBeyond) {
+  EXPECT_EQ(ScientificText(GetParam().X, GetParam().Significant), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScientificTextTest,
+    testing::Values(ScientificCase{6661667095488.0, 4, "6.662 × 10¹²"},
+                    ScientificCase{37868311296.0, 2, "3.8 × 10¹⁰"},
+                    ScientificCase{6.02e-22, 4, "6.02 × 10⁻²²"},  // trailing zeros dropped
+                    ScientificCase{0.03, 4, "0.03"}, ScientificCase{0.01, 4, "0.01"},
+                    ScientificCase{0.009996, 4, "9.996 × 10⁻³"}, ScientificCase{609.8, 4, "609.8"},
+                    ScientificCase{9999.6, 4, "1 × 10⁴"},  // rounding carries into the power
+                    ScientificCase{1234.56, 4, "1235"}, ScientificCase{-2.5e-9, 2, "-2.5 × 10⁻⁹"},
+                    ScientificCase{0, 4, "0"}));
+
 TEST(QuantityTextTest, NonFiniteValuesStillGetAText) {
   EXPECT_EQ(QuantityText(std::numeric_limits<double>::infinity()), "inf");
   EXPECT_EQ(QuantityText(-std::numeric_limits<double>::infinity()), "-inf");
