@@ -68,8 +68,11 @@ QLabel* MakeValueBox(QWidget* Parent) {
 
 void ShowText(QLabel& Label, const PanelText& Shown) {
   Label.setText(DisplayText(Shown.Text));
+  // A value box, on the Base background, draws its text in the Text role; a heading or a line
+  // in WindowText.
   QPalette Palette = Label.palette();
   Palette.setColor(QPalette::WindowText, ToQColor(Shown.Colour));
+  Palette.setColor(QPalette::Text, ToQColor(Shown.Colour));
   Label.setPalette(Palette);
   Label.setToolTip(DisplayText(Shown.ToolTip));
 }

@@ -100,6 +100,8 @@ class QtForm1WindowTest : public QObject {
     W.A->setText(A);
     QTest::mouseClick(W.Find, Qt::LeftButton);
   }
+  // The colour a label's text is drawn in.
+  static QColor Drawn(const QLabel& Label) { return Label.palette().color(Label.foregroundRole()); }
   QtEnergyPanel& Energies() { return Program->Window().EnergyPanel(); }
   QtNubasePanel& Nubase() { return Program->Window().NubasePanel(); }
   // Every value of both panels: the energies, the properties and the other states' names.
@@ -358,9 +360,9 @@ class QtForm1WindowTest : public QObject {
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     QCOMPARE(Sn->text(), QStringLiteral("11.1970596"));
     QCOMPARE(Sn->toolTip(), QStringLiteral("± 0.0002291 MeV\n⁵⁶Fe → ⁵⁵Fe + n"));
-    QCOMPARE(Sn->palette().color(QPalette::WindowText), BlackText);
+    QCOMPARE(Drawn(*Sn), BlackText);
     QCOMPARE(Q4b->text(), QStringLiteral("-35.217"));
-    QCOMPARE(Q4b->palette().color(QPalette::WindowText), RedText);
+    QCOMPARE(Drawn(*Q4b), RedText);
     QVERIFY(NoteShown());
     QCOMPARE(Status->text(), QString());
     QTest::mouseClick(CopyQ4b, Qt::LeftButton);
@@ -371,7 +373,7 @@ class QtForm1WindowTest : public QObject {
     QLabel* Status = Energies().Status();
     QCOMPARE(Status->text(), QStringLiteral("ReactionTable1.dat is not beside the program\n"
                                             "ReactionTable2.dat is not beside the program"));
-    QCOMPARE(Status->palette().color(QPalette::WindowText), QColor(96, 96, 96));
+    QCOMPARE(Drawn(*Status), QColor(96, 96, 96));
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     QCOMPARE(Symbol(), QStringLiteral("Fe"));
   }
@@ -402,7 +404,7 @@ class QtForm1WindowTest : public QObject {
             Properties[3]->mapTo(&Program->Window(), QPoint()).y());
     QCOMPARE(Program->Window().size(), Size);
     QCOMPARE(Properties[0]->text(), QStringLiteral("211.1 ± 1.2 ky"));
-    QCOMPARE(Properties[0]->palette().color(QPalette::WindowText), BlackText);
+    QCOMPARE(Drawn(*Properties[0]), BlackText);
     QCOMPARE(Properties[1]->text(), QStringLiteral("9/2+*"));
     QCOMPARE(States->topLevelItemCount(), 1);
     const QStringList Isomer = {"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV", "6.0066 ± 0.0002 h", "1/2-*",
@@ -431,12 +433,12 @@ class QtForm1WindowTest : public QObject {
     QLabel* Spin = Nubase().Property(1);
     FindNuclide(QStringLiteral("14"), QStringLiteral("43"));
     QCOMPARE(HalfLife->text(), QStringLiteral("30 ms (> 260 ns)"));
-    QCOMPARE(HalfLife->palette().color(QPalette::WindowText), RedText);
-    QCOMPARE(Spin->palette().color(QPalette::WindowText), RedText);
+    QCOMPARE(Drawn(*HalfLife), RedText);
+    QCOMPARE(Drawn(*Spin), RedText);
     QVERIFY(NoteShown());
     // ⁵⁶ᵐSc's excitation energy is from systematics, the rest of its row is measured.
     FindNuclide(QStringLiteral("21"), QStringLiteral("56"));
-    QCOMPARE(HalfLife->palette().color(QPalette::WindowText), BlackText);
+    QCOMPARE(Drawn(*HalfLife), BlackText);
     QTreeWidget* States = Nubase().States();
     QVERIFY(States != nullptr);
     QTreeWidgetItem* Isomer = States->topLevelItem(0);
@@ -469,7 +471,7 @@ class QtForm1WindowTest : public QObject {
     QLabel* HalfLife = Nubase().Property(0);
     QCOMPARE(Heading->text(), QStringLiteral("NUBASE"));
     QCOMPARE(Status->text(), QStringLiteral("NubaseTable.dat is not beside the program"));
-    QCOMPARE(Status->palette().color(QPalette::WindowText), QColor(96, 96, 96));
+    QCOMPARE(Drawn(*Status), QColor(96, 96, 96));
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));  // and no message box
     QCOMPARE(Symbol(), QStringLiteral("Fe"));
     QCOMPARE(HalfLife->text(), QString());
