@@ -5,13 +5,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-package"
+cd "$root"
 "$root/scripts/setup.sh" run test
-if [ ! -f "$build/build.ninja" ]; then
-  eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-  CXXFLAGS="$CPPFLAGS $CXXFLAGS" cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DVELKORA_WITH_BENCHMARKS=OFF >/dev/null
-fi
-cmake --build "$build"
+# The package preset takes these flags from the environment. From the root, so that their file
+# prefix map is the same on every run and changes nothing to rebuild.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+cmake --preset package >/dev/null
+cmake --build --preset package
 rm -f "$build"/velkora_*.deb
 (cd "$build" && cpack >/dev/null)
 deb=$(ls "$build"/velkora_*.deb)

@@ -4,18 +4,14 @@
 # build-sanitize/ and runs every test there.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build-sanitize"
+cd "$root"
 "$root/scripts/setup.sh"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKORA_WITH_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-    >/dev/null
-fi
-cmake --build "$build"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt 6.8 asks the desktop portal for its settings and leaves the query pending at exit, which
 # LeakSanitizer reports; the window takes none of those settings.
 export QT_NO_XDG_DESKTOP_PORTAL=1
-ctest --test-dir "$build" --output-on-failure
+ctest --preset sanitize

@@ -7,4 +7,5 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh"
 "$root/scripts/fuzz.sh"
 "$root/scripts/sanitize.sh"
-ctest --test-dir "$root/build" --output-on-failure
+cd "$root"
+ctest --preset dev
