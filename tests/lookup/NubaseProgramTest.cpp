@@ -18,6 +18,7 @@
 #include "masstable/TestDoubles.h"
 #include "nubase/NubaseFile.h"
 #include "nubase/NubaseRecord.h"
+#include "numeric/NumericText.h"
 #include "platform/SystemFileInput.h"
 #include "window/Form1.h"
 #include "window/NubasePanel.h"
@@ -725,16 +726,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, "velkora-lookup: DIR/NubaseTable.dat: Path/File access error\n", "", ""}},
         // A damaged record spoils NUBASE's part of its own nuclide, every state of it, and
         // nothing else: the masses still answer.
-        FaultCase{"DamagedRecord",
-                  Source::Damaged,
-                  {"3H", "56Fe", "56iFe", "99mTc"},
-                  {2,
-                   "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
-                   "damaged: mass excess \"-6O607.16\"\n"
-                   "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
-                   "damaged: mass excess \"-6O607.16\"\n",
-                   HalfLives,
-                   R"([["3H",true,"12.32 y",0],["56Fe",true,null,0],["99mTc",true,"6.0066 h",0]])"}},
+        FaultCase{
+            "DamagedRecord",
+            Source::Damaged,
+            {"3H", "56Fe", "56iFe", "99mTc"},
+            {2,
+             "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
+             "damaged: mass excess \"-6O607.16\"\n"
+             "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
+             "damaged: mass excess \"-6O607.16\"\n",
+             HalfLives,
+             R"([["3H",true,"12.32 y",0],["56Fe",true,null,0],["99mTc",true,"6.0066 h",0]])"}},
         FaultCase{"DamagedRecordNotAsked",
                   Source::Damaged,
                   {"3H"},
@@ -798,7 +800,7 @@ std::string Marked(const std::string& Text, bool Red) {
 
 struct NubaseShown {
   std::map<std::string, std::string> Properties;  // by the command's label; empty ones left out
-  std::string HalfLifeSeconds;                    // "609.8 s ± 0.6 s"
+  std::string HalfLifeSeconds;                    // "3.888 × 10⁸ s ± 6.3 × 10⁵ s"
   std::string DecayField;                         // as NUBASE prints it
   std::vector<Lines> States;                      // name, excitation, half-life, spin, decays
   std::vector<double> ExcitationKeV;              // of each state, and its uncertainty
@@ -848,7 +850,15 @@ NubaseShown FindInWindow(const std::string& Directory, NuclideKey Key) {
     const bool Estimated = Window.Nubase->Properties[Row].Colour == Red;
     if (!Text.empty()) Shown.Properties[PropertyLabels[Row]] = Marked(Text, Estimated);
   }
-  Shown.HalfLifeSeconds = Window.Nubase->Properties[0].ToolTip;
+  // The tooltip gives the seconds after the time in its unit; a time in seconds is both. The
+  // command gives no seconds for the limit of a decay never seen.
+  const bool Stable = Window.Nubase->Properties[0].Text.starts_with("stable");
+  const std::string Tip = Stable ? "" : Window.Nubase->Properties[0].ToolTip;
+  const std::size_t Equals = Tip.find(" = ");
+  Shown.HalfLifeSeconds =
+      Equals != std::string::npos
+          ? Tip.substr(Equals + 3)
+          : std::regex_replace(Tip, std::regex("^(\\S+) ± (\\S+) s$"), "$1 s ± $2 s");
   Shown.DecayField = Window.Nubase->Properties[2].ToolTip;
   for (const StateRow& Row : Window.Nubase->States) {
     Lines Cells;
@@ -903,12 +913,17 @@ NubaseShown FromCommand(const std::string& Text, const std::string& CsvRow,
     }
   }
   const Lines Fields = CsvFields(CsvRow);
+  // The seconds to the tooltip's four significant digits, the uncertainty to its two.
   const std::string& Seconds = Fields.at(57);
   const std::string& Uncertainty = Fields.at(58);
+  const std::map<std::string, std::string> Relations = {
+      {"=", ""}, {"<", "< "}, {">", "> "}, {"~", "≈ "}};
   if (!Seconds.empty())
     Shown.HalfLifeSeconds =
-        Seconds + " s" + (Uncertainty.empty() ? "" : " ± " + Uncertainty + " s");
-  Shown.DecayField = Fields.at(61);
+        Relations.at(Fields.at(68)) + ScientificText(std::stod(Seconds), 4) + " s" +
+        (Uncertainty.empty() ? "" : " ± " + ScientificText(std::stod(Uncertainty), 2) + " s");
+  // The field as printed is the tooltip of the modes shown; none without them.
+  if (Shown.Properties.contains("Decay modes")) Shown.DecayField = Fields.at(61);
   const Finished MeV =
       RunProgram({"/usr/bin/jq",
                   {"-r", ".[0].states[].excitation_energy | .value, .uncertainty | values"},
