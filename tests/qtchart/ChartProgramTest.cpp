@@ -47,7 +47,7 @@ class ChartProgramTest : public QObject {
   }
   // Opens the chart with the main window's button and waits until it has read the tables.
   [[nodiscard]] QtChartWindow* OpenChart() {
-    QTest::mouseClick(Find<QPushButton>("cmdChart"), Qt::LeftButton);
+    QTest::mouseClick(Program->Window().EnergyPanel().ChartButton(), Qt::LeftButton);
     QtChartWindow* Chart = Program->Chart();
     if (Chart == nullptr || !QTest::qWaitForWindowExposed(Chart)) return nullptr;
     return QTest::qWaitFor([Chart] { return !Chart->Reading(); }, 5000) ? Chart : nullptr;
@@ -97,7 +97,8 @@ class ChartProgramTest : public QObject {
     QCOMPARE(Text("txtA"), QStringLiteral("56"));
     QCOMPARE(Text("Label8"), QStringLiteral("Fe"));
     QCOMPARE(Text("txtValue(1)"), QStringLiteral("8.7903563"));
-    QCOMPARE(Text("txtEnergy(0)"), QStringLiteral("11.1970596"));
+    QCOMPARE(Program->Window().EnergyPanel().Energy(NeutronSeparation)->text(),
+             QStringLiteral("11.1970596"));
     QCOMPARE(Chart->Canvas().Found()->A, 56);
 
     ClickCell(*Chart, {3, 3});  // an estimate: the note shows, as after typing Li-3

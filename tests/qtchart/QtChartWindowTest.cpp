@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -189,8 +190,9 @@ class QtChartWindowTest : public QObject {
     const QPoint At = CentreOf(Tritium);
     QHelpEvent Help(QEvent::ToolTip, At, Canvas().mapToGlobal(At));
     QApplication::sendEvent(&Canvas(), &Help);
-    QTRY_COMPARE(QToolTip::text(),
+    QTRY_COMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
                  QStringLiteral("³H   Z = 1, N = 2\nHalf-life: 12.32 ± 0.02 y\nDecay: β⁻ (B-)"));
+    QVERIFY(!QToolTip::text().contains(QStringLiteral("color:")));  // nothing estimated
   }
 
   void exportsTheViewAsPngAndSvg() {
