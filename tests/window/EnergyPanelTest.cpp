@@ -114,7 +114,7 @@ TEST_F(EnergyPanelTest, MissingTablesLeaveTheBoxesEmptyWithAGreyLineAndTheMasses
 }
 
 TEST_F(EnergyPanelTest, ANuclideMissingFromOneTableEmptiesOnlyItsRows) {
-  // Part 2 cut after its records of A = 55.
+  // ReactionTable2.dat cut after its records of A = 55.
   const std::string Two = FileText(Dir() / "ReactionTable2.dat");
   WriteFile(Dir() / "ReactionTable2.dat", Two.substr(0, Two.find("\n  56 Fe  26")));
   Load();
