@@ -29,9 +29,15 @@ std::string PrintedNumber(std::string_view Printed, std::string_view Unit) {
   return WithoutMark(std::string(TrimBlanks(Printed)));
 }
 
+// A unit as physicists write it: NUBASE's ASCII "us" is µs.
+std::string UnitText(std::string_view Unit) {
+  return Unit == "us" ? "µs" : std::string(Unit);
+}
+
 // A time as printed, its limit written apart: ">260ns" is "> 260 ns".
 std::string TimeText(const NubaseTime& Time, std::string_view Printed) {
-  return RelationText(Time.Relation) + PrintedNumber(Printed, Time.Unit) + " " + Time.Unit;
+  return RelationText(Time.Relation) + PrintedNumber(Printed, Time.Unit) + " " +
+         UnitText(Time.Unit);
 }
 
 // What the uncertainty field adds to a half-life without a plain uncertainty: " (> 260 ns)".
@@ -106,7 +112,7 @@ std::string HalfLifeText(const NubaseHalfLife& HalfLife) {
   const NubaseTime& Value = *HalfLife.Value;
   if (HalfLife.Uncertainty)
     return RelationText(Value.Relation) + PrintedNumber(HalfLife.ValueText, "") + " ± " +
-           WithoutMark(HalfLife.UncertaintyText) + " " + Value.Unit;
+           WithoutMark(HalfLife.UncertaintyText) + " " + UnitText(Value.Unit);
   return TimeText(Value, HalfLife.ValueText) + LimitSuffix(HalfLife);
 }
 
@@ -117,7 +123,7 @@ std::string HalfLifeToolTip(const NubaseHalfLife& HalfLife) {
     Time = &*HalfLife.Value;
     InUnit = HalfLife.Uncertainty
                  ? RelationText(Time->Relation) + PrintedNumber(HalfLife.ValueText, "") + " ± " +
-                       WithoutMark(HalfLife.UncertaintyText) + " " + Time->Unit
+                       WithoutMark(HalfLife.UncertaintyText) + " " + UnitText(Time->Unit)
                  : TimeText(*Time, HalfLife.ValueText);
   } else if ((HalfLife.Kind == HalfLifeKind::Blank || HalfLife.Kind == HalfLifeKind::Stable) &&
              HalfLife.UncertaintyLimit) {

@@ -152,7 +152,7 @@ const TipCase TipCases[] = {
     {"StableIronOnceOnly",      26,  56, {SchemeKind::HalfLife},
      "⁵⁶Fe   Z = 26, N = 30\nHalf-life: stable"},
     {"HalfLifeOnlyALimit",     102, 248, {SchemeKind::MassOrigin},
-     "²⁴⁸No   Z = 102, N = 146\nHalf-life: < 2 us\nMass: estimated"},
+     "²⁴⁸No   Z = 102, N = 146\nHalf-life: < 2 µs\nMass: estimated"},
     {"EstimatedValue",           3,   3, {SchemeKind::MassQuantity, BindingPerNucleon},
      "³Li   Z = 3, N = 0\nHalf-life: particle unstable\nB/A: -2.267 ± 0.667 MeV", 2},
     {"NotCalculable",            1,   1, {SchemeKind::MassQuantity, BetaDecay},

@@ -75,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         HalfLifeCase{"178nHf", "31 ± 1 y", false},
         // Trailing zeros are digits of the file too.
         HalfLifeCase{"231Pa", "32.65 ± 0.20 ky", false}, HalfLifeCase{"48Ca", "56 ± 10 Ey", false},
-        HalfLifeCase{"129mPr", "26 ± 11 us", true}, HalfLifeCase{"56Fe", "stable", false},
+        HalfLifeCase{"129mPr", "26 ± 11 µs", true}, HalfLifeCase{"56Fe", "stable", false},
         HalfLifeCase{"3Li", "particle unstable", false},
         // The estimate 30# with a limit in its own unit in the uncertainty field.
         HalfLifeCase{"43Si", "30 ms (> 260 ns)", true}, HalfLifeCase{"19Na", "> 1 as", false},
-        HalfLifeCase{"170Re", "> 1 s", true}, HalfLifeCase{"90pNb", "< 1 us", false},
+        HalfLifeCase{"170Re", "> 1 s", true}, HalfLifeCase{"90pNb", "< 1 µs", false},
         HalfLifeCase{"126nSb", "≈ 11 s", false},
         // A limit of a decay never seen; "E" of "Ey" is no exponent.
         HalfLifeCase{"40Ca", "stable (> 9.9 Zy)", false},

@@ -49,7 +49,7 @@ const TipCase TipCases[] = {
     {"StableWithLimit",  {20,  40}, "stable (> 9.9 Zy)", "> 9.9 Zy = > 3.124 × 10²⁹ s"},
     {"ZettaYears",       {32,  76}, "1.88 ± 0.08 Zy",   "1.88 ± 0.08 Zy = 5.933 × 10²⁸ s ± 2.5 × 10²⁷ s"},
     {"YoctoSeconds",     {2,    5}, "602 ± 22 ys",      "602 ± 22 ys = 6.02 × 10⁻²² s ± 2.2 × 10⁻²³ s"},
-    {"LimitAlone",       {102, 248}, "< 2 us",          "< 2 us = < 2 × 10⁻⁶ s"},
+    {"LimitAlone",       {102, 248}, "< 2 µs",          "< 2 µs = < 2 × 10⁻⁶ s"},
     {"EstimateInPlainSeconds", {14, 43}, "30 ms (> 260 ns)", "30 ms = 0.03 s", true},
     {"AlreadySeconds",   {0,    1}, "609.8 ± 0.6 s",    "609.8 ± 0.6 s"},
     {"StableNoLimit",    {26,  56}, "stable",           ""},

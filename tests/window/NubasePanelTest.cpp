@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"stable", "0+", "", "27.28(28) %"}, {},
                     {{"¹⁷⁸ᵐHf", "1147.416 ± 0.006 keV", "4.0 ± 0.2 s", "8-", "IT 100 %"},
                      {"¹⁷⁸ⁿHf", "2446.09 ± 0.08 keV", "31 ± 1 y", "16+", "IT 100 %"},
-                     {"¹⁷⁸ᵖHf", "2572.4 ± 0.3 keV", "68 ± 2 us", "14-", "IT 100 %"}},
+                     {"¹⁷⁸ᵖHf", "2572.4 ± 0.3 keV", "68 ± 2 µs", "14-", "IT 100 %"}},
                     {}},
         // Its isobaric analogue state: spin and isospin, nothing timed.
         NuclideCase{"Fe56", "26", "56",
@@ -280,7 +280,7 @@ TEST_F(NubasePanelTest, CopyPutsAPropertyOrAStateRowOnTheClipboard) {
   Form.CopyStatePressed();
   EXPECT_EQ(Window.Log,
             (Log{"clear", "copy ¹⁷⁸ᵐHf\t1147.416 ± 0.006 keV\t4.0 ± 0.2 s\t8-\tIT 100 %", "clear",
-                 "copy ¹⁷⁸ᵖHf\t2572.4 ± 0.3 keV\t68 ± 2 us\t14-\tIT 100 %", "clear",
+                 "copy ¹⁷⁸ᵖHf\t2572.4 ± 0.3 keV\t68 ± 2 µs\t14-\tIT 100 %", "clear",
                  "copy ¹⁷⁸ᵐHf\t1147.416 ± 0.006 keV\t4.0 ± 0.2 s\t8-\tIT 100 %"}));
 
   Find("14", "43");  // no other state
