@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "chart/ChartScheme.h"
 #include "platform/SystemFileInput.h"
@@ -21,6 +22,8 @@ namespace velkora {
 namespace {
 
 constexpr QSize PreferredSize(1000, 700);
+// Enough for the controls' row and a canvas of a few dozen cells.
+constexpr QSize MinimumSize(480, 360);
 constexpr double ZoomStep = 1.25;
 constexpr int CssPixelsPerInch = 96;
 const QColor ErrorText(255, 0, 0);
@@ -45,6 +48,18 @@ bool AnyError(const ChartData& Data) {
 }
 
 }  // namespace
+
+QRect ChartGeometry(QRect Available, QRect MainFrame, QSize Preferred, QSize Minimum) {
+  const int Beside = Available.width() - MainFrame.width();
+  const int Width =
+      std::min(std::max(std::min(Preferred.width(), Beside), Minimum.width()), Available.width());
+  const int Height = std::min(Preferred.height(), Available.height());
+  const int RightOfMain = MainFrame.right() + 1;
+  const int Left =
+      RightOfMain + Width <= Available.right() + 1 ? RightOfMain : Available.right() + 1 - Width;
+  const int Top = std::clamp(MainFrame.top(), Available.top(), Available.bottom() + 1 - Height);
+  return QRect(Left, Top, Width, Height);
+}
 
 std::unique_ptr<ChartReading> StartChartReading(std::optional<std::string> TableDirectory) {
   return std::make_unique<ChartReading>([Directory = std::move(TableDirectory)] {
@@ -112,6 +127,14 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
   if (const QScreen* Screen = screen()) Size = Size.boundedTo(Screen->availableSize());
   resize(Size);
   Canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void QtChartWindow::PlaceBeside(const QWidget& Main) {
+  const QScreen* Screen = Main.screen();
+  if (Screen == nullptr) return;
+  // Never narrower than its controls need, or Qt would widen it past the screen's edge.
+  setGeometry(ChartGeometry(Screen->availableGeometry(), Main.frameGeometry(), PreferredSize,
+                            MinimumSize.expandedTo(minimumSizeHint())));
 }
 
 // A reading still going is waited for; what it posts to this window is dropped with it.

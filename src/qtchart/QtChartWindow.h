@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -20,6 +21,11 @@ namespace velkora {
 // Starts reading the tables beside the program (or in TableDirectory, for tests) for the chart.
 std::unique_ptr<ChartReading> StartChartReading(std::optional<std::string> TableDirectory);
 
+// Where the chart opens: its preferred size where the screen's available area has room, as wide
+// as the area beside the main window's frame leaves it but not narrower than its minimum, to the
+// right of that frame if it fits there, else against the area's right edge.
+QRect ChartGeometry(QRect Available, QRect MainFrame, QSize Preferred, QSize Minimum);
+
 // The chart of nuclides: a choice of colours, the canvas, Fit, Reload and Export, and a status
 // line. The tables are read away from the window's thread, when it opens and on Reload.
 class QtChartWindow final : public QWidget {
@@ -33,6 +39,8 @@ class QtChartWindow final : public QWidget {
   // Shows the tables of a reading started before, once it is done.
   void ReadFrom(std::unique_ptr<ChartReading> Started);
   bool Reading() const { return Reading_ != nullptr; }
+  // Sizes and places the window beside the main window on the latter's screen.
+  void PlaceBeside(const QWidget& Main);
 
   void SetPicked(std::function<void(NuclideKey)> Picked) { Canvas_->SetPicked(std::move(Picked)); }
   void ShowFound(std::optional<NuclideKey> Key) { Canvas_->SetFound(Key); }

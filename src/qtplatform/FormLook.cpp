@@ -5,6 +5,12 @@
 #include <QPainter>
 
 namespace velkora {
+namespace {
+
+// The face of list headers and scroll bars: the light grey of Fusion's own palette.
+const QColor ControlFace(239, 239, 239);
+
+}  // namespace
 
 QString DisplayText(std::string_view Text) {
   return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))
@@ -13,6 +19,29 @@ QString DisplayText(std::string_view Text) {
 
 QColor ToQColor(Rgb Colour) {
   return QColor(Colour.R, Colour.G, Colour.B);
+}
+
+QPalette FormPalette() {
+  // Made from the two backgrounds, a palette takes black text, white boxes and shades of the
+  // faces for frames; the text roles are set again so that they do not hang on its guess.
+  // Disabled texts keep the palette's grey.
+  QPalette Palette(ControlFace, ToQColor(Form1Window.Background));
+  for (const QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive}) {
+    Palette.setColor(Group, QPalette::WindowText, Qt::black);
+    Palette.setColor(Group, QPalette::ButtonText, Qt::black);
+    Palette.setColor(Group, QPalette::Base, Qt::white);
+    Palette.setColor(Group, QPalette::Text, Qt::black);
+  }
+  return Palette;
+}
+
+QSize FittedWindowSize(QSize Content, QSize Available, int ScrollBarExtent) {
+  QSize Needed = Content;
+  // A vertical bar takes width, which may then call for a horizontal bar too; a horizontal bar
+  // comes only with a width that is cut to the screen's anyway.
+  if (Needed.height() > Available.height()) Needed.rwidth() += ScrollBarExtent;
+  if (Needed.width() > Available.width()) Needed.rheight() += ScrollBarExtent;
+  return Needed.boundedTo(Available);
 }
 
 QFont ControlFont(FontSpec Spec, const QStringList& Families) {

@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -19,6 +21,15 @@ namespace velkora {
 QString DisplayText(std::string_view Text);
 
 QColor ToQColor(Rgb Colour);
+
+// The form's colours for every role its widgets draw with: the pale-yellow window, dark text on
+// it, white boxes with dark text, dark button texts. Whatever the desktop's palette, nothing
+// light is left on the yellow nor anything dark on a dark box.
+QPalette FormPalette();
+
+// The window's size for content of a size on a screen with the space available: all of the
+// content where it fits, else the space available with room for the scroll bars it then needs.
+QSize FittedWindowSize(QSize Content, QSize Available, int ScrollBarExtent);
 
 // A font of the form's layout in the first of the families installed; the window's default
 // font for a size of 0.

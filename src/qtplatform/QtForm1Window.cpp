@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -117,29 +120,60 @@ QString ObjectName(ControlId Id) {
 
 QtForm1Window::QtForm1Window() {
   setWindowTitle(DisplayText(Form1Window.Caption));
-  QPalette Palette = palette();
-  Palette.setColor(QPalette::Window, ToQColor(Form1Window.Background));
-  setPalette(Palette);
+  // Inherited by every control, so that the desktop's colours show in none of them.
+  setPalette(FormPalette());
   setAutoFillBackground(true);
 
   // The designed form keeps its size and every control's place; the panels stand beside it.
-  auto* Form = new QWidget(this);
+  // All of it scrolls in a window smaller than it.
+  Content_ = new QWidget;
+  Content_->setObjectName(QStringLiteral("Content"));
+  auto* Form = new QWidget(Content_);
   Form->setObjectName(QStringLiteral("Form1"));
   Form->setFixedSize(Form1Window.ClientWidth / TwipsPerPixel,
                      Form1Window.ClientHeight / TwipsPerPixel);
   const QStringList Families = GothicFamilies();
   MakeForm(Form, Families);
-  auto* Rows = new QVBoxLayout(this);
+  auto* Rows = new QVBoxLayout(Content_);
   Rows->setContentsMargins(0, 0, 0, 0);
   Rows->setSpacing(0);
   auto* Columns = new QHBoxLayout;
-  Energies_ = new QtEnergyPanel(Families, this);
+  Energies_ = new QtEnergyPanel(Families, Content_);
   Columns->addWidget(Form, 0, Qt::AlignTop);
   Columns->addWidget(Energies_, 0, Qt::AlignTop);
   Rows->addLayout(Columns);
-  Nubase_ = new QtNubasePanel(Families, this);
+  Nubase_ = new QtNubasePanel(Families, Content_);
   Rows->addWidget(Nubase_);
   Rows->setSizeConstraint(QLayout::SetFixedSize);
+  MakeScrollArea();
+}
+
+void QtForm1Window::MakeScrollArea() {
+  Scroll_ = new QScrollArea(this);
+  Scroll_->setObjectName(QStringLiteral("ContentScroll"));
+  Scroll_->setFrameShape(QFrame::NoFrame);
+  // Tab goes from the form's last control to its first, not through the scroll area.
+  Scroll_->setFocusPolicy(Qt::NoFocus);
+  Scroll_->setWidget(Content_);
+  auto* Whole = new QVBoxLayout(this);
+  Whole->setContentsMargins(0, 0, 0, 0);
+  Whole->addWidget(Scroll_);
+  // The window follows the content's size, as a window of fixed size did.
+  Content_->installEventFilter(this);
+  FitToScreen();
+}
+
+void QtForm1Window::FitToScreen() {
+  Content_->layout()->activate();
+  const QScreen* Shown = screen();
+  if (Shown == nullptr) return;
+  resize(FittedWindowSize(Content_->size(), Shown->availableSize(),
+                          Scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+}
+
+bool QtForm1Window::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == Content_ && Event->type() == QEvent::Resize) FitToScreen();
+  return QWidget::eventFilter(Watched, Event);
 }
 
 void QtForm1Window::MakeForm(QWidget* Form, const QStringList& Families) {

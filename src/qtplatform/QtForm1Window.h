@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 #include <utility>
@@ -39,11 +40,17 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
 
  protected:
   bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   void MakeForm(QWidget* Form, const QStringList& Families);
+  void MakeScrollArea();
+  // All of the content where the screen has room for it, else the screen's available space.
+  void FitToScreen();
 
   std::vector<std::pair<ControlId, QWidget*>> Controls_;
+  QWidget* Content_ = nullptr;
+  QScrollArea* Scroll_ = nullptr;
   QtEnergyPanel* Energies_ = nullptr;
   QtNubasePanel* Nubase_ = nullptr;
   Form1* Handlers_ = nullptr;

@@ -31,14 +31,16 @@ void QtProgramEnd::EndProgram() {
   QCoreApplication::exit(0);
 }
 
-QtNuclideChart::QtNuclideChart(std::optional<std::string> TableDirectory, Form1& Form)
-    : TableDirectory_(std::move(TableDirectory)), Form_(Form) {}
+QtNuclideChart::QtNuclideChart(std::optional<std::string> TableDirectory, Form1& Form,
+                               const QWidget& Main)
+    : TableDirectory_(std::move(TableDirectory)), Form_(Form), Main_(Main) {}
 
 QtNuclideChart::~QtNuclideChart() = default;
 
 void QtNuclideChart::OpenChart() {
   if (!Window_) {
     Window_ = std::make_unique<QtChartWindow>(TableDirectory_);
+    Window_->PlaceBeside(Main_);
     Window_->SetPicked([this](NuclideKey Key) { Form_.NuclidePicked(Key); });
     Window_->ShowFound(Found_);
     if (Started_)
@@ -68,7 +70,7 @@ void QtProgram::OpenChart(std::unique_ptr<ChartReading> Started) {
 QtProgram::QtProgram(std::optional<std::string> TableDirectory, ProgramEnd* End)
     : Files_(TableDirectory),
       Form_({Window_, Window_, Messages_, Clipboard_, End != nullptr ? *End : End_, Files_}),
-      Chart_(std::move(TableDirectory), Form_) {
+      Chart_(std::move(TableDirectory), Form_, Window_) {
   Window_.Connect(Form_);
   Form_.AttachChart(Chart_);
   Form_.WindowLoading();

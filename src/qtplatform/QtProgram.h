@@ -43,7 +43,8 @@ class QtProgramEnd final : public ProgramEnd {
 // The chart window, made when it is first opened: until then nothing of it is built or read.
 class QtNuclideChart final : public NuclideChart {
  public:
-  QtNuclideChart(std::optional<std::string> TableDirectory, Form1& Form);
+  // The chart opens beside Main.
+  QtNuclideChart(std::optional<std::string> TableDirectory, Form1& Form, const QWidget& Main);
   ~QtNuclideChart() override;
 
   void OpenChart() override;
@@ -55,6 +56,7 @@ class QtNuclideChart final : public NuclideChart {
  private:
   std::optional<std::string> TableDirectory_;
   Form1& Form_;
+  const QWidget& Main_;
   std::optional<NuclideKey> Found_;
   std::unique_ptr<ChartReading> Started_;
   std::unique_ptr<QtChartWindow> Window_;

@@ -244,6 +244,43 @@ class QtChartWindowTest : public QObject {
     QCOMPARE(Status()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QVERIFY(!Canvas().CellCentre(Iron56));
   }
+
+  void opensBesideTheMainWindowWithinTheScreen_data() {
+    QTest::addColumn<QRect>("Available");
+    QTest::addColumn<QRect>("MainFrame");
+    QTest::addColumn<QRect>("Expected");
+    QTest::newRow("wide screen: preferred size, right of the window")
+        << QRect(0, 0, 1920, 1040) << QRect(10, 20, 740, 620) << QRect(750, 20, 1000, 700);
+    QTest::newRow("1366x768: the width left beside the window")
+        << QRect(0, 0, 1366, 728) << QRect(0, 0, 740, 620) << QRect(740, 0, 626, 700);
+    QTest::newRow("short screen: as high as the area, moved up into it")
+        << QRect(0, 30, 1366, 600) << QRect(0, 100, 700, 560) << QRect(700, 30, 666, 600);
+    QTest::newRow("no room beside: the minimum width against the right edge")
+        << QRect(0, 0, 960, 540) << QRect(0, 0, 960, 540) << QRect(480, 0, 480, 540);
+    QTest::newRow("screen narrower than the minimum: the whole width")
+        << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300);
+    QTest::newRow("second screen to the right: its own coordinates")
+        << QRect(1920, 0, 1366, 728) << QRect(1920, 0, 740, 620) << QRect(2660, 0, 626, 700);
+  }
+
+  void opensBesideTheMainWindowWithinTheScreen() {
+    QFETCH(QRect, Available);
+    QFETCH(QRect, MainFrame);
+    QFETCH(QRect, Expected);
+    QCOMPARE(ChartGeometry(Available, MainFrame, QSize(1000, 700), QSize(480, 360)), Expected);
+  }
+
+  void placedBesideAWindowItFitsTheScreenAndCanBeResized() {
+    QWidget Main;
+    Main.setGeometry(0, 0, 200, 150);
+    Chart->PlaceBeside(Main);
+    const QRect Available = Main.screen()->availableGeometry();
+    QVERIFY(Available.contains(Chart->geometry()));
+    QVERIFY(Chart->geometry().left() >= Main.frameGeometry().right());
+    const QSize Smaller = Chart->size() - QSize(20, 100);
+    Chart->resize(Smaller);
+    QTRY_COMPARE(Chart->size(), Smaller);
+  }
 };
 
 }  // namespace velkora

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTreeWidget>
@@ -144,10 +146,15 @@ class QtForm1WindowTest : public QObject {
 
   void startsEmptyWithCaptionsAndFocusInZ() {
     QCOMPARE(Program->Window().windowTitle(), QStringLiteral("Velkora"));
-    // The designed form keeps its size; the window holds it and the panels, at a fixed size.
+    // The designed form keeps its size; the window holds it and the panels, all in sight on a
+    // screen with room for them.
     QCOMPARE(Program->Window().findChild<QWidget*>(QStringLiteral("Form1"))->size(),
              QSize(372, 331));
-    QCOMPARE(Program->Window().minimumSize(), Program->Window().maximumSize());
+    const auto* Scroll = Program->Window().findChild<QScrollArea*>();
+    QVERIFY(Scroll != nullptr);
+    QVERIFY(!Scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!Scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(Scroll->viewport()->size(), Scroll->widget()->size());
     QCOMPARE(W.Z->text(), QString());
     QCOMPARE(W.A->text(), QString());
     QCOMPARE(Values(), QStringList(5, QString()));
