@@ -25,9 +25,20 @@ window=$(wait_for_window) || fail "no window"
 find_nuclide "$window" 3 3
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
-red_in_mass_excess() {  # how many clearly red pixels the mass-excess box shows
-  convert "$work/shot.png" -crop "133x21+$((X + 146))+$((Y + 74))" +repage -depth 8 txt:- |
+red_in_box() {  # how many clearly red pixels a box shows: left, top, width, height (client area)
+  convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -depth 8 txt:- |
     awk -F'[(),]' 'NR > 1 && $3 > 200 && $4 < 90 && $5 < 90 { n++ } END { print n + 0 }'
+}
+red_in_mass_excess() {
+  red_in_box 146 74 133 21
+}
+# A panel's value box, inside its frame, by the height of its copy button's centre: an energy
+# box stands between x = 428 and 560, a NUBASE box between 97 and 560.
+red_in_energy() {
+  red_in_box 430 $(($1 - 8)) 128 16
+}
+red_in_property() {
+  red_in_box 99 $(($1 - 8)) 459 16
 }
 # The estimated mass excess appears in red once the Find is done (slow under sanitizers).
 for _ in $(seq 50); do
@@ -67,6 +78,13 @@ import -window root "$work/shot.png"
 red=$(red_in_mass_excess)
 [ "$red" -eq 0 ] || fail "the measured mass excess of Fe-56 is drawn in red ($red pixels)"
 echo "ok: no red for Fe-56"
+# Its Q(4β⁻) is an estimate in the second reaction-energy table; its S(n) is measured.
+red=$(red_in_energy 252)
+[ "$red" -gt 5 ] || fail "the estimated Q(4β⁻) of Fe-56 is not drawn in red ($red pixels)"
+echo "ok: the estimated Q(4β⁻) is drawn in red ($red pixels)"
+red=$(red_in_energy 36)
+[ "$red" -eq 0 ] || fail "the measured S(n) of Fe-56 is drawn in red ($red pixels)"
+echo "ok: no red in the measured S(n)"
 
 expect_copy_at() {  # what, x, y of a copy button (client area), expected clipboard text
   local copied=
@@ -85,6 +103,19 @@ expect_copy_at "Q(n,α)" 590 333 0.3268566
 # Below the Chart button under the energies.
 expect_copy_at "half-life" 590 429 stable
 expect_copy_at "abundance" 590 510 "91.754(106) %"
+red=$(red_in_property 429)
+[ "$red" -eq 0 ] || fail "the measured half-life of Fe-56 is drawn in red ($red pixels)"
+
+# Fe-75's half-life is an estimate in NUBASE (9# ms).
+find_nuclide "$window" 26 75
+for _ in $(seq 50); do
+  import -window root "$work/shot.png"
+  red=$(red_in_property 429)
+  [ "$red" -gt 5 ] && break
+  sleep 0.2
+done
+[ "$red" -gt 5 ] || fail "the estimated half-life of Fe-75 is not drawn in red ($red pixels)"
+echo "ok: the estimated half-life of Fe-75 is drawn in red ($red pixels)"
 
 click_at "$window" 320 288         # cmdEnd
 status=0
