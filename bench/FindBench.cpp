@@ -40,6 +40,9 @@ class NoWindow final : public velkora::FormControls,
   void ShowEnergies(const velkora::EnergyPanelView&) override {}
   void ShowNubase(const velkora::NubasePanelView&) override {}
   int SelectedState() const override { return -1; }
+  void SelectState(int) override {}
+  void ShowNuclideNamed(std::string_view) override {}
+  void ShowNameProblem(std::string_view) override {}
   void ShowMessage(std::string_view, std::string_view, velkora::MessageIcon) override {
     Messages = true;
   }

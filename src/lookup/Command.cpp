@@ -8,11 +8,11 @@
 #include "lookup/NubaseReport.h"
 #include "lookup/NubaseTable.h"
 #include "lookup/NuclideTable.h"
-#include "lookup/Query.h"
 #include "lookup/ReactionTables.h"
 #include "lookup/Report.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
+#include "names/Query.h"
 #include "numeric/TableNumber.h"
 
 namespace velkora {

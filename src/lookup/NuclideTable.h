@@ -3,16 +3,15 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "lookup/Query.h"
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/NuclideRecords.h"
+#include "names/Query.h"
+#include "names/SymbolIndex.h"
 #include "numeric/FailureReport.h"
 
 namespace velkora {
@@ -42,24 +41,9 @@ class NuclideIndex {
 
  private:
   Answer ByNumbers(std::int16_t Z, std::int16_t A) const;
-  // Z of the symbol as typed, else of the one symbol that matches regardless of case.
-  std::variant<std::int16_t, std::string> ZOfSymbol(const std::string& Symbol) const;
-  // Z of the symbol typed, then of a state letter and the symbol typed, then of either
-  // regardless of case; with the letter where one was split off.
-  std::variant<std::pair<std::int16_t, std::string>, std::string> ZAndState(
-      const std::string& Symbol) const;
-  std::optional<std::int16_t> ExactZ(std::string_view Symbol) const;
-
-  // The symbols that match regardless of case, and their Zs.
-  struct CaseMatches {
-    std::set<std::int16_t> Zs;
-    std::string Symbols;  // "\"AB\", \"Ab\""
-  };
-  CaseMatches IgnoringCase(std::string_view Symbol) const;
-  static std::string Ambiguous(std::string_view Symbol, const CaseMatches& Found);
 
   std::map<std::pair<std::int16_t, std::int16_t>, const NuclideRecord*> ByKey_;
-  std::map<std::string, std::int16_t> ZBySymbol_;
+  SymbolIndex Symbols_;
 };
 
 }  // namespace velkora

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -145,6 +146,7 @@ QtForm1Window::QtForm1Window() {
   Nubase_ = new QtNubasePanel(Families, Content_);
   Rows->addWidget(Nubase_);
   Rows->setSizeConstraint(QLayout::SetFixedSize);
+  PlaceNameBox();
   MakeScrollArea();
 }
 
@@ -212,6 +214,58 @@ void QtForm1Window::Connect(Form1& Handlers) {
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA})
     QObject::connect(static_cast<QLineEdit*>(Control({Box})), &QLineEdit::returnPressed, this,
                      [&Handlers] { Handlers.FindButtonPressed(); });
+  ConnectNames(Handlers);
+}
+
+void QtForm1Window::PlaceNameBox() {
+  // Above the form, in whatever holds the form and the panels.
+  QWidget* Content = Nubase_->parentWidget();
+  NameBox_ = new QtNameBox(Content);
+  static_cast<QBoxLayout*>(Content->layout())->insertWidget(0, NameBox_);
+
+  // Reading order: the form's controls in their designed order, the name box, the energies'
+  // copy buttons and Chart, then NUBASE's copy buttons.
+  int LastIndex = -1;
+  QWidget* Last = nullptr;
+  for (const ControlLayout& Layout : Form1Controls())
+    if ((Layout.Kind == ControlKind::TextBox || Layout.Kind == ControlKind::Button) &&
+        Layout.TabIndex > LastIndex) {
+      LastIndex = Layout.TabIndex;
+      Last = Control(Layout.Id);
+    }
+  std::vector<QWidget*> Order{Last, NameBox_->Edit()};
+  for (int Row = 0; Row < EnergyRows; ++Row) Order.push_back(Energies_->CopyButton(Row));
+  Order.push_back(Energies_->ChartButton());
+  for (int Row = 0; Row < PropertyRows; ++Row) Order.push_back(Nubase_->CopyButton(Row));
+  Order.push_back(Nubase_->CopyStateButton());
+  for (std::size_t I = 1; I < Order.size(); ++I) setTabOrder(Order[I - 1], Order[I]);
+}
+
+void QtForm1Window::ConnectNames(Form1& Handlers) {
+  QObject::connect(NameBox_->Edit(), &QLineEdit::returnPressed, this, [this, &Handlers] {
+    Handlers.NameEntered(NameBox_->Edit()->text().toStdString());
+  });
+  const auto OnKeys = [this](QKeySequence Keys, QWidget* Where, Qt::ShortcutContext Context,
+                             auto Handler) {
+    auto* Shortcut = new QShortcut(Keys, Where);
+    Shortcut->setContext(Context);
+    QObject::connect(Shortcut, &QShortcut::activated, this, Handler);
+  };
+  OnKeys(QKeySequence(Qt::ALT | Qt::Key_Left), this, Qt::WindowShortcut,
+         [&Handlers] { Handlers.BackPressed(); });
+  OnKeys(QKeySequence(Qt::ALT | Qt::Key_Right), this, Qt::WindowShortcut,
+         [&Handlers] { Handlers.ForwardPressed(); });
+  OnKeys(QKeySequence(Qt::CTRL | Qt::Key_L), this, Qt::WindowShortcut, [this] {
+    NameBox_->Edit()->setFocus(Qt::ShortcutFocusReason);
+    NameBox_->Edit()->selectAll();
+  });
+  // Up and Down walk the number of the box that has the focus.
+  for (const ControlName Box : {ControlName::txtZ, ControlName::txtA}) {
+    OnKeys(QKeySequence(Qt::Key_Up), Control({Box}), Qt::WidgetShortcut,
+           [&Handlers, Box] { Handlers.StepPressed(Box, +1); });
+    OnKeys(QKeySequence(Qt::Key_Down), Control({Box}), Qt::WidgetShortcut,
+           [&Handlers, Box] { Handlers.StepPressed(Box, -1); });
+  }
 }
 
 QWidget* QtForm1Window::Control(ControlId Id) const {
@@ -270,6 +324,18 @@ void QtForm1Window::ShowNubase(const NubasePanelView& View) {
 
 int QtForm1Window::SelectedState() const {
   return Nubase_->SelectedState();
+}
+
+void QtForm1Window::SelectState(int Row) {
+  Nubase_->SelectState(Row);
+}
+
+void QtForm1Window::ShowNuclideNamed(std::string_view Text) {
+  NameBox_->ShowNamed(Text);
+}
+
+void QtForm1Window::ShowNameProblem(std::string_view Text) {
+  NameBox_->ShowProblem(Text);
 }
 
 void QtForm1Window::SetFocus(ControlId Id) {

@@ -9,6 +9,7 @@
 
 #include "qtplatform/FormLook.h"
 #include "qtplatform/QtEnergyPanel.h"
+#include "qtplatform/QtNameBox.h"
 #include "qtplatform/QtNubasePanel.h"
 #include "window/Form1.h"
 
@@ -25,6 +26,7 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
   QWidget* Control(ControlId Id) const;
   QtEnergyPanel& EnergyPanel() const { return *Energies_; }
   QtNubasePanel& NubasePanel() const { return *Nubase_; }
+  QtNameBox& NameBox() const { return *NameBox_; }
 
   std::string Text(ControlId Box) const override;
   void SetText(ControlId Control, std::string_view Text) override;
@@ -37,6 +39,9 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
   void ShowEnergies(const EnergyPanelView& View) override;
   void ShowNubase(const NubasePanelView& View) override;
   int SelectedState() const override;
+  void SelectState(int Row) override;
+  void ShowNuclideNamed(std::string_view Text) override;
+  void ShowNameProblem(std::string_view Text) override;
 
  protected:
   bool event(QEvent* Event) override;
@@ -44,6 +49,10 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
 
  private:
   void MakeForm(QWidget* Form, const QStringList& Families);
+  // The name box above the form; the panels' controls after the form's in the tab order.
+  void PlaceNameBox();
+  // The name box, history and stepping keys.
+  void ConnectNames(Form1& Handlers);
   void MakeScrollArea();
   // All of the content where the screen has room for it, else the screen's available space.
   void FitToScreen();
@@ -53,6 +62,7 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
   QScrollArea* Scroll_ = nullptr;
   QtEnergyPanel* Energies_ = nullptr;
   QtNubasePanel* Nubase_ = nullptr;
+  QtNameBox* NameBox_ = nullptr;
   Form1* Handlers_ = nullptr;
   bool Activated_ = false;
   bool IconSet_ = false;

@@ -109,4 +109,11 @@ int QtNubasePanel::SelectedState() const {
   return Selected.isEmpty() ? -1 : States_->indexOfTopLevelItem(Selected.front());
 }
 
+void QtNubasePanel::SelectState(int Row) {
+  QTreeWidgetItem* Item = States_ == nullptr ? nullptr : States_->topLevelItem(Row);
+  if (Item == nullptr) return;
+  States_->setCurrentItem(Item);
+  States_->scrollToItem(Item);
+}
+
 }  // namespace velkora

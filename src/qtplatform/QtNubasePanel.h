@@ -25,6 +25,7 @@ class QtNubasePanel final : public QWidget {
   void Show(const NubasePanelView& View);
   // The row of the list the user has selected; -1 for none.
   int SelectedState() const;
+  void SelectState(int Row);
 
   QLabel* Heading() const { return Heading_; }
   QLabel* Caption(int Row) const { return Captions_.at(Row); }

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "window/Form1.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "masstable/MassTable.h"
 #include "masstable/TableReader.h"
+#include "names/NuclideNames.h"
 #include "numeric/NumericText.h"
+#include "quantities/Elements.h"
 #include "quantities/NuclideQuantities.h"
 #include "sheet/SheetBeside.h"
 
@@ -12,6 +17,8 @@ namespace {
 
 constexpr std::string_view ErrorTitle = "** Error **";
 constexpr std::string_view ReadLineTitle = "Error in ReadLine";
+// No nuclide has fewer nucleons; A = 0 is no record's key.
+constexpr int LowestMassNumber = 1;
 
 struct CaptionText {
   std::string_view Title;
@@ -93,7 +100,14 @@ void Form1::FindButtonPressed() {
     return FailFind(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation, ErrorTitle,
                     Outcome.Evaluation);
   const auto& Q = std::get<NuclideQuantities>(Decoded);
-  ShowSheet(ReadSheetBeside(S_.Files, Key, &Q, Outcome.Evaluation));
+  const NuclideSheet Sheet = ReadSheetBeside(S_.Files, Key, &Q, Outcome.Evaluation);
+  ShowSheet(Sheet);
+  S_.Panels.ShowNuclideNamed(Sheet.Name + " (" + std::string(ElementName(Key.Z).value_or("")) +
+                             ")");
+  Shown_ = Key;
+  StateNames_.clear();
+  for (const SheetState& State : Sheet.OtherStates) StateNames_.push_back(State.PlainName);
+  History_.Found(Key);
   if (Chart_ != nullptr) Chart_->ShowFound(Key);
 }
 
@@ -123,6 +137,9 @@ void Form1::FailFind(std::string_view Message, MessageIcon Icon, std::string_vie
   // Nothing of the record, nor of the nuclide shown before, may pass for the values asked for;
   // the panels keep what their tables say of themselves.
   ShowSheet(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
+  S_.Panels.ShowNuclideNamed("");
+  Shown_.reset();
+  StateNames_.clear();
   if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);
   S_.Messages.ShowMessage(Message, Title, Icon);
 }
@@ -161,9 +178,54 @@ void Form1::ChartButtonPressed() {
   if (Chart_ != nullptr) Chart_->OpenChart();
 }
 
-void Form1::NuclidePicked(NuclideKey Key) {
+void Form1::FindAsTyped(NuclideKey Key) {
   S_.Controls.SetText({ControlName::txtZ}, std::to_string(Key.Z));
   S_.Controls.SetText({ControlName::txtA}, std::to_string(Key.A));
+  FindButtonPressed();
+}
+
+void Form1::NuclidePicked(NuclideKey Key) {
+  FindAsTyped(Key);
+}
+
+void Form1::NameEntered(std::string_view Text) {
+  const auto Named = ReadNuclideName(Text);
+  if (const auto* None = std::get_if<NoNuclide>(&Named))
+    return S_.Panels.ShowNameProblem(None->Reason);
+  const NamedKey& Key = std::get<NamedKey>(Named);
+  S_.Panels.ShowNameProblem("");
+  FindAsTyped({Key.Z, Key.A});
+  const bool Found = Shown_ && Shown_->Z == Key.Z && Shown_->A == Key.A;
+  if (Found && !Key.State.empty()) SelectNamedState(Key);
+}
+
+void Form1::SelectNamedState(const NamedKey& Named) {
+  const std::string Name =
+      std::to_string(Named.A) + Named.State + std::string(ElementSymbol(Named.Z).value_or(""));
+  // The list's names carry NUBASE's order marks after a blank.
+  for (std::size_t Row = 0; Row < StateNames_.size(); ++Row)
+    if (StateNames_[Row] == Name || StateNames_[Row].starts_with(Name + " "))
+      return S_.Panels.SelectState(static_cast<int>(Row));
+  S_.Panels.ShowNameProblem("NUBASE lists no state " + Name);
+}
+
+void Form1::BackPressed() {
+  if (const auto Key = History_.Back()) FindAsTyped(*Key);
+}
+
+void Form1::ForwardPressed() {
+  if (const auto Key = History_.Forward()) FindAsTyped(*Key);
+}
+
+void Form1::StepPressed(ControlName Box, int By) {
+  const auto Number = KeyPart(S_.Controls, Box);
+  if (std::holds_alternative<FailureReport>(Number)) return;
+  const int Lowest = Box == ControlName::txtZ ? 0 : LowestMassNumber;
+  const int Highest =
+      Box == ControlName::txtZ ? HeaviestElement : std::numeric_limits<std::int16_t>::max();
+  const int Stepped = std::get<std::int16_t>(Number) + By;
+  if (Stepped < Lowest || Stepped > Highest) return;
+  S_.Controls.SetText({Box}, std::to_string(Stepped));
   FindButtonPressed();
 }
 

@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "masstable/FileInput.h"
+#include "names/SymbolIndex.h"
 #include "sheet/NuclideSheet.h"
 #include "window/EnergyPanel.h"
+#include "window/FindHistory.h"
 #include "window/FormControls.h"
 #include "window/MessageBox.h"
 #include "window/NubasePanel.h"
@@ -23,6 +26,11 @@ class SheetPanels {
   virtual void ShowNubase(const NubasePanelView& View) = 0;
   // The row of the list of other states the user has selected; -1 for none.
   virtual int SelectedState() const = 0;
+  virtual void SelectState(int Row) = 0;
+  // Which nuclide the values are of, "⁵⁶Fe (iron)"; empty: none.
+  virtual void ShowNuclideNamed(std::string_view Text) = 0;
+  // Why the name typed names no nuclide, under the name box; empty: nothing wrong.
+  virtual void ShowNameProblem(std::string_view Text) = 0;
 };
 
 struct Form1Services {
@@ -61,6 +69,15 @@ class Form1 {
   void ChartButtonPressed();
   // A nuclide picked on the chart: its Z and A go into the boxes and Find runs, as if typed.
   void NuclidePicked(NuclideKey Key);
+  // A nuclide's name typed: its Z and A go into the boxes and Find runs, as if typed; a state
+  // named is selected in the list of other states.
+  void NameEntered(std::string_view Text);
+  // The nuclide found before or after the one shown, found again.
+  void BackPressed();
+  void ForwardPressed();
+  // Z or A one up or down, and Find: an isotope chain walked key by key. Nothing below Z = 0
+  // nor A = 1, nor beyond the heaviest element.
+  void StepPressed(ControlName Box, int By);
 
  private:
   void ShowError(std::string_view Text, MessageIcon Icon);
@@ -71,12 +88,18 @@ class Form1 {
   void FailFind(std::string_view Message, MessageIcon Icon, std::string_view Title,
                 std::string_view MassEvaluation);
   void CopyText(std::string_view Text);
+  void FindAsTyped(NuclideKey Key);
+  void SelectNamedState(const NamedKey& Named);
 
   Form1Services S_;
   // What the panels show, for their copy buttons.
   EnergyPanelView Energies_;
   NubasePanelView Nubase_;
   NuclideChart* Chart_ = nullptr;
+  FindHistory History_;
+  // The nuclide the values are of, and its other states' names as typed ("178nHf").
+  std::optional<NuclideKey> Shown_;
+  std::vector<std::string> StateNames_;
 };
 
 }  // namespace velkora

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "lookup/Query.h"
+#include "names/Query.h"
 
 #include <gtest/gtest.h>
 

@@ -368,6 +368,7 @@ TEST_P(Form1FailedFind, SaysWhyThenShowsNoNuclideKeepsFe56OrEnds) {
   ASSERT_EQ(IronEnergies.Energies[NeutronSeparation].Text, "11.1970596");
   ASSERT_EQ(IronNubase.Properties[0].Text, "stable");
   ASSERT_EQ(IronNubase.States.size(), 1u);
+  ASSERT_EQ(Form.Window.Named, "⁵⁶Fe (iron)");
   if (Case.Spoil != nullptr) Case.Spoil(Folder);
   Form.Chart.Seen.clear();
 
@@ -380,11 +381,14 @@ TEST_P(Form1FailedFind, SaysWhyThenShowsNoNuclideKeepsFe56OrEnds) {
     EXPECT_EQ(Form.Window.Energies, LoadedEnergies);
     EXPECT_EQ(Form.Window.Nubase, LoadedNubase);
     EXPECT_EQ(Form.Chart.Seen, std::vector<std::string>{"found none"});
+    EXPECT_EQ(Form.Window.Named, "");
   } else {
     EXPECT_EQ(Form.Window.Shown(), Iron);
     EXPECT_EQ(Form.Window.Energies, IronEnergies);
     EXPECT_EQ(Form.Window.Nubase, IronNubase);
     EXPECT_EQ(Form.Chart.Seen, std::vector<std::string>{});
+    // The values stay named: they are not taken for the Z and A now in the boxes.
+    EXPECT_EQ(Form.Window.Named, "⁵⁶Fe (iron)");
   }
 }
 

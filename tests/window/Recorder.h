@@ -60,6 +60,8 @@ class Recorder final : public FormControls,
   std::optional<EnergyPanelView> Energies;
   std::optional<NubasePanelView> Nubase;
   int Selected = -1;
+  std::string Named;        // which nuclide the values are of
+  std::string NameProblem;  // the line under the name box
   std::optional<ControlId> Focus;
 
   std::string Focused() const { return Focus ? std::string(ControlNameText(Focus->Name)) : "none"; }
@@ -92,6 +94,12 @@ class Recorder final : public FormControls,
   void ShowEnergies(const EnergyPanelView& View) override { Energies = View; }
   void ShowNubase(const NubasePanelView& View) override { Nubase = View; }
   int SelectedState() const override { return Selected; }
+  void SelectState(int Row) override {
+    Selected = Row;
+    Log.push_back("select state " + std::to_string(Row));
+  }
+  void ShowNuclideNamed(std::string_view Text) override { Named = Text; }
+  void ShowNameProblem(std::string_view Text) override { NameProblem = Text; }
   void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) override {
     Log.push_back(std::string(Title) + ": " + std::string(Text) +
                   (Icon == MessageIcon::IconExclamation ? " (!)" : ""));

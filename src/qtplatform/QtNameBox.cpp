@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "qtplatform/QtNameBox.h"
+
+#include <QCompleter>
+#include <QGridLayout>
+#include <QStringList>
+
+#include "quantities/Elements.h"
+
+namespace velkora {
+namespace {
+
+// "Iron" and "Fe" for every element, as completion offers them.
+QStringList ElementWords() {
+  QStringList Words;
+  for (int Z = 0; Z <= HeaviestElement; ++Z) {
+    const std::string_view Name = *ElementName(Z);
+    QString Capitalised = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
+    Capitalised[0] = Capitalised[0].toUpper();
+    const std::string_view Symbol = *ElementSymbol(Z);
+    Words << Capitalised << QString::fromUtf8(Symbol.data(), static_cast<qsizetype>(Symbol.size()));
+  }
+  Words.sort(Qt::CaseInsensitive);
+  return Words;
+}
+
+QString FromUtf8(std::string_view Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+}  // namespace
+
+QtNameBox::QtNameBox(QWidget* Parent) : QWidget(Parent) {
+  setObjectName(QStringLiteral("NameBox"));
+  Caption_ = new QLabel(tr("&Nuclide"), this);
+  Edit_ = new QLineEdit(this);
+  Edit_->setObjectName(QStringLiteral("txtName"));
+  Edit_->setPlaceholderText(tr("U-235, 99mTc, Iron 56, 26,56"));
+  Edit_->setClearButtonEnabled(true);
+  Caption_->setBuddy(Edit_);
+  auto* Completer = new QCompleter(ElementWords(), Edit_);
+  Completer->setCaseSensitivity(Qt::CaseInsensitive);
+  Edit_->setCompleter(Completer);
+  Named_ = new QLabel(this);
+  Named_->setObjectName(QStringLiteral("lblNamed"));
+  Named_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Problem_ = new QLabel(this);
+  Problem_->setObjectName(QStringLiteral("lblNameProblem"));
+  // Their texts change with every Find: the window must not change its width with them.
+  for (QLabel* Line : {Named_, Problem_})
+    Line->setSizePolicy(QSizePolicy::Ignored, Line->sizePolicy().verticalPolicy());
+
+  auto* Grid = new QGridLayout(this);
+  Grid->addWidget(Caption_, 0, 0);
+  Grid->addWidget(Edit_, 0, 1);
+  Grid->addWidget(Named_, 0, 2);
+  Grid->addWidget(Problem_, 1, 1, 1, 2);
+  Grid->setColumnStretch(2, 1);
+}
+
+void QtNameBox::ShowNamed(std::string_view Text) {
+  Named_->setText(FromUtf8(Text));
+}
+
+void QtNameBox::ShowProblem(std::string_view Text) {
+  Problem_->setText(FromUtf8(Text));
+}
+
+}  // namespace velkora
