@@ -2,6 +2,7 @@
 #include "qtplatform/QtNameBox.h"
 
 #include <QCompleter>
+#include <QEvent>
 #include <QGridLayout>
 #include <QStringList>
 
@@ -36,11 +37,10 @@ QtNameBox::QtNameBox(QWidget* Parent) : QWidget(Parent) {
   Edit_ = new QLineEdit(this);
   Edit_->setObjectName(QStringLiteral("txtName"));
   Edit_->setPlaceholderText(tr("U-235, 99mTc, Iron 56, 26,56"));
-  Edit_->setClearButtonEnabled(true);
   Caption_->setBuddy(Edit_);
-  auto* Completer = new QCompleter(ElementWords(), Edit_);
-  Completer->setCaseSensitivity(Qt::CaseInsensitive);
-  Edit_->setCompleter(Completer);
+  // Completion is made when the box first has the focus: made with the window, it would hold up
+  // the start-up.
+  Edit_->installEventFilter(this);
   Named_ = new QLabel(this);
   Named_->setObjectName(QStringLiteral("lblNamed"));
   Named_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -56,6 +56,15 @@ QtNameBox::QtNameBox(QWidget* Parent) : QWidget(Parent) {
   Grid->addWidget(Named_, 0, 2);
   Grid->addWidget(Problem_, 1, 1, 1, 2);
   Grid->setColumnStretch(2, 1);
+}
+
+bool QtNameBox::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == Edit_ && Event->type() == QEvent::FocusIn && Edit_->completer() == nullptr) {
+    auto* Completer = new QCompleter(ElementWords(), Edit_);
+    Completer->setCaseSensitivity(Qt::CaseInsensitive);
+    Edit_->setCompleter(Completer);
+  }
+  return QWidget::eventFilter(Watched, Event);
 }
 
 void QtNameBox::ShowNamed(std::string_view Text) {

@@ -21,6 +21,9 @@ class QtNameBox final : public QWidget {
   void ShowNamed(std::string_view Text);
   void ShowProblem(std::string_view Text);
 
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
  private:
   QLabel* Caption_ = nullptr;
   QLineEdit* Edit_ = nullptr;
