@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qtplatform/QtCopyMenu.h"
+
 namespace velkora {
 namespace {
 
@@ -160,9 +162,9 @@ void QtForm1Window::MakeScrollArea() {
   auto* Whole = new QVBoxLayout(this);
   Whole->setContentsMargins(0, 0, 0, 0);
   Whole->addWidget(Scroll_);
-  // The window follows the content's size, as a window of fixed size did.
+  // The window follows the content's size, as a window of fixed size did; it is first fitted
+  // when shown, once the load handler has filled it.
   Content_->installEventFilter(this);
-  FitToScreen();
 }
 
 void QtForm1Window::FitToScreen() {
@@ -210,11 +212,27 @@ void QtForm1Window::Connect(Form1& Handlers) {
   for (std::int16_t Row = 0; Row < PropertyRows; ++Row)
     OnPanelClick(Nubase_->CopyButton(Row), [&Handlers, Row] { Handlers.CopyPropertyPressed(Row); });
   OnPanelClick(Nubase_->CopyStateButton(), [&Handlers] { Handlers.CopyStatePressed(); });
+  ConnectCopyMenus(Handlers);
   // Find is the default button: Enter in either key box runs it.
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA})
     QObject::connect(static_cast<QLineEdit*>(Control({Box})), &QLineEdit::returnPressed, this,
                      [&Handlers] { Handlers.FindButtonPressed(); });
   ConnectNames(Handlers);
+}
+
+// Every value's menu of the ways to copy it.
+void QtForm1Window::ConnectCopyMenus(Form1& Handlers) {
+  const auto Menu = [&Handlers](QWidget* Box, ValuePlace Place, std::int16_t Row) {
+    AddCopyMenu(*Box, [&Handlers, Place, Row](CopyForm Form) {
+      Handlers.CopyValuePressed(Place, Row, Form);
+    });
+  };
+  for (std::int16_t Row = 0; Row < QuantitySlotCount; ++Row)
+    Menu(Control({ControlName::txtValue, Row}), ValuePlace::Form, Row);
+  for (std::int16_t Row = 0; Row < EnergyRows; ++Row)
+    Menu(Energies_->Energy(Row), ValuePlace::Energy, Row);
+  for (std::int16_t Row = 0; Row < PropertyRows; ++Row)
+    Menu(Nubase_->Property(Row), ValuePlace::Property, Row);
 }
 
 void QtForm1Window::PlaceNameBox() {
@@ -350,6 +368,9 @@ void QtForm1Window::SetInputMode(ControlId Box, int Mode) {
 }
 
 bool QtForm1Window::event(QEvent* Event) {
+  // The texts put in since the window was made may have changed the content's size: the
+  // window has it before it is first drawn, and before the chart is placed beside it.
+  if (Event->type() == QEvent::Show) FitToScreen();
   const bool Handled = QWidget::event(Event);
   // Decoding the icon's images would hold up the first frame by a visible part of the
   // start-up: the window gets its icon as soon as it is drawn.
