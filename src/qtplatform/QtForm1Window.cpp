@@ -17,8 +17,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "qtplatform/QtCopyMenu.h"
-
 namespace velkora {
 namespace {
 
@@ -212,27 +210,11 @@ void QtForm1Window::Connect(Form1& Handlers) {
   for (std::int16_t Row = 0; Row < PropertyRows; ++Row)
     OnPanelClick(Nubase_->CopyButton(Row), [&Handlers, Row] { Handlers.CopyPropertyPressed(Row); });
   OnPanelClick(Nubase_->CopyStateButton(), [&Handlers] { Handlers.CopyStatePressed(); });
-  ConnectCopyMenus(Handlers);
   // Find is the default button: Enter in either key box runs it.
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA})
     QObject::connect(static_cast<QLineEdit*>(Control({Box})), &QLineEdit::returnPressed, this,
                      [&Handlers] { Handlers.FindButtonPressed(); });
   ConnectNames(Handlers);
-}
-
-// Every value's menu of the ways to copy it.
-void QtForm1Window::ConnectCopyMenus(Form1& Handlers) {
-  const auto Menu = [&Handlers](QWidget* Box, ValuePlace Place, std::int16_t Row) {
-    AddCopyMenu(*Box, [&Handlers, Place, Row](CopyForm Form) {
-      Handlers.CopyValuePressed(Place, Row, Form);
-    });
-  };
-  for (std::int16_t Row = 0; Row < QuantitySlotCount; ++Row)
-    Menu(Control({ControlName::txtValue, Row}), ValuePlace::Form, Row);
-  for (std::int16_t Row = 0; Row < EnergyRows; ++Row)
-    Menu(Energies_->Energy(Row), ValuePlace::Energy, Row);
-  for (std::int16_t Row = 0; Row < PropertyRows; ++Row)
-    Menu(Nubase_->Property(Row), ValuePlace::Property, Row);
 }
 
 void QtForm1Window::PlaceNameBox() {
