@@ -39,7 +39,6 @@ class NoWindow final : public velkora::FormControls,
   void SetInputMode(velkora::ControlId, int) override {}
   void ShowEnergies(const velkora::EnergyPanelView&) override {}
   void ShowNubase(const velkora::NubasePanelView&) override {}
-  int SelectedState() const override { return -1; }
   void SelectState(int) override {}
   void ShowNuclideNamed(std::string_view) override {}
   void ShowNameProblem(std::string_view) override {}

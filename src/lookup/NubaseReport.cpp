@@ -181,21 +181,6 @@ std::string CsvNumber(const std::optional<double>& Value) {
 
 }  // namespace
 
-std::string OrderMarks(const NubaseState& State) {
-  std::string Marks;
-  for (const OrderMark& Mark : OrderMarkList)
-    if (State.*Mark.Marked) Marks += Mark.Mark;
-  return Marks;
-}
-
-std::vector<std::string> OrderMarkNotes(std::string_view Marks) {
-  std::vector<std::string> Notes;
-  for (const OrderMark& Mark : OrderMarkList)
-    if (Marks.find(Mark.Mark) != std::string_view::npos)
-      Notes.push_back(Mark.Mark + (" " + std::string(Mark.Meaning)));
-  return Notes;
-}
-
 std::string KeVTextInMeV(std::string_view KeV) {
   // Exponent forms stand only outside the plain range, beyond any excitation energy.
   if (KeV.find_first_of("eE") != std::string_view::npos)

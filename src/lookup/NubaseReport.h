@@ -12,17 +12,6 @@
 
 namespace velkora {
 
-// NUBASE's marks of the order of ground state and isomer, as the file prints them: "*"
-// uncertain, "&" reversed with respect to ENSDF, "*&" both; empty for none.
-std::string OrderMarks(const NubaseState& State);
-
-// What each of the marks means, one line each: "* ground state and isomer order uncertain".
-std::vector<std::string> OrderMarkNotes(std::string_view Marks);
-
-// The captions of the list of a nuclide's other states, as the window's list has them.
-inline constexpr std::array<std::string_view, StateColumnCount> StateColumnCaptions = {
-    "Other states", "Excitation energy", "Half-life", "Spin and parity", "Decay modes"};
-
 // A keV text in MeV, the full stop moved three places: "142.6836" is "0.1426836", "9929" is
 // "9.929".
 std::string KeVTextInMeV(std::string_view KeV);

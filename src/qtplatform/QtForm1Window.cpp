@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qtplatform/QtCopyMenu.h"
+
 namespace velkora {
 namespace {
 
@@ -140,13 +142,17 @@ QtForm1Window::QtForm1Window() {
   Rows->setSpacing(0);
   auto* Columns = new QHBoxLayout;
   Energies_ = new QtEnergyPanel(Families, Content_);
-  Columns->addWidget(Form, 0, Qt::AlignTop);
+  // The name box stands under the form, which keeps its place at the window's corner.
+  auto* FormColumn = new QVBoxLayout;
+  FormColumn->setSpacing(0);
+  FormColumn->addWidget(Form, 0, Qt::AlignTop);
+  Columns->addLayout(FormColumn);
   Columns->addWidget(Energies_, 0, Qt::AlignTop);
   Rows->addLayout(Columns);
   Nubase_ = new QtNubasePanel(Families, Content_);
   Rows->addWidget(Nubase_);
   Rows->setSizeConstraint(QLayout::SetFixedSize);
-  PlaceNameBox();
+  PlaceNameBox(*FormColumn);
   MakeScrollArea();
 }
 
@@ -210,6 +216,7 @@ void QtForm1Window::Connect(Form1& Handlers) {
   for (std::int16_t Row = 0; Row < PropertyRows; ++Row)
     OnPanelClick(Nubase_->CopyButton(Row), [&Handlers, Row] { Handlers.CopyPropertyPressed(Row); });
   OnPanelClick(Nubase_->CopyStateButton(), [&Handlers] { Handlers.CopyStatePressed(); });
+  ConnectCopyMenus(Handlers);
   // Find is the default button: Enter in either key box runs it.
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA})
     QObject::connect(static_cast<QLineEdit*>(Control({Box})), &QLineEdit::returnPressed, this,
@@ -217,11 +224,25 @@ void QtForm1Window::Connect(Form1& Handlers) {
   ConnectNames(Handlers);
 }
 
-void QtForm1Window::PlaceNameBox() {
-  // Above the form, in whatever holds the form and the panels.
-  QWidget* Content = Nubase_->parentWidget();
-  NameBox_ = new QtNameBox(Content);
-  static_cast<QBoxLayout*>(Content->layout())->insertWidget(0, NameBox_);
+// Every value's menu of the ways to copy it.
+void QtForm1Window::ConnectCopyMenus(Form1& Handlers) {
+  const auto Menu = [&Handlers](QWidget* Box, ValuePlace Place, std::int16_t Row) {
+    AddCopyMenu(*Box, [&Handlers, Place, Row](CopyForm Form) {
+      Handlers.CopyValuePressed(Place, Row, Form);
+    });
+  };
+  for (std::int16_t Row = 0; Row < QuantitySlotCount; ++Row)
+    Menu(Control({ControlName::txtValue, Row}), ValuePlace::Form, Row);
+  for (std::int16_t Row = 0; Row < EnergyRows; ++Row)
+    Menu(Energies_->Energy(Row), ValuePlace::Energy, Row);
+  for (std::int16_t Row = 0; Row < PropertyRows; ++Row)
+    Menu(Nubase_->Property(Row), ValuePlace::Property, Row);
+}
+
+void QtForm1Window::PlaceNameBox(QVBoxLayout& UnderForm) {
+  NameBox_ = new QtNameBox(Content_);
+  UnderForm.addWidget(NameBox_, 0, Qt::AlignTop);
+  UnderForm.addStretch();
 
   // Reading order: the form's controls in their designed order, the name box, the energies'
   // copy buttons and Chart, then NUBASE's copy buttons.
@@ -320,10 +341,6 @@ void QtForm1Window::ShowEnergies(const EnergyPanelView& View) {
 
 void QtForm1Window::ShowNubase(const NubasePanelView& View) {
   Nubase_->Show(View);
-}
-
-int QtForm1Window::SelectedState() const {
-  return Nubase_->SelectedState();
 }
 
 void QtForm1Window::SelectState(int Row) {

@@ -3,6 +3,7 @@
 
 #include <QScrollArea>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -38,7 +39,6 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
 
   void ShowEnergies(const EnergyPanelView& View) override;
   void ShowNubase(const NubasePanelView& View) override;
-  int SelectedState() const override;
   void SelectState(int Row) override;
   void ShowNuclideNamed(std::string_view Text) override;
   void ShowNameProblem(std::string_view Text) override;
@@ -50,9 +50,10 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
  private:
   void MakeForm(QWidget* Form, const QStringList& Families);
   // The name box above the form; the panels' controls after the form's in the tab order.
-  void PlaceNameBox();
+  void PlaceNameBox(QVBoxLayout& UnderForm);
   // The name box, history and stepping keys.
   void ConnectNames(Form1& Handlers);
+  void ConnectCopyMenus(Form1& Handlers);
   void MakeScrollArea();
   // All of the content where the screen has room for it, else the screen's available space.
   void FitToScreen();

@@ -73,8 +73,9 @@ QTreeWidget* QtNubasePanel::StatesList() {
   States_->setObjectName(QStringLiteral("tblStates"));
   States_->setRootIsDecorated(false);
   States_->setUniformRowHeights(true);
-  States_->setHeaderLabels({tr("Other states"), tr("Excitation"), tr("Half-life"),
-                            tr("Spin, parity"), tr("Decay modes")});
+  QStringList Captions;
+  for (const std::string_view Caption : StateCaptions) Captions << DisplayText(Caption);
+  States_->setHeaderLabels(Captions);
   States_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   States_->header()->setStretchLastSection(true);
   States_->setFixedHeight(StatesListHeight(States_->fontMetrics()));

@@ -135,12 +135,13 @@ SheetState SheetStateOf(const NubaseState& State) {
   for (const OrderMark& Mark : OrderMarkList)
     if (State.*Mark.Marked) Marks += Mark.Mark;
   const auto Properties = PropertiesOf(State);
-  SheetState Row{NubaseDisplayName(State) + (Marks.empty() ? "" : " " + Marks), {}};
+  SheetState Row{NubaseDisplayName(State) + (Marks.empty() ? "" : " " + Marks), Marks, {}};
   Row.Cells[StateNameColumn] = NameCell(State, Marks);
   Row.Cells[ExcitationColumn] = Shown(ExcitationText(State), Estimated(State.Excitation));
   Row.Cells[HalfLifeColumn] = Properties[HalfLifeProperty];
   Row.Cells[SpinColumn] = Shown(State.Spin.Text, State.Spin.Estimated);
   Row.Cells[DecayColumn] = Shown(DecayModesText(State.Decays), BranchesEstimated(State.Decays));
+  Row.Cells[AbundanceColumn] = Properties[AbundanceProperty];
   return Row;
 }
 

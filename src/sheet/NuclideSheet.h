@@ -42,9 +42,10 @@ enum StateColumn : int {
   ExcitationColumn,
   HalfLifeColumn,
   SpinColumn,
-  DecayColumn
+  DecayColumn,
+  AbundanceColumn
 };
-inline constexpr int StateColumnCount = 5;
+inline constexpr int StateColumnCount = 6;
 
 using StateCells = std::array<SheetValue, StateColumnCount>;
 
@@ -52,6 +53,7 @@ using StateCells = std::array<SheetValue, StateColumnCount>;
 // name as shown ("¹⁷⁸ᵐTa *", with NUBASE's order marks, their meanings its tooltip).
 struct SheetState {
   std::string PlainName;
+  std::string Marks;  // NUBASE's order marks, as printed: "*", "&", "*&"; empty for none
   StateCells Cells;
   friend bool operator==(const SheetState&, const SheetState&) = default;
 };

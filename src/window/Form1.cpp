@@ -11,6 +11,7 @@
 #include "quantities/Elements.h"
 #include "quantities/NuclideQuantities.h"
 #include "sheet/SheetBeside.h"
+#include "sheet/SheetText.h"
 
 namespace velkora {
 namespace {
@@ -112,6 +113,7 @@ void Form1::FindButtonPressed() {
 }
 
 void Form1::ShowSheet(const NuclideSheet& Sheet) {
+  Sheet_ = Sheet;
   S_.Controls.SetText({ControlName::Label8}, Sheet.Symbol);
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     const ControlId Box{ControlName::txtValue, Slot};
@@ -163,11 +165,41 @@ void Form1::CopyPropertyPressed(std::int16_t Row) {
 
 void Form1::CopyStatePressed() {
   S_.Clip.ClearClipboard();
-  const std::vector<StateRow>& States = Nubase_.States;
-  if (States.empty()) return;
-  const int Selected = S_.Panels.SelectedState();
-  const bool Valid = Selected >= 0 && Selected < static_cast<int>(States.size());
-  S_.Clip.SetClipboardText(StateRowText(States[Valid ? static_cast<std::size_t>(Selected) : 0]));
+  if (Nubase_.States.empty()) return;
+  S_.Clip.SetClipboardText(StatesText(Nubase_.States));
+}
+
+void Form1::CopyValuePressed(ValuePlace Place, std::int16_t Row, CopyForm Form) {
+  const auto Shown = [this, Place, Row]() -> const SheetValue* {
+    const auto Within = [Row](const auto& Values) {
+      return Row >= 0 && Row < static_cast<int>(Values.size()) ? &Values[Row] : nullptr;
+    };
+    switch (Place) {
+      case ValuePlace::Form:
+        return Within(Sheet_.Values);
+      case ValuePlace::Energy:
+        return Within(Sheet_.Energies);
+      case ValuePlace::Property:
+        return Within(Sheet_.Properties);
+    }
+    return nullptr;
+  }();
+  if (Shown == nullptr) return;
+  std::string Text;
+  switch (Form) {
+    case CopyForm::AsShown:
+      Text = Shown->Text;
+      break;
+    case CopyForm::WithUncertainty:
+      if (!Shown->Text.empty()) Text = ValueWithUncertainty(*Shown);
+      break;
+    case CopyForm::WholeNuclide:
+      if (!Sheet_.Symbol.empty()) Text = SheetTextBlock(Sheet_);
+      break;
+  }
+  // An empty box leaves the clipboard empty.
+  S_.Clip.ClearClipboard();
+  if (!Text.empty()) S_.Clip.SetClipboardText(TrimBlanks(Text));
 }
 
 void Form1::EndButtonPressed() {

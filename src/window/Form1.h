@@ -24,8 +24,6 @@ class SheetPanels {
   virtual ~SheetPanels() = default;
   virtual void ShowEnergies(const EnergyPanelView& View) = 0;
   virtual void ShowNubase(const NubasePanelView& View) = 0;
-  // The row of the list of other states the user has selected; -1 for none.
-  virtual int SelectedState() const = 0;
   virtual void SelectState(int Row) = 0;
   // Which nuclide the values are of, "⁵⁶Fe (iron)"; empty: none.
   virtual void ShowNuclideNamed(std::string_view Text) = 0;
@@ -51,6 +49,13 @@ class NuclideChart {
   virtual void ShowFound(std::optional<NuclideKey> Key) = 0;
 };
 
+// Where a value is shown: a box of the form, or a row of the energy or NUBASE panel.
+enum class ValuePlace { Form, Energy, Property };
+
+// What a value's copy takes: the text as shown, the value with its uncertainty and unit
+// ("-35.217 ± 0.4 MeV (estimated)"), or the whole nuclide as velkora-lookup writes it.
+enum class CopyForm { AsShown, WithUncertainty, WholeNuclide };
+
 // The main window's handlers.
 class Form1 {
  public:
@@ -62,8 +67,10 @@ class Form1 {
   void CopyButtonPressed(std::int16_t ButtonIndex);
   void CopyEnergyPressed(std::int16_t Row);
   void CopyPropertyPressed(std::int16_t Row);
-  // The selected state's row, its cells apart by tabs; the first row when none is selected.
+  // Every row of the list of other states under a line of captions, the cells apart by tabs.
   void CopyStatePressed();
+  // A value's menu, or Ctrl+C on it (the value with its uncertainty).
+  void CopyValuePressed(ValuePlace Place, std::int16_t Row, CopyForm Form);
   void EndButtonPressed();
   void AttachChart(NuclideChart& Chart) { Chart_ = &Chart; }
   void ChartButtonPressed();
@@ -92,7 +99,8 @@ class Form1 {
   void SelectNamedState(const NamedKey& Named);
 
   Form1Services S_;
-  // What the panels show, for their copy buttons.
+  // What the window shows, for the copy buttons and the values' menus.
+  NuclideSheet Sheet_;
   EnergyPanelView Energies_;
   NubasePanelView Nubase_;
   NuclideChart* Chart_ = nullptr;

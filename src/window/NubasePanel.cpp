@@ -27,6 +27,14 @@ NubasePanelView NubaseView(const NuclideSheet& Sheet) {
   return View;
 }
 
+std::string StatesText(const std::vector<StateRow>& States) {
+  std::string Text;
+  for (const std::string_view Caption : StateCaptions)
+    Text += (Text.empty() ? "" : "\t") + std::string(Caption);
+  for (const StateRow& Row : States) Text += "\n" + StateRowText(Row);
+  return Text;
+}
+
 std::string StateRowText(const StateRow& Row) {
   std::string Text;
   for (std::size_t Column = 0; Column < Row.size(); ++Column)

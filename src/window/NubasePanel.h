@@ -29,7 +29,14 @@ struct NubasePanelView {
 
 NubasePanelView NubaseView(const NuclideSheet& Sheet);
 
+// The captions of the list's columns.
+inline constexpr std::array<std::string_view, StateColumnCount> StateCaptions = {
+    "Other states", "Excitation", "Half-life", "Spin, parity", "Decay modes", "Abundance"};
+
 // A state's cells apart by tabs, as the clipboard takes them.
 std::string StateRowText(const StateRow& Row);
+
+// The whole list as the clipboard takes it: a line of captions, then a line per state.
+std::string StatesText(const std::vector<StateRow>& States);
 
 }  // namespace velkora

@@ -9,6 +9,8 @@ data=$2  # the folder of the shipped tables
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
+# A laptop's screen: the chart opens beside the main window at the size left for it.
+export VELKORA_SCREEN=${VELKORA_SCREEN:-1366x768x24}
 start_session
 
 cp "$program" "$work/velkora"

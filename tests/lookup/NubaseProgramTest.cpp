@@ -862,7 +862,9 @@ NubaseShown FindInWindow(const std::string& Directory, NuclideKey Key) {
   Shown.DecayField = Window.Nubase->Properties[2].ToolTip;
   for (const StateRow& Row : Window.Nubase->States) {
     Lines Cells;
-    for (const PanelText& Cell : Row) Cells.push_back(Marked(Cell.Text, Cell.Colour == Red));
+    // The command's list has no abundance column.
+    for (int Column = 0; Column < AbundanceColumn; ++Column)
+      Cells.push_back(Marked(Row[Column].Text, Row[Column].Colour == Red));
     Cells[0] = Lowered(Row[0].Text);
     AddKeV(Shown.ExcitationKeV, Row[1].Text);
     // The name's tooltip explains its marks, a line each.

@@ -117,7 +117,8 @@ std::vector<std::string> CommandCells(const std::string& Row) {
 
 std::vector<std::string> WindowCells(const StateRow& Row) {
   std::vector<std::string> Cells;
-  for (std::size_t Column = 1; Column < Row.size(); ++Column)
+  // The command's list has no abundance column.
+  for (std::size_t Column = 1; Column < AbundanceColumn; ++Column)
     if (!Row[Column].Text.empty())
       Cells.push_back(Marked(Row[Column].Text, Row[Column].Colour == Red));
   return Cells;
@@ -234,6 +235,32 @@ TEST_F(SheetAgreementTest, WindowCommandAndChartShowEveryShippedNuclideAlike) {
   EXPECT_GT(RedValues, 1000);
   EXPECT_GT(RedHalfLives, 100);
   EXPECT_GT(States, 1000);
+}
+
+TEST_F(SheetAgreementTest, TheWindowCopiesANuclideAsTheCommandPrintsIt) {
+  const std::string& Dir = Directory->Path();
+  SystemFileInput Files(Dir);
+  Recorder Window;
+  Form1 Form({Window, Window, Window, Window, Window, Files});
+  Form.WindowLoading();
+  // Measured and estimated, not calculable, isomers with order marks, an abundant isomer.
+  for (const NuclideKey Key : {NuclideKey{26, 56}, NuclideKey{3, 3}, NuclideKey{1, 1},
+                               NuclideKey{72, 178}, NuclideKey{27, 70}, NuclideKey{73, 180}}) {
+    const std::string Query = std::to_string(Key.Z) + "," + std::to_string(Key.A);
+    const Finished Printed = RunProgram(
+        {VELKORA_LOOKUP,
+         {"--table", Dir + "/MassTable.dat", "--rct1", Dir + "/ReactionTable1.dat", "--rct2",
+          Dir + "/ReactionTable2.dat", "--nubase", Dir + "/NubaseTable.dat", Query},
+         "",
+         {{"NO_COLOR", "1"}}});
+    ASSERT_EQ(Printed.Status, 0) << Printed.Err;
+    Window.Texts[{ControlName::txtZ, 0}] = std::to_string(Key.Z);
+    Window.Texts[{ControlName::txtA, 0}] = std::to_string(Key.A);
+    Form.FindButtonPressed();
+    Window.Log.clear();
+    Form.CopyValuePressed(ValuePlace::Form, MassExcess, CopyForm::WholeNuclide);
+    EXPECT_EQ(Window.Log, (std::vector<std::string>{"clear", "copy " + Printed.Out})) << Query;
+  }
 }
 
 }  // namespace

@@ -420,8 +420,12 @@ class QtForm1WindowTest : public QObject {
       QCOMPARE(States->topLevelItem(0)->text(Column), Isomer[Column]);
     QTest::mouseClick(CopyHalfLife, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("211.1 ± 1.2 ky"));
-    QTest::mouseClick(CopyState, Qt::LeftButton);  // none selected: the first row
-    QCOMPARE(QGuiApplication::clipboard()->text(), Isomer.join(QLatin1Char('\t')));
+    const QString Captions = QStringLiteral(
+        "Other states\tExcitation\tHalf-life\tSpin, parity\tDecay modes\tAbundance\n");
+    QCOMPARE(States->headerItem()->text(5), QStringLiteral("Abundance"));
+    QTest::mouseClick(CopyState, Qt::LeftButton);  // the captions and every row
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             Captions + Isomer.join(QLatin1Char('\t')) + '\t');
 
     FindNuclide(QStringLiteral("72"), QStringLiteral("178"));
     QCOMPARE(States->topLevelItemCount(), 3);
@@ -429,9 +433,10 @@ class QtForm1WindowTest : public QObject {
     QTest::mouseClick(States->viewport(), Qt::LeftButton, {},
                       States->visualItemRect(Second).center());
     QCOMPARE(States->selectedItems(), QList<QTreeWidgetItem*>{Second});
-    QTest::mouseClick(CopyState, Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("¹⁷⁸ⁿHf\t2446.09 ± 0.08 keV\t31 ± 1 y\t16+\tIT 100 %"));
+    QTest::mouseClick(CopyState, Qt::LeftButton);  // a row selected or not
+    QCOMPARE(QGuiApplication::clipboard()->text().split('\n').at(2),
+             QStringLiteral("¹⁷⁸ⁿHf\t2446.09 ± 0.08 keV\t31 ± 1 y\t16+\tIT 100 %\t"));
+    QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 3);
   }
 
   void nubaseEstimatesAreRed() {

@@ -93,7 +93,6 @@ class Recorder final : public FormControls,
   void SetInputMode(ControlId, int) override { Log.push_back("input mode"); }
   void ShowEnergies(const EnergyPanelView& View) override { Energies = View; }
   void ShowNubase(const NubasePanelView& View) override { Nubase = View; }
-  int SelectedState() const override { return Selected; }
   void SelectState(int Row) override {
     Selected = Row;
     Log.push_back("select state " + std::to_string(Row));
