@@ -168,7 +168,9 @@ std::string JsonObject(const LookupResult& Result) {
     return Object + "}";
   }
   Object += ", \"symbol\": " + JsonString(Result.Quantities.Symbol);
-  for (const ValueMember& Member : ValueMembers(SheetOf(Result))) AppendJsonMember(Object, Member);
+  // The members point into the sheet: it must outlive them.
+  const NuclideSheet Sheet = SheetOf(Result);
+  for (const ValueMember& Member : ValueMembers(Sheet)) AppendJsonMember(Object, Member);
   Object += NubaseJsonMembers(Result.Nubase, Result.State);
   if (GroundState(Result)) Object += StatesJsonMember(Result.OtherStates);
   return Object + "}";
