@@ -2,6 +2,7 @@
 #include "qtplatform/QtNubasePanel.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "qtplatform/FormLook.h"
 
@@ -102,6 +103,10 @@ void QtNubasePanel::ShowStates(const std::vector<StateRow>& Rows) {
       Item->setForeground(Column, ToQColor(Cell.Colour));
     }
   }
+  // Few states are part of an element: the column shows only when one of them is listed.
+  Tree->setColumnHidden(AbundanceColumn, std::ranges::none_of(Rows, [](const StateRow& Row) {
+                          return !Row[AbundanceColumn].Text.empty();
+                        }));
 }
 
 int QtNubasePanel::SelectedState() const {

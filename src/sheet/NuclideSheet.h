@@ -42,8 +42,8 @@ enum StateColumn : int {
   ExcitationColumn,
   HalfLifeColumn,
   SpinColumn,
-  DecayColumn,
-  AbundanceColumn
+  AbundanceColumn,
+  DecayColumn  // last: a long list is cut at the edge of a narrow list
 };
 inline constexpr int StateColumnCount = 6;
 

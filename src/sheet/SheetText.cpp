@@ -156,31 +156,33 @@ void WriteProperties(std::ostream& Out, const NuclideSheet& Sheet, bool Colour) 
 // The other states as the window lists them: a line of captions, then one line per state, the
 // columns two blanks apart; a state is named as typed ("178mTa *").
 void WriteStates(std::ostream& Out, const std::vector<SheetState>& States, bool Colour) {
-  std::vector<StateCells> Rows(1);  // the captions first
-  for (std::size_t Column = 0; Column < WrittenStateColumns; ++Column)
+  constexpr std::size_t Columns = WrittenStateColumns.size();
+  using Row = std::array<SheetValue, Columns>;
+  std::vector<Row> Rows(1);  // the captions first
+  for (std::size_t Column = 0; Column < Columns; ++Column)
     Rows[0][Column].Text = StateColumnCaptions[Column];
   for (const SheetState& State : States) {
-    Rows.push_back(State.Cells);
-    Rows.back()[StateNameColumn] = SheetValue{};
-    Rows.back()[StateNameColumn].Text = State.PlainName;
+    Row& Written = Rows.emplace_back();
+    for (std::size_t Column = 0; Column < Columns; ++Column)
+      Written[Column] = State.Cells[WrittenStateColumns[Column]];
+    Written[0] = SheetValue{};
+    Written[0].Text = State.PlainName;
   }
-  std::array<std::size_t, WrittenStateColumns> Widths{};
-  for (const auto& Row : Rows)
-    for (std::size_t Column = 0; Column < WrittenStateColumns; ++Column)
-      Widths[Column] = std::max(Widths[Column], ShownWidth(Row[Column]));
-  for (const auto& Row : Rows) {
-    std::string Line = "  " + ShownCell(Row[0], Colour);
-    for (std::size_t Column = 1; Column < WrittenStateColumns; ++Column) {
-      Line.append(2 + Widths[Column - 1] - ShownWidth(Row[Column - 1]), ' ');
-      Line += ShownCell(Row[Column], Colour);
+  std::array<std::size_t, Columns> Widths{};
+  for (const Row& Each : Rows)
+    for (std::size_t Column = 0; Column < Columns; ++Column)
+      Widths[Column] = std::max(Widths[Column], ShownWidth(Each[Column]));
+  for (const Row& Each : Rows) {
+    std::string Line = "  " + ShownCell(Each[0], Colour);
+    for (std::size_t Column = 1; Column < Columns; ++Column) {
+      Line.append(2 + Widths[Column - 1] - ShownWidth(Each[Column - 1]), ' ');
+      Line += ShownCell(Each[Column], Colour);
     }
     Line.erase(Line.find_last_not_of(' ') + 1);
     Out << Line << '\n';
   }
 }
 
-// The rows above NUBASE's properties: of a ground state, the five values and the energies; of
-// another state, NUBASE's mass excess where it gives one. False when there are none.
 bool WriteMasses(std::ostream& Out, const NuclideSheet& Sheet, bool Colour) {
   if (!Sheet.Letter.empty()) {
     const SheetValue& Mass = Sheet.Values[MassExcess];

@@ -30,8 +30,9 @@ std::string SheetTextBlock(const NuclideSheet& Sheet);
 std::string ValueWithUncertainty(const SheetValue& Value);
 
 // The columns of the list of a nuclide's other states that the text writes, and their captions.
-inline constexpr std::size_t WrittenStateColumns = AbundanceColumn;
-inline constexpr std::array<std::string_view, WrittenStateColumns> StateColumnCaptions = {
+inline constexpr std::array<StateColumn, 5> WrittenStateColumns = {
+    StateNameColumn, ExcitationColumn, HalfLifeColumn, SpinColumn, DecayColumn};
+inline constexpr std::array<std::string_view, WrittenStateColumns.size()> StateColumnCaptions = {
     "Other states", "Excitation energy", "Half-life", "Spin and parity", "Decay modes"};
 
 }  // namespace velkora

@@ -31,7 +31,7 @@ NubasePanelView NubaseView(const NuclideSheet& Sheet);
 
 // The captions of the list's columns.
 inline constexpr std::array<std::string_view, StateColumnCount> StateCaptions = {
-    "Other states", "Excitation", "Half-life", "Spin, parity", "Decay modes", "Abundance"};
+    "Other states", "Excitation", "Half-life", "Spin, parity", "Abundance", "Decay modes"};
 
 // A state's cells apart by tabs, as the clipboard takes them.
 std::string StateRowText(const StateRow& Row);

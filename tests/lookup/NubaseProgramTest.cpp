@@ -863,8 +863,9 @@ NubaseShown FindInWindow(const std::string& Directory, NuclideKey Key) {
   for (const StateRow& Row : Window.Nubase->States) {
     Lines Cells;
     // The command's list has no abundance column.
-    for (int Column = 0; Column < AbundanceColumn; ++Column)
-      Cells.push_back(Marked(Row[Column].Text, Row[Column].Colour == Red));
+    for (int Column = 0; Column < StateColumnCount; ++Column)
+      if (Column != AbundanceColumn)
+        Cells.push_back(Marked(Row[Column].Text, Row[Column].Colour == Red));
     Cells[0] = Lowered(Row[0].Text);
     AddKeV(Shown.ExcitationKeV, Row[1].Text);
     // The name's tooltip explains its marks, a line each.

@@ -118,8 +118,8 @@ std::vector<std::string> CommandCells(const std::string& Row) {
 std::vector<std::string> WindowCells(const StateRow& Row) {
   std::vector<std::string> Cells;
   // The command's list has no abundance column.
-  for (std::size_t Column = 1; Column < AbundanceColumn; ++Column)
-    if (!Row[Column].Text.empty())
+  for (std::size_t Column = 1; Column < Row.size(); ++Column)
+    if (Column != AbundanceColumn && !Row[Column].Text.empty())
       Cells.push_back(Marked(Row[Column].Text, Row[Column].Colour == Red));
   return Cells;
 }

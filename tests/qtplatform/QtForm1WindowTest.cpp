@@ -414,18 +414,18 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Drawn(*Properties[0]), BlackText);
     QCOMPARE(Properties[1]->text(), QStringLiteral("9/2+*"));
     QCOMPARE(States->topLevelItemCount(), 1);
-    const QStringList Isomer = {"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV", "6.0066 ± 0.0002 h", "1/2-*",
-                                "IT ≈ 100 %; β⁻ 0.0037(6) %"};
+    const QStringList Isomer = {"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV",     "6.0066 ± 0.0002 h", "1/2-*",
+                                "",      "IT ≈ 100 %; β⁻ 0.0037(6) %"};
     for (int Column = 0; Column < Isomer.size(); ++Column)
       QCOMPARE(States->topLevelItem(0)->text(Column), Isomer[Column]);
     QTest::mouseClick(CopyHalfLife, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("211.1 ± 1.2 ky"));
     const QString Captions = QStringLiteral(
-        "Other states\tExcitation\tHalf-life\tSpin, parity\tDecay modes\tAbundance\n");
-    QCOMPARE(States->headerItem()->text(5), QStringLiteral("Abundance"));
-    QTest::mouseClick(CopyState, Qt::LeftButton);  // the captions and every row
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             Captions + Isomer.join(QLatin1Char('\t')) + '\t');
+        "Other states\tExcitation\tHalf-life\tSpin, parity\tAbundance\tDecay modes\n");
+    QCOMPARE(States->headerItem()->text(AbundanceColumn), QStringLiteral("Abundance"));
+    QVERIFY(States->isColumnHidden(AbundanceColumn));  // no state of Tc-99 is abundant
+    QTest::mouseClick(CopyState, Qt::LeftButton);      // the captions and every row
+    QCOMPARE(QGuiApplication::clipboard()->text(), Captions + Isomer.join(QLatin1Char('\t')));
 
     FindNuclide(QStringLiteral("72"), QStringLiteral("178"));
     QCOMPARE(States->topLevelItemCount(), 3);
@@ -435,8 +435,13 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(States->selectedItems(), QList<QTreeWidgetItem*>{Second});
     QTest::mouseClick(CopyState, Qt::LeftButton);  // a row selected or not
     QCOMPARE(QGuiApplication::clipboard()->text().split('\n').at(2),
-             QStringLiteral("¹⁷⁸ⁿHf\t2446.09 ± 0.08 keV\t31 ± 1 y\t16+\tIT 100 %\t"));
+             QStringLiteral("¹⁷⁸ⁿHf\t2446.09 ± 0.08 keV\t31 ± 1 y\t16+\t\tIT 100 %"));
     QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 3);
+
+    // An isomer that is part of the element: the abundance column shows.
+    FindNuclide(QStringLiteral("73"), QStringLiteral("180"));
+    QVERIFY(!States->isColumnHidden(AbundanceColumn));
+    QCOMPARE(States->topLevelItem(0)->text(AbundanceColumn), QStringLiteral("0.01201(32) %"));
   }
 
   void nubaseEstimatesAreRed() {
@@ -472,7 +477,7 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Isomer->toolTip(0), QStringLiteral("* ground state and isomer order uncertain\n"
                                                 "& order reversed with respect to ENSDF"));
     // The other cells show their whole text, which a narrow column may cut.
-    QCOMPARE(Isomer->toolTip(4), QStringLiteral("β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?"));
+    QCOMPARE(Isomer->toolTip(DecayColumn), QStringLiteral("β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?"));
     FindNuclide(QStringLiteral("43"), QStringLiteral("99"));
     QCOMPARE(States->topLevelItem(0)->toolTip(0), QStringLiteral("⁹⁹ᵐTc"));
   }

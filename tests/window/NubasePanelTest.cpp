@@ -120,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NuclideCase{"Tc99", "43", "99",
                     {"211.1 ± 1.2 ky", "9/2+*", "β⁻ 100 %", ""}, {},
-                    {{"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV", "6.0066 ± 0.0002 h", "1/2-*", "IT ≈ 100 %; β⁻ 0.0037(6) %", ""}},
+                    {{"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV", "6.0066 ± 0.0002 h", "1/2-*", "", "IT ≈ 100 %; β⁻ 0.0037(6) %"}},
                     {}},
         NuclideCase{"Hf178", "72", "178",
                     {"stable", "0+", "", "27.28(28) %"}, {},
-                    {{"¹⁷⁸ᵐHf", "1147.416 ± 0.006 keV", "4.0 ± 0.2 s", "8-", "IT 100 %", ""},
-                     {"¹⁷⁸ⁿHf", "2446.09 ± 0.08 keV", "31 ± 1 y", "16+", "IT 100 %", ""},
-                     {"¹⁷⁸ᵖHf", "2572.4 ± 0.3 keV", "68 ± 2 µs", "14-", "IT 100 %", ""}},
+                    {{"¹⁷⁸ᵐHf", "1147.416 ± 0.006 keV", "4.0 ± 0.2 s", "8-", "", "IT 100 %"},
+                     {"¹⁷⁸ⁿHf", "2446.09 ± 0.08 keV", "31 ± 1 y", "16+", "", "IT 100 %"},
+                     {"¹⁷⁸ᵖHf", "2572.4 ± 0.3 keV", "68 ± 2 µs", "14-", "", "IT 100 %"}},
                     {}},
         // Its isobaric analogue state: spin and isospin, nothing timed.
         NuclideCase{"Fe56", "26", "56",
@@ -146,31 +146,31 @@ INSTANTIATE_TEST_SUITE_P(
         // An excitation from systematics, and one with a trailing zero.
         NuclideCase{"Sc56", "21", "56",
                     {"26 ± 6 ms", "(1+)", "β⁻ 100 %; β⁻n ?; β⁻2n ?", ""}, {},
-                    {{"⁵⁶ᵐSc *", "0 ± 100 keV", "75 ± 6 ms", "(6+,5+)", "β⁻ 100 %; β⁻n > 12 %; β⁻2n ?", ""},
-                     {"⁵⁶ⁿSc", "775.0 ± 0.1 keV", "290 ± 17 ns", "(4+)", "IT 100 %", ""}},
+                    {{"⁵⁶ᵐSc *", "0 ± 100 keV", "75 ± 6 ms", "(6+,5+)", "", "β⁻ 100 %; β⁻n > 12 %; β⁻2n ?"},
+                     {"⁵⁶ⁿSc", "775.0 ± 0.1 keV", "290 ± 17 ns", "(4+)", "", "IT 100 %"}},
                     {"0,1"}},
         NuclideCase{"Cu76", "29", "76",
                     {"637.7 ± 5.5 ms", "3-*", "β⁻ 100 %; β⁻n 7.2(5) %", ""}, {},
-                    {{"⁷⁶ᵐCu", "does not exist", "1.27 ± 0.30 s", "(1,3)", "β⁻ 100 %", ""}},
+                    {{"⁷⁶ᵐCu", "does not exist", "1.27 ± 0.30 s", "(1,3)", "", "β⁻ 100 %"}},
                     {}},
         // NUBASE's order marks after the name: "*" uncertain, "&" reversed against ENSDF.
         NuclideCase{"Ta178", "73", "178",
                     {"2.36 ± 0.08 h", "7-", "β⁺ 100 %", ""}, {},
-                    {{"¹⁷⁸ᵐTa *", "100 ± 50 keV", "9.31 ± 0.03 m", "(1+)", "β⁺ 100 %", ""},
-                     {"¹⁷⁸ⁿTa", "1467.82 ± 0.16 keV", "59 ± 3 ms", "15-", "IT 100 %", ""},
-                     {"¹⁷⁸ᵖTa", "2901.9 ± 0.7 keV", "290 ± 12 ms", "21-", "IT 100 %", ""}},
+                    {{"¹⁷⁸ᵐTa *", "100 ± 50 keV", "9.31 ± 0.03 m", "(1+)", "", "β⁺ 100 %"},
+                     {"¹⁷⁸ⁿTa", "1467.82 ± 0.16 keV", "59 ± 3 ms", "15-", "", "IT 100 %"},
+                     {"¹⁷⁸ᵖTa", "2901.9 ± 0.7 keV", "290 ± 12 ms", "21-", "", "IT 100 %"}},
                     {"0,1"}},
         NuclideCase{"Co70", "27", "70",
                     {"508 ± 7 ms", "(1+)", "β⁻ 100 %; β⁻n ?; β⁻2n ?", ""}, {},
-                    {{"⁷⁰ᵐCo *&", "200 ± 200 keV", "112 ± 7 ms", "(7-)", "β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?", ""}},
+                    {{"⁷⁰ᵐCo *&", "200 ± 200 keV", "112 ± 7 ms", "(7-)", "", "β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?"}},
                     {"0,1"}},
         // An isomer that is stable and part of the element: its abundance in the list.
         NuclideCase{"Ta180", "73", "180",
                     {"8.154 ± 0.006 h", "1+", "ε 85(3) %; β⁻ 15(3) %", ""}, {},
-                    {{"¹⁸⁰ᵐTa", "75.3 ± 1.4 keV", "stable (> 45 Py)", "9-", "β⁻ ?", "0.01201(32) %"},
-                     {"¹⁸⁰ⁿTa", "1452.39 ± 0.22 keV", "31.2 ± 1.4 µs", "15-", "IT 100 %", ""},
-                     {"¹⁸⁰ᵖTa", "3678.9 ± 1.0 keV", "2.0 ± 0.5 µs", "(22-)", "IT 100 %", ""},
-                     {"¹⁸⁰qTa", "4172.2 ± 1.6 keV", "17 ± 5 µs", "(24+)", "IT 100 %", ""}},
+                    {{"¹⁸⁰ᵐTa", "75.3 ± 1.4 keV", "stable (> 45 Py)", "9-", "0.01201(32) %", "β⁻ ?"},
+                     {"¹⁸⁰ⁿTa", "1452.39 ± 0.22 keV", "31.2 ± 1.4 µs", "15-", "", "IT 100 %"},
+                     {"¹⁸⁰ᵖTa", "3678.9 ± 1.0 keV", "2.0 ± 0.5 µs", "(22-)", "", "IT 100 %"},
+                     {"¹⁸⁰qTa", "4172.2 ± 1.6 keV", "17 ± 5 µs", "(24+)", "", "IT 100 %"}},
                     {}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
@@ -283,10 +283,10 @@ TEST_F(NubasePanelTest, CopyPutsAPropertyOrEveryStateRowOnTheClipboard) {
   Window.Log.clear();
   Form.CopyStatePressed();
   const std::string Rows =
-      "copy Other states\tExcitation\tHalf-life\tSpin, parity\tDecay modes\tAbundance\n"
-      "¹⁷⁸ᵐHf\t1147.416 ± 0.006 keV\t4.0 ± 0.2 s\t8-\tIT 100 %\t\n"
-      "¹⁷⁸ⁿHf\t2446.09 ± 0.08 keV\t31 ± 1 y\t16+\tIT 100 %\t\n"
-      "¹⁷⁸ᵖHf\t2572.4 ± 0.3 keV\t68 ± 2 µs\t14-\tIT 100 %\t";
+      "copy Other states\tExcitation\tHalf-life\tSpin, parity\tAbundance\tDecay modes\n"
+      "¹⁷⁸ᵐHf\t1147.416 ± 0.006 keV\t4.0 ± 0.2 s\t8-\t\tIT 100 %\n"
+      "¹⁷⁸ⁿHf\t2446.09 ± 0.08 keV\t31 ± 1 y\t16+\t\tIT 100 %\n"
+      "¹⁷⁸ᵖHf\t2572.4 ± 0.3 keV\t68 ± 2 µs\t14-\t\tIT 100 %";
   EXPECT_EQ(Window.Log, (Log{"clear", Rows}));
   Form.NameEntered("178nHf");  // a row selected or not, every row goes
   ASSERT_EQ(Window.Selected, 1);
