@@ -61,19 +61,9 @@ std::string IntensityText(const NubaseIntensity& Intensity, std::string_view Pri
   return Text + " %";
 }
 
-// The letters NUBASE gives states, raised; "q" has no raised form in common fonts.
 std::string SuperscriptLetter(const std::string& Letter) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> Raised = {{
-      {"m", "ᵐ"},
-      {"n", "ⁿ"},
-      {"p", "ᵖ"},
-      {"r", "ʳ"},
-      {"x", "ˣ"},
-      {"i", "ⁱ"},
-      {"j", "ʲ"},
-  }};
-  for (const auto& [Plain, Up] : Raised)
-    if (Letter == Plain) return std::string(Up);
+  for (const auto& [Plain, Up] : RaisedForms)
+    if (Letter == Plain && !IsDigit(Letter.front())) return std::string(Up);
   return Letter;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velkora {
 
@@ -25,5 +26,27 @@ inline std::string SuperscriptNumber(long long Number) {
     Raised += Digits[static_cast<std::size_t>(Digit - '0')];
   return Raised;
 }
+
+// The letters NUBASE gives states and their raised forms; "q" has none in common fonts, so a
+// front end that can raise text draws it raised itself.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 17> RaisedForms = {{
+    {"0", "⁰"},
+    {"1", "¹"},
+    {"2", "²"},
+    {"3", "³"},
+    {"4", "⁴"},
+    {"5", "⁵"},
+    {"6", "⁶"},
+    {"7", "⁷"},
+    {"8", "⁸"},
+    {"9", "⁹"},
+    {"m", "ᵐ"},
+    {"n", "ⁿ"},
+    {"p", "ᵖ"},
+    {"r", "ʳ"},
+    {"x", "ˣ"},
+    {"i", "ⁱ"},
+    {"j", "ʲ"},
+}};
 
 }  // namespace velkora

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sheet/NameMarkup.h"
+
 namespace velkora {
 namespace {
 
@@ -44,11 +46,12 @@ QColor ToQColor(Rgb Colour) {
   return QColor(Colour.R, Colour.G, Colour.B);
 }
 
-// The tooltip's lines, an estimate in the red the window draws estimates in.
+// The tooltip's lines, an estimate in the red the window draws estimates in, names with their
+// mass number and state letter raised.
 QString ToolTipHtml(const std::vector<ToolTipLine>& Lines) {
   QStringList Html;
   for (const ToolTipLine& Line : Lines) {
-    QString Text = QString::fromStdString(Line.Text).toHtmlEscaped();
+    QString Text = QString::fromStdString(NameHtml(Line.Text));
     if (Line.Estimated)
       Text = QStringLiteral("<span style=\"color:%1\">%2</span>")
                  .arg(QColor(Red.R, Red.G, Red.B).name(), Text);

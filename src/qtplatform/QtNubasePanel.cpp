@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "qtplatform/FormLook.h"
+#include "qtplatform/RaisedNameDelegate.h"
 
 namespace velkora {
 namespace {
@@ -74,6 +75,7 @@ QTreeWidget* QtNubasePanel::StatesList() {
   States_->setObjectName(QStringLiteral("tblStates"));
   States_->setRootIsDecorated(false);
   States_->setUniformRowHeights(true);
+  States_->setItemDelegateForColumn(StateNameColumn, new RaisedNameDelegate(States_));
   QStringList Captions;
   for (const std::string_view Caption : StateCaptions) Captions << DisplayText(Caption);
   States_->setHeaderLabels(Captions);

@@ -191,7 +191,8 @@ class QtChartWindowTest : public QObject {
     QHelpEvent Help(QEvent::ToolTip, At, Canvas().mapToGlobal(At));
     QApplication::sendEvent(&Canvas(), &Help);
     QTRY_COMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
-                 QStringLiteral("³H   Z = 1, N = 2\nHalf-life: 12.32 ± 0.02 y\nDecay: β⁻ (B-)"));
+                 QStringLiteral("3H   Z = 1, N = 2\nHalf-life: 12.32 ± 0.02 y\nDecay: β⁻ (B-)"));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("<sup>3</sup>H")));  // drawn raised
     QVERIFY(!QToolTip::text().contains(QStringLiteral("color:")));  // nothing estimated
   }
 

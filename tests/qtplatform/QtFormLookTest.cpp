@@ -182,6 +182,43 @@ class QtFormLookTest : public QObject {
             LegibleContrast);
   }
 
+  // No common font has a raised q: drawn on the baseline, its tail would reach below the symbol's.
+  void aStateLetterIsRaisedWithTheMassNumber() {
+    FindNuclide("41", "90");
+    auto* States = Named<QTreeWidget>(QStringLiteral("tblStates"));
+    QVERIFY(States != nullptr);
+    const QList<QTreeWidgetItem*> Found =
+        States->findItems(QStringLiteral("⁹⁰qNb"), Qt::MatchExactly, 0);
+    QCOMPARE(Found.size(), 1);
+    States->clearSelection();
+    States->setCurrentItem(nullptr);
+    const QRect Cell =
+        States->visualItemRect(Found.front())
+            .intersected(QRect(States->header()->sectionPosition(0), 0,
+                               States->header()->sectionSize(0), States->viewport()->height()));
+    const QImage Image = States->viewport()->grab(Cell).toImage();
+    const QColor Behind = Image.pixelColor(0, 0);
+    int Left = Image.width(), Right = -1, Lowest = -1;
+    const auto Ink = [&](int X, int Y) { return Contrast(Image.pixelColor(X, Y), Behind) > 1.5; };
+    for (int Y = 0; Y < Image.height(); ++Y)
+      for (int X = 0; X < Image.width(); ++X)
+        if (Ink(X, Y)) {
+          Left = std::min(Left, X);
+          Right = std::max(Right, X);
+          Lowest = std::max(Lowest, Y);
+        }
+    QVERIFY(Right > Left);
+    // The symbol's own columns: its letters stand on the baseline.
+    const int SymbolLeft =
+        Right + 1 - States->fontMetrics().horizontalAdvance(QStringLiteral("Nb"));
+    int SymbolLowest = -1;
+    for (int Y = 0; Y < Image.height(); ++Y)
+      for (int X = std::max(SymbolLeft, Left); X <= Right; ++X)
+        if (Ink(X, Y)) SymbolLowest = std::max(SymbolLowest, Y);
+    QVERIFY(SymbolLowest > 0);
+    QCOMPARE(Lowest, SymbolLowest);
+  }
+
   // The window is no larger than the screen; every control is reached by scrolling, and the
   // form keeps its geometry in its own coordinates.
   void aWindowLargerThanTheScreenScrolls() {
