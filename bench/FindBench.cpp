@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's whole Find of the last nuclide over the shipped tables (the mass table, the two
 // reaction-energy tables, then NUBASE as well), beside the floor: a bare std::getline scan of
-// the same files. Prints the ratios.
+// the same files, and the same Find asked for by name. Prints the ratios.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -101,7 +101,18 @@ void ScanLines(benchmark::State& State) {
   }
 }
 
+// The same Find asked for by name, as the name box asks it.
+void FindLastByName(benchmark::State& State) {
+  const Tables& T = TablesOf(true);
+  NoWindow Window;
+  velkora::SystemFileInput Files(T.Directory);
+  velkora::Form1 Form({Window, Window, Window, Window, Window, Files});
+  for (auto _ : State) Form.NameEntered("Og-295");
+  if (Window.Messages) State.SkipWithError("the Find showed a message");
+}
+
 BENCHMARK(FindLast)->ArgName("nubase")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindLastByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScanLines)->ArgName("nubase")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 class KeepingReporter : public benchmark::ConsoleReporter {
@@ -130,6 +141,11 @@ int main(int argc, char** argv) {
                                 : "mass, reaction and NUBASE tables (4 files)",
                   Find / Floor);
   }
+  const double Boxes = Reporter.Seconds["FindLast/nubase:1"];
+  if (Boxes > 0)
+    std::printf(
+        "Find of Og-295 by name / by its Z and A in the boxes (target at most 1.02): %.2f\n",
+        Reporter.Seconds["FindLastByName"] / Boxes);
   for (const bool WithNubase : {false, true}) fs::remove_all(TablesOf(WithNubase).Directory);
   return 0;
 }
