@@ -47,6 +47,8 @@ struct ChartNuclide {
   // The ground state, from NUBASE; none where NUBASE has no entry of it.
   std::optional<NubaseState> Nubase;
   DecayClass Decay = DecayClass::Unknown;
+  // Another state of the nuclide lives at least a second, or is stable (¹⁸⁰ᵐTa, ²⁴²ᵐAm).
+  bool LongLivedState = false;
   std::string MainMode;  // as printed, "B-"; empty without one
 
   bool InNubase() const { return Nubase.has_value(); }

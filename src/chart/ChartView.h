@@ -19,6 +19,7 @@ struct ChartCell {
   std::size_t Nuclide = 0;  // in ChartData::Nuclides
   int N = 0, Z = 0;
   std::optional<Rgb> Fill;  // none: outlined
+  bool Limit = false;       // the scheme's value is only a limit (a half-life "> 4.6 zs")
 };
 
 enum class ChartAxis { N, Z };
