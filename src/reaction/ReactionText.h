@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace velkora {
+
+// One kind of particle or nucleus of a reaction, Count times; a photon has Z and A 0.
+struct ReactionParticle {
+  std::int16_t Z = 0, A = 0;
+  int Count = 1;
+  std::string State;                    // NUBASE's letter of a final state, "m"; empty: ground
+  std::optional<double> ExcitationKeV;  // "13C[3089]"
+  friend bool operator==(const ReactionParticle&, const ReactionParticle&) = default;
+};
+
+// A reaction as written, A(a,b)B: the target, the projectiles and the ejectiles in the order
+// written, and the final nucleus, worked out from Z and A when it was left out.
+struct Reaction {
+  ReactionParticle Target;
+  std::vector<ReactionParticle> Projectiles, Ejectiles;
+  ReactionParticle Product;
+  bool ProductWorkedOut = false;
+  friend bool operator==(const Reaction&, const Reaction&) = default;
+};
+
+// "12C(d,p)13C", "208Pb(48Ca,2n)", "7Li + p -> 7Be + n" ("→" too), "59Co(n,γ)60mCo",
+// "12C(d,p)13C[3089]". Light particles: n, p, d, t, h or 3He, a or α, g or γ; inside the
+// parentheses a count binds to the light particle after it ("2n", "pn"), and a nucleus is
+// written with its mass number and symbol ("48Ca"). Refused, with the reason: an unknown name,
+// a side that does not balance ("Z does not balance: 7 before, 8 after").
+std::variant<Reaction, std::string> ParseReaction(std::string_view Text);
+
+// The particle as physicists write it: "n", "α", "γ", "2n", "⁴⁸Ca", "⁶⁰ᵐCo", "¹³C[3089 keV]".
+std::string ParticleText(const ReactionParticle& Particle);
+
+// "¹²C(d,p)¹³C", the target first, the projectile, the ejectiles and the final nucleus.
+std::string ReactionText(const Reaction& Written);
+
+}  // namespace velkora

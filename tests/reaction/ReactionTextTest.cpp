@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "reaction/ReactionText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velkora {
+namespace {
+
+struct WrittenCase {
+  std::string Typed;
+  std::string Written;  // the reaction written back, or the reason it is refused
+};
+
+std::string Outcome(const std::string& Typed) {
+  const auto Read = ParseReaction(Typed);
+  if (const auto* Reason = std::get_if<std::string>(&Read)) return "refused: " + *Reason;
+  return ReactionText(std::get<Reaction>(Read));
+}
+
+class ParseReactionTest : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(ParseReactionTest, ReadsAsPhysicistsWriteIt) {
+  EXPECT_EQ(Outcome(GetParam().Typed), GetParam().Written);
+}
+
+const WrittenCase Read[] = {
+    {"12C(d,p)13C", "¹²C(d,p)¹³C"},
+    {"  12C(d,p)  ", "¹²C(d,p)¹³C"},
+    {"208Pb(48Ca,2n)254No", "²⁰⁸Pb(⁴⁸Ca,2n)²⁵⁴No"},
+    {"208Pb(48Ca,2n)", "²⁰⁸Pb(⁴⁸Ca,2n)²⁵⁴No"},
+    {"7Li + p -> 7Be + n", "⁷Li(p,n)⁷Be"},
+    {"7Li+p→7Be+n", "⁷Li(p,n)⁷Be"},
+    {"3H + d -> 4He + n", "³H(d,n)⁴He"},
+    {"3H(d,α)n", "³H(d,α)n"},
+    {"59Co(n,γ)60mCo", "⁵⁹Co(n,γ)⁶⁰ᵐCo"},
+    {"59Co(n,g)Co-60m", "⁵⁹Co(n,γ)⁶⁰ᵐCo"},
+    {"12C(d,p)13C[3089]", "¹²C(d,p)¹³C[3089 keV]"},
+    {"12C(d,p)13C[3089.44]", "¹²C(d,p)¹³C[3089.44 keV]"},
+    {"9Be(a,n)", "⁹Be(α,n)¹²C"},
+    {"27Al(p,2p)", "²⁷Al(p,2p)²⁶Mg"},  // two protons, not phosphorus-2
+    {"63Cu(p,pn)", "⁶³Cu(p,pn)⁶²Cu"},
+    {"12C(α,αn)", "¹²C(α,αn)¹¹C"},
+    {"U-235(n,γ)", "²³⁵U(n,γ)²³⁶U"},
+    {"uranium-238(n,3n)", "²³⁸U(n,3n)²³⁶U"},
+    {"7Li(3He,d)", "⁷Li(³He,d)⁸Be"},
+    {"6Li(h,p)", "⁶Li(³He,p)⁸Be"},
+    {"2H(γ,n)", "²H(γ,n)¹H"},
+    {"4He(t,γ)", "⁴He(t,γ)⁷Li"},
+    {"14N(a,p)17F", "refused: Z does not balance: 9 before, 10 after"},
+    {"14N(a,p)18O", "refused: A does not balance: 18 before, 19 after"},
+    {"7Li + p -> 7Li + n", "refused: Z does not balance: 4 before, 3 after"},
+    {"Xx12(d,p)", "refused: \"Xx12\": unknown element symbol \"Xx\""},
+    {"12C(d,x)",
+     "refused: \"x\" in \"(x)\" is no particle: n, p, d, t, h, a, g, or a nucleus "
+     "such as 48Ca"},
+    {"12C(d,2)",
+     "refused: \"2\" in \"(2)\" is no particle: n, p, d, t, h, a, g, or a nucleus "
+     "such as 48Ca"},
+    {"12C(d,)", "refused: a side of the parentheses is empty"},
+    {"12C(d p)13C", "refused: write a reaction as 12C(d,p)13C or 7Li + p -> 7Be + n"},
+    {"12C(d,p)13C[abc]", "refused: \"abc\" is no excitation energy in keV"},
+    {"1H(n,4n)", "refused: no nucleus is left after the ejectiles: Z 1, A -2"},
+    {"7Li -> 7Be",
+     "refused: a reaction is a target and a projectile before \"->\", and what is "
+     "made after it"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reactions, ParseReactionTest, testing::ValuesIn(Read));
+
+TEST(ParseReaction, KeepsWhatTheQValueNeeds) {
+  const auto Read = std::get<Reaction>(ParseReaction("208Pb(48Ca,2n)"));
+  EXPECT_EQ(Read.Target, (ReactionParticle{82, 208, 1, "", std::nullopt}));
+  ASSERT_EQ(Read.Projectiles.size(), 1U);
+  EXPECT_EQ(Read.Projectiles[0], (ReactionParticle{20, 48, 1, "", std::nullopt}));
+  ASSERT_EQ(Read.Ejectiles.size(), 1U);
+  EXPECT_EQ(Read.Ejectiles[0], (ReactionParticle{0, 1, 2, "", std::nullopt}));
+  EXPECT_EQ(Read.Product, (ReactionParticle{102, 254, 1, "", std::nullopt}));
+  EXPECT_TRUE(Read.ProductWorkedOut);
+  const auto Excited = std::get<Reaction>(ParseReaction("12C(d,p)13C[3089]"));
+  EXPECT_EQ(Excited.Product.ExcitationKeV, 3089.0);
+  EXPECT_FALSE(Excited.ProductWorkedOut);
+}
+
+}  // namespace
+}  // namespace velkora
