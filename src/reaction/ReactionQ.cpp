@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+#include "reaction/ReactionQ.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "numeric/Characters.h"
+#include "quantities/Elements.h"
+
+namespace velkora {
+namespace {
+
+constexpr double KeVPerMeV = 1000;
+
+using Key = std::pair<int, int>;  // Z, A
+// How many times each nucleus's mass excess is added (or, negative, taken away).
+using Coefficients = std::map<Key, int>;
+
+constexpr Key Neutron{0, 1}, Proton{1, 1}, Deuteron{1, 2}, Alpha{2, 4};
+
+void Add(Coefficients& Sum, Key Nucleus, int Times) {
+  if (Nucleus.second == 0 || Times == 0) return;  // a photon has no mass
+  if ((Sum[Nucleus] += Times) == 0) Sum.erase(Nucleus);
+}
+
+Coefficients CoefficientsOf(const Reaction& Written) {
+  Coefficients Sum;
+  const auto AddAll = [&Sum](const std::vector<ReactionParticle>& Particles, int Sign) {
+    for (const ReactionParticle& Particle : Particles)
+      Add(Sum, {Particle.Z, Particle.A}, Sign * Particle.Count);
+  };
+  Add(Sum, {Written.Target.Z, Written.Target.A}, 1);
+  AddAll(Written.Projectiles, 1);
+  AddAll(Written.Ejectiles, -1);
+  Add(Sum, {Written.Product.Z, Written.Product.A}, -1);
+  return Sum;
+}
+
+std::string NucleusName(Key Nucleus) {
+  if (Nucleus == Neutron) return "n";
+  return SuperscriptNumber(Nucleus.second) +
+         std::string(ElementSymbol(Nucleus.first).value_or("?"));
+}
+
+struct KeVValue {
+  double Value = 0, Uncertainty = 0;
+  bool Estimated = false;
+};
+
+std::optional<KeVValue> InKeV(const std::optional<MeasuredValue>& Value) {
+  if (!Value || Value->Status == QuantityStatus::NotCalculable || !Value->Uncertainty)
+    return std::nullopt;
+  return KeVValue{Value->Value * KeVPerMeV, *Value->Uncertainty * KeVPerMeV,
+                  Value->Status == QuantityStatus::Estimated};
+}
+
+std::optional<KeVValue> MassExcessOf(const ReactionTables& Tables, Key Nucleus) {
+  const TabledNuclide* Found = Tables.Nuclide(NuclideKey{
+      static_cast<std::int16_t>(Nucleus.first), static_cast<std::int16_t>(Nucleus.second)});
+  if (Found == nullptr || !Found->Masses) return std::nullopt;
+  const NuclideQuantities& Masses = *Found->Masses;
+  return InKeV(MeasuredValue{Masses.Value[MassExcess], Masses.Status[MassExcess],
+                             Masses.Uncertainty[MassExcess]});
+}
+
+// One of the evaluation's tabled energies as a sum of mass excesses: Sign for the nuclide it
+// is tabled for, −Sign for its product, and the light particles.
+struct TabledEnergy {
+  std::optional<ReactionSlot> Slot;  // none: the mass table's beta-decay energy
+  int Sign;
+  std::array<std::pair<Key, int>, 2> Particles;
+};
+
+constexpr std::array<TabledEnergy, 9> TabledEnergies{{
+    {NeutronSeparation, -1, {{{Neutron, 1}, {Neutron, 0}}}},
+    {ProtonSeparation, -1, {{{Proton, 1}, {Proton, 0}}}},
+    {TwoNeutronSeparation, -1, {{{Neutron, 2}, {Neutron, 0}}}},
+    {TwoProtonSeparation, -1, {{{Proton, 2}, {Proton, 0}}}},
+    {AlphaDecay, 1, {{{Alpha, -1}, {Alpha, 0}}}},
+    {DeuteronAlphaReaction, 1, {{{Deuteron, 1}, {Alpha, -1}}}},
+    {ProtonAlphaReaction, 1, {{{Proton, 1}, {Alpha, -1}}}},
+    {NeutronAlphaReaction, 1, {{{Neutron, 1}, {Alpha, -1}}}},
+    {std::nullopt, 1, {{{Neutron, 0}, {Neutron, 0}}}},
+}};
+
+Coefficients CoefficientsOf(const TabledEnergy& Energy, Key Nucleus) {
+  const auto [ProductZ, ProductA] = Energy.Slot ? std::pair{ReactionEnergies[*Energy.Slot].ProductZ,
+                                                            ReactionEnergies[*Energy.Slot].ProductA}
+                                                : std::pair{1, 0};
+  Coefficients Sum;
+  Add(Sum, Nucleus, Energy.Sign);
+  Add(Sum, {Nucleus.first + ProductZ, Nucleus.second + ProductA}, -Energy.Sign);
+  for (const auto& [Particle, Times] : Energy.Particles) Add(Sum, Particle, Times);
+  return Sum;
+}
+
+std::optional<KeVValue> TabledValue(const ReactionTables& Tables, const TabledEnergy& Energy,
+                                    Key Nucleus) {
+  const TabledNuclide* Found = Tables.Nuclide(NuclideKey{
+      static_cast<std::int16_t>(Nucleus.first), static_cast<std::int16_t>(Nucleus.second)});
+  if (Found == nullptr) return std::nullopt;
+  if (Energy.Slot) return InKeV(Found->Reactions[*Energy.Slot]);
+  if (!Found->Masses) return std::nullopt;
+  const NuclideQuantities& Masses = *Found->Masses;
+  return InKeV(MeasuredValue{Masses.Value[BetaDecay], Masses.Status[BetaDecay],
+                             Masses.Uncertainty[BetaDecay]});
+}
+
+std::string TabledSource(const ReactionTables& Tables, const TabledEnergy& Energy, Key Nucleus) {
+  std::string Where = Tables.Evaluation.empty() ? "" : Tables.Evaluation + ", ";
+  if (!Energy.Slot) return Where + "mass table, beta-decay energy of " + NucleusName(Nucleus);
+  const ReactionEnergy& Tabled = ReactionEnergies[*Energy.Slot];
+  return Where + "reaction table part " + (Tabled.Part == ReactionPart::First ? "1" : "2") + ", " +
+         std::string(Tabled.Label) + " of " + NucleusName(Nucleus);
+}
+
+// What is left of the reaction's sum once Sign times the tabled energy's is taken away: only
+// neutrons and protons, whose masses are known far better than any table's energy.
+std::optional<Coefficients> OnlyNucleonsLeft(Coefficients Sum, const Coefficients& Tabled,
+                                             int Sign) {
+  for (const auto& [Nucleus, Times] : Tabled) Add(Sum, Nucleus, -Sign * Times);
+  for (const auto& [Nucleus, Times] : Sum)
+    if (Nucleus != Neutron && Nucleus != Proton) return std::nullopt;
+  return Sum;
+}
+
+// The reaction as the evaluation tabulates it, where it does.
+std::optional<QValue> FromTables(const Coefficients& Sum, const ReactionTables& Tables) {
+  for (const auto& [Nucleus, Times] : Sum) {
+    if (Nucleus == Neutron) continue;
+    for (const TabledEnergy& Energy : TabledEnergies) {
+      const Coefficients Tabled = CoefficientsOf(Energy, Nucleus);
+      for (const int Sign : {1, -1}) {
+        const auto Left = OnlyNucleonsLeft(Sum, Tabled, Sign);
+        if (!Left) continue;
+        const auto Value = TabledValue(Tables, Energy, Nucleus);
+        if (!Value) continue;
+        QValue Q{Sign * Value->Value, Value->Uncertainty * Value->Uncertainty, Value->Estimated,
+                 TabledSource(Tables, Energy, Nucleus), true};
+        for (const auto& [Nucleon, Count] : *Left) {
+          const auto Mass = MassExcessOf(Tables, Nucleon);
+          if (!Mass) return std::nullopt;
+          Q.KeV += Count * Mass->Value;
+          Q.UncertaintyKeV += Count * Count * Mass->Uncertainty * Mass->Uncertainty;
+        }
+        Q.UncertaintyKeV = std::sqrt(Q.UncertaintyKeV);
+        return Q;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string StateName(const ReactionParticle& Particle) {
+  return ParticleText(ReactionParticle{Particle.Z, Particle.A, 1, Particle.State, std::nullopt});
+}
+
+// The excitation of a particle's state, in keV, with its uncertainty.
+std::variant<KeVValue, std::string> ExcitationOf(const ReactionParticle& Particle,
+                                                 const ReactionTables& Tables) {
+  if (Particle.ExcitationKeV) return KeVValue{*Particle.ExcitationKeV, 0, false};
+  if (Particle.State.empty()) return KeVValue{};
+  const auto Found = Tables.Excitation
+                         ? Tables.Excitation(NuclideKey{Particle.Z, Particle.A}, Particle.State)
+                         : std::nullopt;
+  if (!Found) return "NUBASE has no state " + StateName(Particle);
+  return KeVValue{Found->Value, Found->Uncertainty.value_or(0),
+                  Found->Status == QuantityStatus::Estimated};
+}
+
+// The particles of the reaction with the sign their energy enters Q with.
+std::vector<std::pair<const ReactionParticle*, int>> SignedParticles(const Reaction& Written) {
+  std::vector<std::pair<const ReactionParticle*, int>> All{{&Written.Target, 1},
+                                                           {&Written.Product, -1}};
+  for (const ReactionParticle& Particle : Written.Projectiles) All.emplace_back(&Particle, 1);
+  for (const ReactionParticle& Particle : Written.Ejectiles) All.emplace_back(&Particle, -1);
+  return All;
+}
+
+// Q less the excitation of every state of the reaction's particles.
+std::variant<QValue, std::string> LessExcitations(QValue Q, const Reaction& Written,
+                                                  const ReactionTables& Tables) {
+  for (const auto& [Particle, Sign] : SignedParticles(Written)) {
+    auto Excitation = ExcitationOf(*Particle, Tables);
+    if (auto* Reason = std::get_if<std::string>(&Excitation)) return std::move(*Reason);
+    const auto& Ex = std::get<KeVValue>(Excitation);
+    Q.KeV += Sign * Particle->Count * Ex.Value;
+    Q.UncertaintyKeV = std::hypot(Q.UncertaintyKeV, Particle->Count * Ex.Uncertainty);
+    Q.Estimated = Q.Estimated || Ex.Estimated;
+  }
+  return Q;
+}
+
+}  // namespace
+
+std::variant<QValue, std::string> MassesQValue(const Reaction& Written,
+                                               const ReactionTables& Tables) {
+  QValue Q{0, 0, false, std::string(UncorrelatedMasses), false};
+  for (const auto& [Nucleus, Times] : CoefficientsOf(Written)) {
+    const auto Mass = MassExcessOf(Tables, Nucleus);
+    if (!Mass) return "the mass table has no mass excess of " + NucleusName(Nucleus);
+    Q.KeV += Times * Mass->Value;
+    Q.UncertaintyKeV += Times * Times * Mass->Uncertainty * Mass->Uncertainty;
+    Q.Estimated = Q.Estimated || Mass->Estimated;
+  }
+  Q.UncertaintyKeV = std::sqrt(Q.UncertaintyKeV);
+  return LessExcitations(std::move(Q), Written, Tables);
+}
+
+std::variant<QValue, std::string> ReactionQValue(const Reaction& Written,
+                                                 const ReactionTables& Tables) {
+  auto Q = MassesQValue(Written, Tables);
+  if (!std::holds_alternative<QValue>(Q)) return Q;
+  // The table's own figure, measured where it says so though the masses be estimates.
+  if (auto Tabled = FromTables(CoefficientsOf(Written), Tables))
+    return LessExcitations(std::move(*Tabled), Written, Tables);
+  return Q;
+}
+
+double NuclearMassKeV(std::int16_t Z, std::int16_t A, double MassExcessKeV) {
+  return A * AtomicMassUnitKeV + MassExcessKeV - Z * ElectronMassKeV;
+}
+
+std::variant<ReactionKinematics, std::string> ReactionEnergiesOf(const Reaction& Written,
+                                                                 const ReactionTables& Tables,
+                                                                 std::optional<double> BeamKeV) {
+  auto Q = ReactionQValue(Written, Tables);
+  if (auto* Reason = std::get_if<std::string>(&Q)) return std::move(*Reason);
+  ReactionKinematics Energies{std::get<QValue>(std::move(Q)), {}, {}, {}, {}};
+
+  // Nuclear masses in keV, each particle's state included.
+  const auto MassOf = [&Tables](const ReactionParticle& Particle) {
+    if (Particle.A == 0) return 0.0;
+    const double Excess = MassExcessOf(Tables, {Particle.Z, Particle.A})->Value;
+    const auto Excitation = ExcitationOf(Particle, Tables);
+    return Particle.Count *
+           (NuclearMassKeV(Particle.Z, Particle.A, Excess) + std::get<KeVValue>(Excitation).Value);
+  };
+  const auto MassesOf = [&MassOf](const std::vector<ReactionParticle>& Particles) {
+    double Sum = 0;
+    for (const ReactionParticle& Particle : Particles) Sum += MassOf(Particle);
+    return Sum;
+  };
+  const double Target = MassOf(Written.Target), Projectile = MassesOf(Written.Projectiles);
+  const double After = MassOf(Written.Product) + MassesOf(Written.Ejectiles);
+  if (Energies.Q.KeV < 0)
+    Energies.ThresholdKeV = -Energies.Q.KeV * (Target + Projectile + After) / (2 * Target);
+  if (!BeamKeV) return Energies;
+
+  // √s − m_A − m_a, written so that no two large masses are subtracted.
+  const double S = (Target + Projectile) * (Target + Projectile) + 2 * Target * *BeamKeV;
+  Energies.CentreOfMassKeV = 2 * Target * *BeamKeV / (std::sqrt(S) + Target + Projectile);
+  Reaction Capture{Written.Target, Written.Projectiles, {{0, 0, 1, "", std::nullopt}}, {}, true};
+  int Z = Written.Target.Z, A = Written.Target.A;
+  for (const ReactionParticle& Particle : Written.Projectiles) {
+    Z += Particle.Count * Particle.Z;
+    A += Particle.Count * Particle.A;
+  }
+  Capture.Product = {static_cast<std::int16_t>(Z), static_cast<std::int16_t>(A), 1, "",
+                     std::nullopt};
+  if (auto Compound = ReactionQValue(Capture, Tables); std::holds_alternative<QValue>(Compound)) {
+    Energies.CompoundQ = std::get<QValue>(std::move(Compound));
+    Energies.CompoundExcitationKeV = Energies.CompoundQ->KeV + *Energies.CentreOfMassKeV;
+  }
+  return Energies;
+}
+
+}  // namespace velkora
