@@ -110,11 +110,17 @@ std::optional<KeVValue> TabledValue(const ReactionTables& Tables, const TabledEn
 }
 
 std::string TabledSource(const ReactionTables& Tables, const TabledEnergy& Energy, Key Nucleus) {
-  std::string Where = Tables.Evaluation.empty() ? "" : Tables.Evaluation + ", ";
-  if (!Energy.Slot) return Where + "mass table, beta-decay energy of " + NucleusName(Nucleus);
+  const auto Where = [](const std::string& Evaluation) {
+    return Evaluation.empty() ? Evaluation : Evaluation + ", ";
+  };
+  if (!Energy.Slot)
+    return Where(Tables.MassEvaluation) + "mass table, beta-decay energy of " +
+           NucleusName(Nucleus);
   const ReactionEnergy& Tabled = ReactionEnergies[*Energy.Slot];
-  return Where + "reaction table part " + (Tabled.Part == ReactionPart::First ? "1" : "2") + ", " +
-         std::string(Tabled.Label) + " of " + NucleusName(Nucleus);
+  const auto Part = static_cast<std::size_t>(Tabled.Part);
+  return Where(Tables.ReactionEvaluations[Part]) + "reaction table part " +
+         (Tabled.Part == ReactionPart::First ? "1" : "2") + ", " + std::string(Tabled.Label) +
+         " of " + NucleusName(Nucleus);
 }
 
 // What is left of the reaction's sum once Sign times the tabled energy's is taken away: only

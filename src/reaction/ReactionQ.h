@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,7 +26,10 @@ struct ReactionTables {
   std::function<const TabledNuclide*(NuclideKey)> Nuclide;
   // A NUBASE state's excitation energy in keV; none where NUBASE has no such state.
   std::function<std::optional<MeasuredValue>(NuclideKey, const std::string& State)> Excitation;
-  std::string Evaluation;  // "AME2020", naming where a tabled value comes from
+  // "AME2020", naming where a tabled value comes from: the mass table's edition, and each
+  // part of the reaction energies'.
+  std::string MassEvaluation;
+  std::array<std::string, 2> ReactionEvaluations;
 };
 
 // A reaction's Q-value in keV, its uncertainty and where that comes from.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "reaction/ReactionBeside.h"
 #include "reaction/ReactionQ.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,7 @@
 #include <map>
 #include <string>
 
-#include "chart/ChartData.h"
 #include "masstable/TestDoubles.h"
-#include "nubase/NubaseFile.h"
 #include "platform/SystemFileInput.h"
 
 namespace velkora {
@@ -18,44 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped 2020 tables as a program would find them beside it, every NUBASE state too.
+// The shipped 2020 tables as a program would find them beside it.
 class ShippedTables {
  public:
-  ShippedTables() {
+  ShippedTables() : Beside_(Copied(Directory_)) {}
+
+  ReactionTables Tables() const { return Beside_.Tables(); }
+  const ReactionTablesBeside& Beside() const { return Beside_; }
+
+ private:
+  static ReactionTablesBeside Copied(const testing_support::TemporaryDirectory& Directory) {
     for (const auto& [Published, Beside] : {std::pair{"mass.mas20.txt", "MassTable.dat"},
                                             {"rct1.mas20.txt", "ReactionTable1.dat"},
                                             {"rct2_1.mas20.txt", "ReactionTable2.dat"},
                                             {"nubase_4.mas20.txt", "NubaseTable.dat"}})
-      fs::copy_file(fs::path(VELKORA_DATA_DIR) / Published, fs::path(Directory_.Path()) / Beside);
-    SystemFileInput Files(Directory_.Path());
-    for (const ChartNuclide& Nuclide : ReadChartData(Files).Nuclides)
-      Nuclides_[{Nuclide.Key.Z, Nuclide.Key.A}] = {Nuclide.Masses, Nuclide.Reactions};
-    auto Nubase = std::get<std::unique_ptr<TextFile>>(
-        Files.OpenForInput((fs::path(Directory_.Path()) / "NubaseTable.dat").string()));
-    for (const NubaseState& State : ReadNubaseRecords(*Nubase).States)
-      if (State.Excitation)
-        Excitations_[{State.Key.Z, State.Key.A, State.Letter}] = *State.Excitation;
+      fs::copy_file(fs::path(VELKORA_DATA_DIR) / Published, fs::path(Directory.Path()) / Beside);
+    SystemFileInput Files(Directory.Path());
+    return ReactionTablesBeside(Files);
   }
 
-  ReactionTables Tables() const {
-    return {[this](NuclideKey Key) -> const TabledNuclide* {
-              const auto Found = Nuclides_.find({Key.Z, Key.A});
-              return Found == Nuclides_.end() ? nullptr : &Found->second;
-            },
-            [this](NuclideKey Key, const std::string& Letter) -> std::optional<MeasuredValue> {
-              const auto Found = Excitations_.find({Key.Z, Key.A, Letter});
-              if (Found == Excitations_.end()) return std::nullopt;
-              return Found->second;
-            },
-            "AME2020"};
-  }
-
-  const std::map<std::pair<int, int>, TabledNuclide>& Nuclides() const { return Nuclides_; }
-
- private:
   testing_support::TemporaryDirectory Directory_;
-  std::map<std::pair<int, int>, TabledNuclide> Nuclides_;
-  std::map<std::tuple<int, int, std::string>, MeasuredValue> Excitations_;
+  ReactionTablesBeside Beside_;
 };
 
 const ShippedTables& Shipped() {
@@ -231,37 +213,37 @@ TEST(TabledEnergies, AgreeWithTheMassesForEveryNuclideOfTheShippedTables) {
                                 "(d,α)", "(p,α)", "(n,α)",  "(p,n)"};
   const ReactionTables Tables = Shipped().Tables();
   int Compared = 0;
-  for (const auto& [Key, Unused] : Shipped().Nuclides()) {
-    if (Key.second < 2) continue;
-    for (const char* const Energy : Tabled) {
-      const auto Parsed =
-          ParseReaction(std::to_string(Key.first) + "," + std::to_string(Key.second) + Energy);
-      if (!std::holds_alternative<Reaction>(Parsed)) continue;  // nothing is left after it
-      const Reaction& Written = std::get<Reaction>(Parsed);
-      const auto Q = ReactionQValue(Written, Tables);
-      const auto FromMasses = MassesQValue(Written, Tables);
-      if (!std::holds_alternative<QValue>(Q) || !std::get<QValue>(Q).Tabled) continue;
-      ASSERT_TRUE(std::holds_alternative<QValue>(FromMasses));
-      const QValue& Table = std::get<QValue>(Q);
+  for (std::int16_t Z = 0; Z <= 120; ++Z)
+    for (std::int16_t A = std::max<std::int16_t>(Z, 2); A <= 300; ++A) {
+      if (Tables.Nuclide({Z, A}) == nullptr) continue;
+      for (const char* const Energy : Tabled) {
+        const auto Parsed = ParseReaction(std::to_string(Z) + "," + std::to_string(A) + Energy);
+        if (!std::holds_alternative<Reaction>(Parsed)) continue;  // nothing is left after it
+        const Reaction& Written = std::get<Reaction>(Parsed);
+        const auto Q = ReactionQValue(Written, Tables);
+        const auto FromMasses = MassesQValue(Written, Tables);
+        if (!std::holds_alternative<QValue>(Q) || !std::get<QValue>(Q).Tabled) continue;
+        ASSERT_TRUE(std::holds_alternative<QValue>(FromMasses));
+        const QValue& Table = std::get<QValue>(Q);
 
-      // The printed uncertainty of the tabled figure: the beta-decay energy's own, beside which
-      // Δ(n) − Δ(p) adds its share to the one given.
-      const TabledNuclide& Target = *Tables.Nuclide({Written.Target.Z, Written.Target.A});
-      const double Printed = std::string_view(Energy) == "(p,n)"
-                                 ? Target.Masses->Uncertainty[BetaDecay].value_or(0) * 1000
-                                 : Table.UncertaintyKeV;
-      double Tolerance = LastDigitUnit(Printed) / 2;
-      for (const ReactionParticle* Particle : AllParticles(Written)) {
-        const TabledNuclide* Each = Tables.Nuclide({Particle->Z, Particle->A});
-        if (Each == nullptr) continue;  // a photon
-        Tolerance += Particle->Count *
-                     LastDigitUnit(Each->Masses->Uncertainty[MassExcess].value_or(0) * 1000) / 2;
+        // The printed uncertainty of the tabled figure: the beta-decay energy's own, beside which
+        // Δ(n) − Δ(p) adds its share to the one given.
+        const TabledNuclide& Target = *Tables.Nuclide({Written.Target.Z, Written.Target.A});
+        const double Printed = std::string_view(Energy) == "(p,n)"
+                                   ? Target.Masses->Uncertainty[BetaDecay].value_or(0) * 1000
+                                   : Table.UncertaintyKeV;
+        double Tolerance = LastDigitUnit(Printed) / 2;
+        for (const ReactionParticle* Particle : AllParticles(Written)) {
+          const TabledNuclide* Each = Tables.Nuclide({Particle->Z, Particle->A});
+          if (Each == nullptr) continue;  // a photon
+          Tolerance += Particle->Count *
+                       LastDigitUnit(Each->Masses->Uncertainty[MassExcess].value_or(0) * 1000) / 2;
+        }
+        EXPECT_NEAR(Table.KeV, std::get<QValue>(FromMasses).KeV, Tolerance)
+            << Table.Source << " for " << ReactionText(Written);
+        ++Compared;
       }
-      EXPECT_NEAR(Table.KeV, std::get<QValue>(FromMasses).KeV, Tolerance)
-          << Table.Source << " for " << ReactionText(Written);
-      ++Compared;
     }
-  }
   EXPECT_GT(Compared, 20000);  // every energy of the tables, not a few
 }
 
