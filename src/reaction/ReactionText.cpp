@@ -268,16 +268,15 @@ std::string ParticleText(const ReactionParticle& Particle) {
   return Text;
 }
 
+std::string NucleusText(const ReactionParticle& Particle) {
+  const std::string Light = LightText(Particle);
+  if (Light.empty() || Particle.Z == 0) return ParticleText(Particle);
+  return SuperscriptNumber(Particle.A) + std::string(ElementSymbol(Particle.Z).value_or("?"));
+}
+
 std::string ReactionText(const Reaction& Written) {
-  ReactionParticle Target = Written.Target, Product = Written.Product;
-  // Outside the parentheses every nucleus is written as one, ⁴He rather than α.
-  const auto Nucleus = [](ReactionParticle Particle) {
-    const std::string Light = LightText(Particle);
-    if (Light.empty() || Particle.Z == 0) return ParticleText(Particle);
-    return SuperscriptNumber(Particle.A) + std::string(ElementSymbol(Particle.Z).value_or("?"));
-  };
-  return Nucleus(Target) + "(" + Joined(Written.Projectiles) + "," + Joined(Written.Ejectiles) +
-         ")" + Nucleus(Product);
+  return NucleusText(Written.Target) + "(" + Joined(Written.Projectiles) + "," +
+         Joined(Written.Ejectiles) + ")" + NucleusText(Written.Product);
 }
 
 }  // namespace velkora

@@ -39,6 +39,10 @@ std::variant<Reaction, std::string> ParseReaction(std::string_view Text);
 // The particle as physicists write it: "n", "α", "γ", "2n", "⁴⁸Ca", "⁶⁰ᵐCo", "¹³C[3089 keV]".
 std::string ParticleText(const ReactionParticle& Particle);
 
+// The particle as a nucleus, as it is written outside the parentheses: "⁴He" rather than "α",
+// "n", "⁶⁰ᵐCo".
+std::string NucleusText(const ReactionParticle& Particle);
+
 // "¹²C(d,p)¹³C", the target first, the projectile, the ejectiles and the final nucleus.
 std::string ReactionText(const Reaction& Written);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "reaction/ReactionBeside.h"
 #include "reaction/ReactionQ.h"
+#include "reaction/ShippedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,35 +15,7 @@
 namespace velkora {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The shipped 2020 tables as a program would find them beside it.
-class ShippedTables {
- public:
-  ShippedTables() : Beside_(Copied(Directory_)) {}
-
-  ReactionTables Tables() const { return Beside_.Tables(); }
-  const ReactionTablesBeside& Beside() const { return Beside_; }
-
- private:
-  static ReactionTablesBeside Copied(const testing_support::TemporaryDirectory& Directory) {
-    for (const auto& [Published, Beside] : {std::pair{"mass.mas20.txt", "MassTable.dat"},
-                                            {"rct1.mas20.txt", "ReactionTable1.dat"},
-                                            {"rct2_1.mas20.txt", "ReactionTable2.dat"},
-                                            {"nubase_4.mas20.txt", "NubaseTable.dat"}})
-      fs::copy_file(fs::path(VELKORA_DATA_DIR) / Published, fs::path(Directory.Path()) / Beside);
-    SystemFileInput Files(Directory.Path());
-    return ReactionTablesBeside(Files);
-  }
-
-  testing_support::TemporaryDirectory Directory_;
-  ReactionTablesBeside Beside_;
-};
-
-const ShippedTables& Shipped() {
-  static const ShippedTables Tables;
-  return Tables;
-}
+using testing_support::Shipped;
 
 Reaction Read(const std::string& Text) {
   auto Parsed = ParseReaction(Text);

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "window/ReactionBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reaction/ShippedTables.h"
+
+namespace velkora {
+namespace {
+
+using testing_support::Shipped;
+
+}  // namespace
+
+void PrintTo(const ReactionLine& Line, std::ostream* Out) {
+  *Out << Line.Caption << ": " << Line.Value.Text << " [" << Line.Copied << "] (" << Line.Note
+       << ")";
+}
+
+void PrintTo(const ReactionNucleus& Nucleus, std::ostream* Out) {
+  *Out << Nucleus.Name << " as " << Nucleus.Typed;
+}
+
+namespace {
+
+struct BoxCase {
+  std::string Reaction, Beam;
+  std::string Written;
+  std::vector<ReactionLine> Lines;
+  std::vector<ReactionNucleus> Nuclei;
+  PanelText Problem;
+};
+
+class ReactionBoxTest : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(ReactionBoxTest, ShowsEachEnergyWithWhereItComesFrom) {
+  const BoxCase& Case = GetParam();
+  const ReactionBoxView View = ReactionBoxViewOf(Case.Reaction, Case.Beam, Shipped().Tables());
+  EXPECT_EQ(View.Written, Case.Written);
+  EXPECT_EQ(View.Lines, Case.Lines);
+  EXPECT_EQ(View.Nuclei, Case.Nuclei);
+  EXPECT_EQ(View.Problem, Case.Problem);
+}
+
+const std::string BetaOfLithium = "AME2020, mass table, beta-decay energy of ⁷Li";
+const std::string Threshold =
+    "the projectile's kinetic energy in the laboratory, the target at rest";
+const std::string SnOfCobalt = "AME2020, reaction table part 2, S(n) of ⁶⁰Co";
+
+// Figures from the tables' printed values, rounded to two digits of their uncertainty: Q of
+// ⁷Li(p,n)⁷Be is −861.8930 ± 0.0707 − 782.3470 keV; its threshold 1880.563 keV, the same
+// uncertainty scaled by threshold / |Q|.
+const BoxCase BoxCases[] = {
+    {"7Li(p,n)",
+     "",
+     "⁷Li(p,n)⁷Be",
+     {{"Q",
+       {"-1.644240 ± 0.000071 MeV", Black, BetaOfLithium},
+       "-1.644240 ± 0.000071 MeV",
+       BetaOfLithium},
+      {"Threshold",
+       {"1.880563 ± 0.000081 MeV", Black, Threshold},
+       "1.880563 ± 0.000081 MeV",
+       Threshold}},
+     {{"⁷Li", "3,7"}, {"¹H", "1,1"}, {"n", "0,1"}, {"⁷Be", "4,7"}},
+     {}},
+    // Capture at 0.5 MeV: E(cm) = √s − m_A − m_n = 491.582 keV from the printed masses, 2 eV
+    // below 500 m_A / (m_A + m_n); E* = S(n) + E(cm).
+    {"59Co(n,γ)60mCo",
+     " 0.5 ",
+     "⁵⁹Co(n,γ)⁶⁰ᵐCo",
+     {{"Q", {"7.433328 ± 0.000071 MeV", Black, SnOfCobalt}, "7.433328 ± 0.000071 MeV", SnOfCobalt},
+      {"E(cm)",
+       {"0.491582 MeV", Black, "in the centre of mass, at the beam energy given"},
+       "0.491582 MeV",
+       "in the centre of mass, at the beam energy given"},
+      {"E* of ⁶⁰Co",
+       {"7.983500 ± 0.000071 MeV", Black,
+        "Q of the compound nucleus's making plus E(cm); Q from " + SnOfCobalt},
+       "7.983500 ± 0.000071 MeV",
+       "Q of the compound nucleus's making plus E(cm); Q from " + SnOfCobalt}},
+     {{"⁵⁹Co", "27,59"}, {"n", "0,1"}, {"⁶⁰ᵐCo", "60mCo"}},
+     {}},
+    {"75Fe(γ,n)",
+     "",
+     "⁷⁵Fe(γ,n)⁷⁴Fe",
+     {{"Q",
+       {"-2.112 ± 0.781 MeV", Red, "AME2020, reaction table part 2, S(n) of ⁷⁵Fe"},
+       "-2.112 ± 0.781 MeV (estimated)",
+       "AME2020, reaction table part 2, S(n) of ⁷⁵Fe"},
+      {"Threshold",
+       {"2.112 ± 0.781 MeV", Red, Threshold},
+       "2.112 ± 0.781 MeV (estimated)",
+       Threshold}},
+     {{"⁷⁵Fe", "26,75"}, {"n", "0,1"}, {"⁷⁴Fe", "26,74"}},
+     {}},
+    {"14N(a,p)17F", "", "", {}, {}, {"Z does not balance: 9 before, 10 after", Red}},
+    {"7Li(p,n)", "fast", "", {}, {}, {"\"fast\" is no beam energy in MeV", Red}},
+    {"7Li(p,n)", "-1", "", {}, {}, {"\"-1\" is no beam energy in MeV", Red}},
+    {"U-300(n,γ)", "", "", {}, {}, {"the mass table has no mass excess of ³⁰⁰U", Red}},
+    {"   ", "1", "", {}, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ReactionBoxTest, testing::ValuesIn(BoxCases));
+
+}  // namespace
+}  // namespace velkora
