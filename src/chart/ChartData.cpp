@@ -136,7 +136,7 @@ void TakeGroundState(NubaseState& State, const KeyIndex& Index, ChartData& Data)
   if (Found == Index.end()) return;
   ChartNuclide& Nuclide = Data.Nuclides[Found->second];
   if (Nuclide.InNubase()) return;
-  if (const NubaseBranch* Main = MainBranch(State.Decays)) Nuclide.MainMode = Main->Mode;
+  if (const NubaseBranch* Main = MainDecay(State)) Nuclide.MainMode = Main->Mode;
   Nuclide.Decay = State.HalfLife.Kind == HalfLifeKind::Stable ? DecayClass::Stable
                                                               : DecayClassOf(Nuclide.MainMode);
   Nuclide.Nubase = std::move(State);
@@ -239,16 +239,6 @@ DecayClass DecayClassOf(std::string_view Mode) {
   for (const ModeFamily& Family : ModeFamilies)
     if (Mode.starts_with(Family.Prefix)) return Family.Class;
   return DecayClass::Unknown;
-}
-
-const NubaseBranch* MainBranch(const std::vector<NubaseBranch>& Branches) {
-  const NubaseBranch* Main = nullptr;
-  for (const NubaseBranch& Branch : Branches) {
-    if (!Branch.Intensity) continue;
-    if (Main == nullptr || Branch.Intensity->Value > Main->Intensity->Value) Main = &Branch;
-  }
-  if (Main == nullptr && !Branches.empty()) Main = &Branches.front();
-  return Main;
 }
 
 ChartData ReadChartData(FileInput& Files) {

@@ -32,9 +32,6 @@ inline constexpr int DecayClassCount = 7;
 // "e+", "B+p", "2B+" β⁺; "A" α; "p", "2n" nucleon emission; "SF" fission. Others are unknown.
 DecayClass DecayClassOf(std::string_view Mode);
 
-// The branch with the largest intensity, else the first listed; none without branches.
-const NubaseBranch* MainBranch(const std::vector<NubaseBranch>& Branches);
-
 // One nuclide of the mass table with what the tables beside it say of it.
 struct ChartNuclide {
   NuclideKey Key;
@@ -49,7 +46,7 @@ struct ChartNuclide {
   DecayClass Decay = DecayClass::Unknown;
   // Another state of the nuclide lives at least a second, or is stable (¹⁸⁰ᵐTa, ²⁴²ᵐAm).
   bool LongLivedState = false;
-  std::string MainMode;  // as printed, "B-"; empty without one
+  std::string MainMode;  // as printed, "B-"; empty for a stable nuclide and without one
 
   bool InNubase() const { return Nubase.has_value(); }
 };

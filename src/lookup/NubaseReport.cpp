@@ -208,15 +208,22 @@ std::string KeVTextInMeV(std::string_view KeV) {
 std::string NubaseJsonMembers(const NubaseState* State, std::string_view Letter) {
   if (State == nullptr)
     return Member("half_life", std::string(Null)) + Member("spin_parity", std::string(Null)) +
-           Member("decay_modes", "[]") + Member("abundance", std::string(Null)) +
+           Member("decay_modes", "[]") + Member("main_decay_mode", std::string(Null)) +
+           Member("abundance", std::string(Null)) +
            Member("excitation_energy", ExcitationJson(nullptr)) +
            Member("state", JsonString(Letter)) + OrderJson(nullptr);
   return Member("half_life", HalfLifeJson(State->HalfLife)) +
          Member("spin_parity", SpinJson(State->Spin)) +
          Member("decay_modes", DecaysJson(State->Decays)) +
+         Member("main_decay_mode", StringOrNull(MainDecayMode(State))) +
          Member("abundance", AbundanceJson(State->Abundance)) +
          Member("excitation_energy", ExcitationJson(State)) + Member("state", JsonString(Letter)) +
          OrderJson(State);
+}
+
+std::string MainDecayMode(const NubaseState* State) {
+  const NubaseBranch* Main = State ? MainDecay(*State) : nullptr;
+  return Main ? Main->Mode : std::string();
 }
 
 std::string StatesJsonMember(const std::vector<const NubaseState*>& States) {

@@ -17,9 +17,13 @@ namespace velkora {
 std::string KeVTextInMeV(std::string_view KeV);
 
 // The NUBASE members of a JSON object, each after ", ": half_life, spin_parity, decay_modes,
-// abundance, excitation_energy, state, exists, ordering_uncertain and ordering_reversed; nulls
-// and an empty list without a NUBASE entry.
+// main_decay_mode, abundance, excitation_energy, state, exists, ordering_uncertain and
+// ordering_reversed; nulls and an empty list without a NUBASE entry.
 std::string NubaseJsonMembers(const NubaseState* State, std::string_view Letter);
+
+// The state's main decay mode as NUBASE writes it ("B-", "2n", "A"); empty for a stable state,
+// one without decays, and without a NUBASE entry.
+std::string MainDecayMode(const NubaseState* State);
 
 // ", "states": [...]": the other states, each with its name and its NUBASE members.
 std::string StatesJsonMember(const std::vector<const NubaseState*>& States);

@@ -89,6 +89,8 @@ constexpr std::string_view CsvEnd = "\r\n";
 // What every row begins with; a query not found leaves the columns after them empty.
 constexpr std::array<std::string_view, 4> CsvKeyColumns = {"query", "found", "Z", "A"};
 constexpr std::string_view NotCalculableColumn = "not_calculable";
+// Last, so that the columns before it stand where they always stood.
+constexpr std::string_view MainDecayModeColumn = "main_decay_mode";
 
 std::vector<std::string> CsvColumnNames() {
   std::vector<std::string> Names(CsvKeyColumns.begin(), CsvKeyColumns.end());
@@ -101,6 +103,7 @@ std::vector<std::string> CsvColumnNames() {
   for (const ReactionEnergy& Energy : ReactionEnergies) AddValue(Energy.Name);
   for (const CsvColumn& Column : NubaseCsvColumns) Names.emplace_back(Column.Name);
   Names.emplace_back(NotCalculableColumn);
+  Names.emplace_back(MainDecayModeColumn);
   return Names;
 }
 
@@ -137,7 +140,8 @@ std::string CsvRow(const LookupResult& Result) {
   const NuclideSheet Sheet = SheetOf(Result);
   const std::vector<ValueMember> Members = ValueMembers(Sheet);
   for (const ValueMember& Member : Members) Row += CsvFields(Member.Value);
-  return Row + NubaseCsvFields(Result.Nubase, Result.State) + "," + NotCalculableNames(Members);
+  return Row + NubaseCsvFields(Result.Nubase, Result.State) + "," + NotCalculableNames(Members) +
+         "," + CsvField(MainDecayMode(Result.Nubase));
 }
 
 // ---- json ----

@@ -138,4 +138,20 @@ NubaseDecays ReadDecays(std::string_view Field) {
   return Decays;
 }
 
+const NubaseBranch* MainBranch(const std::vector<NubaseBranch>& Branches) {
+  const NubaseBranch* Largest = nullptr;
+  const NubaseBranch* FirstUnknown = nullptr;
+  for (const NubaseBranch& Branch : Branches) {
+    if (Branch.Mode.empty() || Branch.Mode == AbundanceMode) continue;
+    // "?", or an entry outside the grammar: seen, its intensity not known.
+    if (!Branch.Intensity) {
+      if (FirstUnknown == nullptr) FirstUnknown = &Branch;
+    } else if (Branch.Intensity->Value > 0 &&
+               (Largest == nullptr || Branch.Intensity->Value > Largest->Intensity->Value)) {
+      Largest = &Branch;
+    }
+  }
+  return Largest != nullptr ? Largest : FirstUnknown;
+}
+
 }  // namespace velkora

@@ -319,4 +319,9 @@ std::string NubaseDisplayName(const NubaseState& State) {
   return Display;
 }
 
+const NubaseBranch* MainDecay(const NubaseState& State) {
+  if (!State.Exists || State.HalfLife.Kind == HalfLifeKind::Stable) return nullptr;
+  return MainBranch(State.Decays);
+}
+
 }  // namespace velkora

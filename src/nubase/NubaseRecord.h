@@ -112,4 +112,9 @@ std::variant<NubaseState, DamagedField> DecodeNubaseRecord(std::string_view Line
 // How NUBASE names the state: mass number, state letter, symbol: "99mTc", "178nHf", "56Fe".
 std::string NubaseDisplayName(const NubaseState& State);
 
+// The state's main decay mode, MainBranch of its decays; none for a stable state, whose listed
+// modes ("2B+ ?") have never been seen, for one reported but not existing, and for one without
+// decays.
+const NubaseBranch* MainDecay(const NubaseState& State);
+
 }  // namespace velkora

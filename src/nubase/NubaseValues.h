@@ -103,4 +103,10 @@ struct NubaseDecays {
 // The entries of a decay field, separated by ";"; an empty entry is passed over.
 NubaseDecays ReadDecays(std::string_view Field);
 
+// The main decay mode among Branches: the entry of the largest intensity known to be above zero
+// (a number, an estimate or a limit: "<0.1" counts as 0.1), the first listed of equal ones;
+// where none is known, the first entry listed. An entry of intensity 0 ("B-=0") and the
+// abundance ("IS") are never the main mode. None without such an entry.
+const NubaseBranch* MainBranch(const std::vector<NubaseBranch>& Branches);
+
 }  // namespace velkora

@@ -121,39 +121,6 @@ TEST_P(DecayClassOfTest, ModeAsNubaseWritesIt) {
 INSTANTIATE_TEST_SUITE_P(Modes, DecayClassOfTest, testing::ValuesIn(ModeCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-struct BranchCase {
-  const char* Name;
-  const char* Field;
-  const char* Main;  // nullptr: none
-};
-
-// clang-format off
-const BranchCase BranchCases[] = {
-    {"LargestIntensityWins",          "A=40 6;B+=60 6",          "B+"},
-    {"FirstOfEqualIntensities",       "B-=100;B-A=100",          "B-"},
-    {"LimitsCountAsTheirNumbers",     "SF=?;A<14;B+<12",         "A"},
-    {"FirstListedWithoutIntensities", "p ?;3He ?",               "p"},
-    {"AbundanceIsNoBranch",           "IS=0.0117 1;B-=89.28 13;EC=10.72 13", "B-"},
-    {"NoBranches",                    "",                        nullptr},
-};
-// clang-format on
-
-class MainBranchTest : public testing::TestWithParam<BranchCase> {};
-
-TEST_P(MainBranchTest, OfTheDecayField) {
-  const NubaseDecays Decays = ReadDecays(GetParam().Field);
-  const NubaseBranch* Main = MainBranch(Decays.Branches);
-  if (GetParam().Main == nullptr) {
-    EXPECT_EQ(Main, nullptr);
-    return;
-  }
-  ASSERT_NE(Main, nullptr);
-  EXPECT_EQ(Main->Mode, GetParam().Main);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fields, MainBranchTest, testing::ValuesIn(BranchCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
-
 TEST(ChartDataTest, EveryRecordOnceInTableOrderWithItsMassesAndEnergies) {
   const ChartData Data = ChartTables().Read();
   EXPECT_TRUE(Data.Problems.empty());

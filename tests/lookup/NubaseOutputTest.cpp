@@ -131,9 +131,9 @@ std::string Damaged(std::string Line, const std::string& From, const std::string
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableNubaseTest,
-    testing::Values(
-        UnreadableCase{"NoRecords", {Header, "#----"}, -1, "1003 no nuclide records"},
-        UnreadableCase{"ReadFailure", {Header, Iron, Tantalum}, 2, "57 Device I/O error"}),
+    testing::Values(UnreadableCase{"NoRecords", {Header, "#----"}, -1, "1003 no nuclide records"},
+                    UnreadableCase{
+                        "ReadFailure", {Header, Iron, Tantalum}, 2, "57 Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
 
 TEST(NubaseTableTest, ADamagedRecordSpoilsEveryStateOfItsNuclideAndNothingElse) {
@@ -338,7 +338,7 @@ TEST(NubaseReportTest, AStateHasNoMassesOfTheTablesAndItsFieldsAreQuotedWhereNee
       R"j("spin_parity": {"text": "(3-,4-)", "measured": false, "estimated": false}, )j"
       R"("decay_modes": [{"mode": "B-", "relation": "?", "intensity": null, "uncertainty": null, )"
       R"("estimated": false}, {"mode": "IT", "relation": "?", "intensity": null, )"
-      R"("uncertainty": null, "estimated": false}], "abundance": null, )"
+      R"("uncertainty": null, "estimated": false}], "main_decay_mode": null, "abundance": null, )"
       R"("excitation_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
       R"("state": "m", "exists": false, "ordering_uncertain": false, "ordering_reversed": false})"
       "\n]\n"))
@@ -350,7 +350,7 @@ TEST(NubaseReportTest, AStateHasNoMassesOfTheTablesAndItsFieldsAreQuotedWhereNee
   std::string Masses;
   for (int Value = 0; Value < 17; ++Value) Masses += ",,,0";
   EXPECT_EQ(Row, "84mGa,1,31,84,Ga" + Masses +
-                     ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0,\r\n");
+                     ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0,,\r\n");
 
   std::ostringstream Text;
   WriteText(Text, {Result}, false);

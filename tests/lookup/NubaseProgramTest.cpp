@@ -68,8 +68,8 @@ TEST_P(NubaseMembersTest, AsTheFileGivesThem) {
   ASSERT_EQ(Run.Status, 0) << Run.Err;
   EXPECT_EQ(Run.Err, "");
   const Finished Members =
-      Jq(".[0] | {symbol, half_life, spin_parity, decay_modes, abundance, excitation_energy, "
-         "state, exists, ordering_uncertain, ordering_reversed} + "
+      Jq(".[0] | {symbol, half_life, spin_parity, decay_modes, main_decay_mode, abundance, "
+         "excitation_energy, state, exists, ordering_uncertain, ordering_reversed} + "
          "(if has(\"states\") then {states} else {} end)",
          Run.Out);
   ASSERT_EQ(Members.Status, 0) << Members.Err << Run.Out;
@@ -97,7 +97,7 @@ const std::string Isomer99Tc =
     R"( "spin_parity": {"text": "1/2-*", "measured": true, "estimated": false},)"
     R"( "decay_modes": [{"mode": "IT", "relation": "~", "intensity": 100, "uncertainty": null,)"
     R"( "estimated": false}, {"mode": "B-", "relation": "=", "intensity": 0.0037,)"
-    R"( "uncertainty": 0.0006, "estimated": false}], "abundance": null,)"
+    R"( "uncertainty": 0.0006, "estimated": false}], "main_decay_mode": "IT", "abundance": null,)"
     R"( "excitation_energy": {"value": 0.1426836, "uncertainty": 0.0000011, "estimated": false},)"
     R"( "state": "m")" +
     Unmarked;
@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "estimated": false, "stable": false},)"
             R"( "spin_parity": {"text": "1/2+*", "measured": true, "estimated": false},)"
             R"( "decay_modes": [{"mode": "B-", "relation": "=", "intensity": 100,)"
-            R"( "uncertainty": null, "estimated": false}], "abundance": null, )" +
+            R"( "uncertainty": null, "estimated": false}],)"
+            R"( "main_decay_mode": "B-", "abundance": null, )" +
                 NoState + R"(, "states": []})"},
         MembersCase{
             "StableIronWithItsAbundanceAndAnalogueState", "Fe-56",
@@ -120,11 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "uncertainty_seconds": null, "relation": null, "uncertainty_text": null,)"
             R"( "estimated": false, "stable": true},)"
             R"( "spin_parity": {"text": "0+", "measured": false, "estimated": false},)"
-            R"( "decay_modes": [], "abundance": {"value": 91.754, "uncertainty": 0.106}, )" +
+            R"( "decay_modes": [],)"
+            R"( "main_decay_mode": null, "abundance": {"value": 91.754, "uncertainty": 0.106}, )" +
                 NoState +
                 R"(, "states": [{"name": "56iFe", "half_life": null,)"
                 R"( "spin_parity": {"text": "3+ T=3", "measured": false, "estimated": false},)"
-                R"( "decay_modes": [], "abundance": null, "excitation_energy":)"
+                R"( "decay_modes": [],)"
+                R"( "main_decay_mode": null, "abundance": null, "excitation_energy":)"
                 R"( {"value": 11.5037, "uncertainty": 0.0003, "estimated": false},)"
                 R"( "state": "i")" +
                 Unmarked + "]}"},
@@ -135,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "estimated": false, "stable": false},)"
             R"( "spin_parity": {"text": "9/2+*", "measured": true, "estimated": false},)"
             R"( "decay_modes": [{"mode": "B-", "relation": "=", "intensity": 100,)"
-            R"( "uncertainty": null, "estimated": false}], "abundance": null, )" +
+            R"( "uncertainty": null, "estimated": false}],)"
+            R"( "main_decay_mode": "B-", "abundance": null, )" +
                 NoState + R"(, "states": [{"name": "99mTc", )" + Isomer99Tc.substr(1) + "]}"},
         // The state's own members, and no list of states.
         MembersCase{"TechnetiumIsomer", "99mTc", R"({"symbol": "Tc", )" + Isomer99Tc.substr(1)},
@@ -146,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "estimated": false, "stable": false},)"
             R"( "spin_parity": {"text": "16+", "measured": false, "estimated": false},)"
             R"( "decay_modes": [{"mode": "IT", "relation": "=", "intensity": 100,)"
-            R"( "uncertainty": null, "estimated": false}], "abundance": null,)"
+            R"( "uncertainty": null, "estimated": false}],)"
+            R"( "main_decay_mode": "IT", "abundance": null,)"
             R"( "excitation_energy": {"value": 2.44609, "uncertainty": 0.00008,)"
             R"( "estimated": false}, "state": "n")" +
                 Unmarked},
@@ -161,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "uncertainty": null, "estimated": false}, {"mode": "B-n", "relation": "?",)"
             R"( "intensity": null, "uncertainty": null, "estimated": false}, {"mode": "B-2n",)"
             R"( "relation": "?", "intensity": null, "uncertainty": null, "estimated": false}],)"
-            R"( "abundance": null, )" +
+            R"( "main_decay_mode": "B-", "abundance": null, )" +
                 NoState + R"(, "states": []})"},
         MembersCase{
             "ParticleUnstable", "3Li",
@@ -170,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "estimated": false, "stable": false},)"
             R"( "spin_parity": {"text": "3/2-#", "measured": false, "estimated": true},)"
             R"( "decay_modes": [{"mode": "p", "relation": "?", "intensity": null,)"
-            R"( "uncertainty": null, "estimated": false}], "abundance": null, )" +
+            R"( "uncertainty": null, "estimated": false}],)"
+            R"( "main_decay_mode": "p", "abundance": null, )" +
                 NoState + R"(, "states": []})"},
         // Kept as far as it reads, and as printed.
         MembersCase{"DecayEntryOutsideTheGrammar", "114nIn",
@@ -180,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"( "spin_parity": {"text": "8-", "measured": false, "estimated": false},)"
                     R"( "decay_modes": [{"mode": "IT", "relation": null, "intensity": null,)"
                     R"( "uncertainty": null, "estimated": false, "text": "IT=100[gs=0,m=100]"}],)"
+                    R"( "main_decay_mode": "IT",)"
                     R"( "abundance": null, "excitation_energy": {"value": 0.501948,)"
                     R"( "uncertainty": 0.000003, "estimated": false}, "state": "n")" +
                         Unmarked},
@@ -195,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"( "intensity": null, "uncertainty": null, "estimated": false},)"
                     R"( {"mode": "B-n", "relation": "?", "intensity": null, "uncertainty": null,)"
                     R"( "estimated": false}, {"mode": "B-2n", "relation": "?", "intensity": null,)"
-                    R"( "uncertainty": null, "estimated": false}], "abundance": null,)"
+                    R"( "uncertainty": null, "estimated": false}],)"
+                    R"( "main_decay_mode": "B-", "abundance": null,)"
                     R"( "excitation_energy": {"value": 0.200, "uncertainty": 0.200,)"
                     R"( "estimated": true}, "state": "m", "exists": true,)"
                     R"( "ordering_uncertain": true, "ordering_reversed": true})"},
@@ -206,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"( "estimated": false, "stable": false},)"
                     R"j( "spin_parity": {"text": "(2-)", "measured": false, "estimated": false},)j"
                     R"( "decay_modes": [{"mode": "n", "relation": "=", "intensity": 100,)"
-                    R"( "uncertainty": null, "estimated": false}], "abundance": null, )" +
+                    R"( "uncertainty": null, "estimated": false}],)"
+                    R"( "main_decay_mode": "n", "abundance": null, )" +
                         NoState + R"(, "states": []})"},
         // Reported, but not existing.
         MembersCase{
@@ -218,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "decay_modes": [{"mode": "B-", "relation": "?", "intensity": null,)"
             R"( "uncertainty": null, "estimated": false}, {"mode": "IT", "relation": "?",)"
             R"( "intensity": null, "uncertainty": null, "estimated": false}],)"
+            R"( "main_decay_mode": null,)"
             R"( "abundance": null, "excitation_energy": {"value": null, "uncertainty": null,)"
             R"( "estimated": false}, "state": "m", "exists": false,)"
             R"( "ordering_uncertain": false, "ordering_reversed": false})"}),
@@ -267,18 +277,22 @@ TEST(NubaseProgramTest, EveryNuclideOfAllHasItsMembersAndEveryNumberIsAJsonNumbe
                      "estimated", "stable"])) and
                   (.spin_parity == null or (.spin_parity.text | length > 0)) and
                   (.decay_modes | type == "array") and
+                  (.main_decay_mode == null or (.main_decay_mode | type == "string")) and
+                  (.half_life.stable != true or .main_decay_mode == null) and
                   (.excitation_energy | keys == ["estimated", "uncertainty", "value"]) and
                   ([.exists, .ordering_uncertain, .ordering_reversed] |
                    all(type == "boolean"));
       all(.[]; . as $Ground |
-               (keys_unsorted[22:] == ["half_life", "spin_parity", "decay_modes", "abundance",
-                                       "excitation_energy", "state", "exists",
-                                       "ordering_uncertain", "ordering_reversed", "states"]) and
+               (keys_unsorted[22:] == ["half_life", "spin_parity", "decay_modes",
+                                       "main_decay_mode", "abundance", "excitation_energy",
+                                       "state", "exists", "ordering_uncertain",
+                                       "ordering_reversed", "states"]) and
                nubase and .state == "" and .excitation_energy.value == 0 and
                all(.states[]; nubase and .state != "" and
                               .name == "\($Ground.A)\(.state)\($Ground.symbol)")) and
       ([.[] | select(.half_life.stable)] | length) > 200 and
       ([.[] | select(.abundance != null)] | length) > 250 and
+      ([.[] | select(.main_decay_mode == "B-")] | length) > 1000 and
       ([.[] | .states[] | select(.exists | not)] | length) == $NotExisting
   )jq";
   const Finished Checked =
@@ -347,32 +361,32 @@ TEST(NubaseProgramTest, CsvAddsNubasesColumnsAfterTheEnergies) {
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 8u) << Run.Out;
   const Lines Header = CsvFields(Rows[0]);
-  ASSERT_EQ(Header.size(), 71u);
+  ASSERT_EQ(Header.size(), 72u);
   EXPECT_EQ(Header[55], "n_alpha_reaction_energy_est");
   EXPECT_EQ(Lines(Header.begin() + 56, Header.end()),
             (Lines{"half_life", "half_life_seconds", "half_life_seconds_unc", "half_life_est",
                    "spin_parity", "decay_modes", "abundance", "abundance_unc", "state",
                    "excitation_energy", "excitation_energy_unc", "excitation_energy_est",
-                   "half_life_relation", "exists", "not_calculable"}));
+                   "half_life_relation", "exists", "not_calculable", "main_decay_mode"}));
   EXPECT_TRUE(Rows[1].starts_with("99Tc,1,43,99,Tc,-87.327869,0.000908,0,")) << Rows[1];
   EXPECT_TRUE(
       Rows[1].ends_with(",3.9213633,0.0009142,0,211.1 ky,6661667095488,37868311296,0,9/2+*,"
-                        "B-=100,,,,0,,0,=,1,"))
+                        "B-=100,,,,0,,0,=,1,,B-"))
       << Rows[1];
   // A state has NUBASE's own mass excess, and nothing of the mass or reaction tables.
   std::string NoMasses;
   for (int Value = 0; Value < 16; ++Value) NoMasses += ",,,0";
   EXPECT_EQ(Rows[2], "99mTc,1,43,99,Tc,-87.1852,0.0009,0" + NoMasses +
                          ",6.0066 h,21623.76,0.72,0,1/2-*,IT~100;B-=0.0037 6,,,m,0.1426836,"
-                         "0.0000011,0,=,1,");
+                         "0.0000011,0,=,1,,IT");
   // The decay field as NUBASE prints it, quoted for its comma.
   EXPECT_EQ(Rows[3], "114nIn,1,49,114,In,-88.0679,0.0003,0" + NoMasses +
                          ",43.1 ms,0.0431,0.0006,0,8-,\"IT=100[gs=0,m=100]\",,,n,0.501948,"
-                         "0.000003,0,=,1,");
-  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(67, ','));
-  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(67, ','));
-  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(67, ','));
-  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 71u);
+                         "0.000003,0,=,1,,IT");
+  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(68, ','));
+  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(68, ','));
+  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(68, ','));
+  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 72u);
 }
 
 TEST(NubaseProgramTest, TextShowsAThirdBlockAndTheOtherStates) {
@@ -582,6 +596,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "it gives 178Hf, 178mHf, 178nHf, 178pHf\n"}),
     [](const testing::TestParamInfo<FormatsCase>& Info) { return Info.param.Name; });
 
+// ---- the main decay mode ----
+
+struct MainModeCase {
+  std::string Name;
+  std::string Query;
+  std::string Json;  // as jq writes the member: "\"2n\"", "null"
+  std::string Csv;   // the last column
+};
+
+class MainDecayModeTest : public testing::TestWithParam<MainModeCase> {};
+
+TEST_P(MainDecayModeTest, JsonMemberAndLastCsvColumn) {
+  const Finished Json = Lookup({"--format", "json", GetParam().Query});
+  ASSERT_EQ(Json.Status, 0) << Json.Err;
+  EXPECT_EQ(Jq(".[0].main_decay_mode", Json.Out).Out, GetParam().Json + "\n");
+
+  const Finished Csv = Lookup({"--format", "csv", GetParam().Query});
+  ASSERT_EQ(Csv.Status, 0) << Csv.Err;
+  const Lines Rows = Split(Csv.Out, "\r\n");
+  ASSERT_GE(Rows.size(), 2u);
+  const Lines Header = CsvFields(Rows[0]), Fields = CsvFields(Rows[1]);
+  ASSERT_EQ(Fields.size(), Header.size()) << Rows[1];
+  EXPECT_EQ(Header.back(), "main_decay_mode");
+  EXPECT_EQ(Fields.back(), GetParam().Csv) << Rows[1];
+}
+
+// The decay fields, as the shipped file prints them, in the comments.
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, MainDecayModeTest,
+    testing::Values(MainModeCase{"Oxygen28", "28O", R"("2n")", "2n"},          // 2n ?;B-=0
+                    MainModeCase{"Europium132", "132Eu", R"("B+")", "B+"},     // B+ ?;B+p ?;p=0
+                    MainModeCase{"Terbium138", "138Tb", R"("B+")", "B+"},      // B+ ?;B+p ?;p=0
+                    MainModeCase{"Lutetium153", "153Lu", R"("A")", "A"},       // A=?;B+ ?;p=0
+                    MainModeCase{"Iron56Stable", "56Fe", "null", ""},          // IS=91.754 106
+                    MainModeCase{"Cobalt60", "60Co", R"("B-")", "B-"},         // B-=100
+                    MainModeCase{"Californium252", "252Cf", R"("A")", "A"},    // A=96.8972;SF=3.1
+                    MainModeCase{"Fermium244", "244Fm", R"("SF")", "SF"},      // SF>97;B+<2;A<1
+                    MainModeCase{"Beryllium6", "6Be", R"("2p")", "2p"},        // 2p=100
+                    MainModeCase{"Technetium99m", "99mTc", R"("IT")", "IT"},   // IT~100;B-=0.0037
+                    MainModeCase{"Tantalum180mStable", "180mTa", "null", ""},  // IS=0.01201;B- ?
+                    MainModeCase{"Gallium84mNotExisting", "84mGa", "null", ""}),  // B- ?;IT ?
+    [](const testing::TestParamInfo<MainModeCase>& Info) { return Info.param.Name; });
+
 // The number of a printed limit and its unit apart: "<30ns" is "<30 ns".
 std::string UnitApart(const std::string& Limit) {
   const std::size_t Unit =
@@ -707,6 +764,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "velkora-lookup: DIR/NubaseTable.dat: File not found; no NUBASE properties\n"
                    "velkora-lookup: 99mTc: not in the NUBASE table (Z = 43, A = 99, state m)\n",
                    HalfLives, R"([["56Fe",true,null,0],["99mTc",false,null,0]])"}},
+        // Nothing is known of the decays.
+        FaultCase{"MissingBesideNoMainDecayMode",
+                  Source::Missing,
+                  {"60Co"},
+                  {0, "velkora-lookup: DIR/NubaseTable.dat: File not found; no NUBASE properties\n",
+                   "[.[] | [.query, .found, .main_decay_mode]]", R"([["60Co",true,null]])"}},
         FaultCase{"NamedMissing",
                   Source::Shipped,
                   {"--nubase", "DIR/none.dat", "56Fe"},

@@ -91,8 +91,9 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 5u) << Run.Out;
   const Lines Header = Split(Rows[0], ",");
-  // NUBASE's fourteen after the energies, then the names of the values not calculable.
-  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u);
+  // NUBASE's fourteen after the energies, the names of the values not calculable, and the main
+  // decay mode.
+  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u + 1u);
   EXPECT_EQ(Header[19], "atomic_mass_est");
   for (std::size_t Slot = 0; Slot < EnergyNames.size(); ++Slot) {
     EXPECT_EQ(Header[20 + 3 * Slot], EnergyNames[Slot]);
@@ -107,13 +108,13 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
             ",,0,0,0,0,0,0,0,0,0,0,stable,,,0,0+,IS=99.9998 2,99.9998,0.0002,,0,,0,,1,"
             "two_neutron_separation_energy two_proton_separation_energy "
             "double_beta_minus_decay_energy electron_capture_proton_decay_energy "
-            "quadruple_beta_minus_decay_energy");
-  EXPECT_EQ(Split(Rows[2], ",").size(), 71u);
+            "quadruple_beta_minus_decay_energy,");
+  EXPECT_EQ(Split(Rows[2], ",").size(), 72u);
   EXPECT_NE(Rows[2].find(",5.6618904,0.0010371,0,-1.0527583,0.0004003,0,0.3268566,"
                          "0.0002748,0,stable,"),
             std::string::npos)
       << Rows[2];
-  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(67, ','));
+  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(68, ','));
 }
 
 TEST(ReactionProgramTest, TextShowsTheEnergiesUnderTheFiveValues) {
@@ -161,7 +162,7 @@ TEST(ReactionProgramTest, EveryNuclideOfAllHasItsEnergiesAndNamesThroughDashGive
                   (.estimated | type == "boolean") and
                   ([.value, .uncertainty] | all(type == "number" or type == "null")) and
                   (.estimated == false or .value != null);
-      length == 3558 and all(.[]; (keys_unsorted | length) == 32 and
+      length == 3558 and all(.[]; (keys_unsorted | length) == 33 and
                                   ([to_entries[10:22][].value] | all(energy))) and
       ([.[] | select(.neutron_separation_energy.value != null)] | length) > 3000 and
       ([.[] | select(.alpha_decay_energy.estimated)] | length) > 0

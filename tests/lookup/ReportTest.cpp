@@ -34,7 +34,8 @@ constexpr std::string_view NoEnergiesCsv = ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0
 
 // And NUBASE's members of a ground state that no NUBASE file has.
 constexpr std::string_view NoNubaseJson =
-    R"(, "half_life": null, "spin_parity": null, "decay_modes": [], "abundance": null)"
+    R"(, "half_life": null, "spin_parity": null, "decay_modes": [], "main_decay_mode": null)"
+    R"(, "abundance": null)"
     R"(, "excitation_energy": {"value": null, "uncertainty": null, "estimated": false})"
     R"(, "state": "", "exists": null, "ordering_uncertain": null, "ordering_reversed": null)"
     R"(, "states": [])";
@@ -199,14 +200,14 @@ TEST(ReportTest, CsvHasTheHeaderAndOneRowPerQueryWithCrLf) {
             "n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est,half_life,half_life_seconds,"
             "half_life_seconds_unc,half_life_est,spin_parity,decay_modes,abundance,abundance_unc,"
             "state,excitation_energy,excitation_energy_unc,excitation_energy_est,"
-            "half_life_relation,exists,not_calculable\r\n"
+            "half_life_relation,exists,not_calculable,main_decay_mode\r\n"
             "Li-3,1,3,3,Li,28.667,2,1,-2.267,,1,-6.801,,1,,,0,3.030775,,1" +
                 NoEnergies +
-                ",beta_decay_energy\r\n"
+                ",beta_decay_energy,\r\n"
                 "\"26,56\",1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,"
                 "55.934935617,,0" +
-                NoEnergies + ",\r\nFe-300,0,26,300" + std::string(67, ',') + "\r\n\"Xx\"\"1\",0,," +
-                std::string(67, ',') + "\r\n");
+                NoEnergies + ",,\r\nFe-300,0,26,300" + std::string(68, ',') +
+                "\r\n\"Xx\"\"1\",0,," + std::string(68, ',') + "\r\n");
 }
 
 TEST(ReportTest, TextShowsFoundNuclidesAlignedWithUnitsAndMarksEstimates) {
