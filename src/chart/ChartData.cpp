@@ -9,6 +9,7 @@
 #include "masstable/TableReader.h"
 #include "nubase/NubaseFile.h"
 #include "quantities/Elements.h"
+#include "sheet/NuclideSheet.h"
 #include "sheet/SheetBeside.h"
 
 namespace velkora {
@@ -35,12 +36,13 @@ struct WholeMode {
 constexpr WholeMode WholeModes[] = {
     {"A", DecayClass::Alpha},
     {"SF", DecayClass::Fission},
-    {"p", DecayClass::NucleonEmission},
-    {"2p", DecayClass::NucleonEmission},
-    {"3p", DecayClass::NucleonEmission},
-    {"n", DecayClass::NucleonEmission},
-    {"2n", DecayClass::NucleonEmission},
-    {"3n", DecayClass::NucleonEmission},
+    {"p", DecayClass::ProtonEmission},
+    {"2p", DecayClass::ProtonEmission},
+    {"3p", DecayClass::ProtonEmission},
+    {"n", DecayClass::NeutronEmission},
+    {"2n", DecayClass::NeutronEmission},
+    {"3n", DecayClass::NeutronEmission},
+    {"4n", DecayClass::NeutronEmission},
 };
 
 using KeyIndex = std::map<std::pair<int, int>, std::size_t>;
@@ -130,11 +132,29 @@ KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
   return Index;
 }
 
-void TakeGroundState(NubaseState& State, const KeyIndex& Index, ChartData& Data) {
-  if (State.StateIndex != 0) return;
+// A lower limit is a value the state lives at least; an upper one tells nothing of that.
+bool LongLived(const NubaseHalfLife& HalfLife) {
+  if (HalfLife.Kind == HalfLifeKind::Stable) return true;
+  return HalfLife.Kind == HalfLifeKind::Timed && HalfLife.Value &&
+         HalfLife.Value->Relation != NubaseRelation::Below &&
+         HalfLife.Value->Seconds >= LongLivedSeconds;
+}
+
+// The chart keeps of another state only the texts its tooltip shows.
+void TakeOtherState(const NubaseState& State, ChartNuclide& Nuclide) {
+  if (State.Exists && LongLived(State.HalfLife)) Nuclide.LongLivedState = true;
+  const SheetState Row = SheetStateOf(State);
+  const SheetValue& Excitation = Row.Cells[ExcitationColumn];
+  const SheetValue& HalfLife = Row.Cells[HalfLifeColumn];
+  Nuclide.OtherStates.push_back({Row.Cells[StateNameColumn].Text, Excitation.Text, HalfLife.Text,
+                                 Excitation.Estimated || HalfLife.Estimated});
+}
+
+void TakeState(NubaseState& State, const KeyIndex& Index, ChartData& Data) {
   const auto Found = Index.find({State.Key.Z, State.Key.A});
   if (Found == Index.end()) return;
   ChartNuclide& Nuclide = Data.Nuclides[Found->second];
+  if (State.StateIndex != 0) return TakeOtherState(State, Nuclide);
   if (Nuclide.InNubase()) return;
   if (const NubaseBranch* Main = MainDecay(State)) Nuclide.MainMode = Main->Mode;
   Nuclide.Decay = State.HalfLife.Kind == HalfLifeKind::Stable ? DecayClass::Stable
@@ -146,7 +166,8 @@ void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
   const auto File =
       OpenTable(Files, NubaseTableName, "no decay modes or half-lives", Data.Problems);
   if (!File) return;
-  NubaseOutcome Outcome = ReadNubaseGroundStates(**File);
+  // Every state: the other states' half-lives tell which nuclides have a long-lived one.
+  NubaseOutcome Outcome = ReadNubaseRecords(**File);
   switch (Outcome.Kind) {
     case NubaseReadKind::Failed:
       Data.Problems.push_back(Unreadable(NubaseTableName, 0, Outcome.Failure.Description));
@@ -170,7 +191,7 @@ void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
     Damage.Note(Damaged.LineNumber, DamagedRecordMessage(Damaged.Key, Damaged.Field));
   Damage.Into(NubaseTableName, Data.Problems);
   Data.HasNubase = true;
-  for (NubaseState& State : Outcome.States) TakeGroundState(State, Index, Data);
+  for (NubaseState& State : Outcome.States) TakeState(State, Index, Data);
 }
 
 std::string SlotLabels(ReactionPart Part) {

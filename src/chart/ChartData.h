@@ -22,15 +22,30 @@ enum class DecayClass : int {
   BetaMinus,
   BetaPlus,  // β⁺ or electron capture
   Alpha,
-  NucleonEmission,  // protons or neutrons
+  ProtonEmission,   // p, 2p, 3p
+  NeutronEmission,  // n, 2n, 3n, 4n
   Fission,          // spontaneous
   Unknown,          // no NUBASE entry, no decay listed, or a mode of none of the above
 };
-inline constexpr int DecayClassCount = 7;
+inline constexpr int DecayClassCount = 8;
 
 // The class of a decay mode as NUBASE writes it: "B-", "B-2n" and "2B-" are β⁻; "B+", "EC",
-// "e+", "B+p", "2B+" β⁺; "A" α; "p", "2n" nucleon emission; "SF" fission. Others are unknown.
+// "e+", "B+p", "2B+" β⁺; "A" α; "p", "2p" proton emission; "n", "2n" neutron emission; "SF"
+// fission. Others are unknown.
 DecayClass DecayClassOf(std::string_view Mode);
+
+// Another state of a nuclide in the texts the window lists it with: only what the chart's
+// tooltip tells of it.
+struct ChartState {
+  std::string Name;        // "¹⁸⁰ᵐTa", NUBASE's order marks after it: "¹⁷⁸ᵐTa *"
+  std::string Excitation;  // "75.3 ± 1.4 keV"; empty for none
+  std::string HalfLife;    // "stable (> 45 Py)", "31 ± 1 y"; empty for none
+  bool Estimated = false;  // the excitation energy or the half-life is an estimate
+  friend bool operator==(const ChartState&, const ChartState&) = default;
+};
+
+// A state that lives at least this long (or is stable) is long-lived.
+inline constexpr double LongLivedSeconds = 1;
 
 // One nuclide of the mass table with what the tables beside it say of it.
 struct ChartNuclide {
@@ -44,9 +59,12 @@ struct ChartNuclide {
   // The ground state, from NUBASE; none where NUBASE has no entry of it.
   std::optional<NubaseState> Nubase;
   DecayClass Decay = DecayClass::Unknown;
-  // Another state of the nuclide lives at least a second, or is stable (¹⁸⁰ᵐTa, ²⁴²ᵐAm).
+  // Another state of the nuclide lives at least a second, or is stable (¹⁸⁰ᵐTa, ²⁴²ᵐAm): its
+  // half-life is at least LongLivedSeconds, as a value, an estimate or a lower limit (">5 s");
+  // an upper limit ("<2 s") is not.
   bool LongLivedState = false;
   std::string MainMode;  // as printed, "B-"; empty for a stable nuclide and without one
+  std::vector<ChartState> OtherStates;  // NUBASE's, in its order
 
   bool InNubase() const { return Nubase.has_value(); }
 };

@@ -16,13 +16,19 @@ constexpr std::array<Rgb, DecayClassCount> DecayColours{{
     {40, 100, 230},   // β⁻
     {220, 40, 40},    // β⁺, EC
     {250, 220, 40},   // α
-    {250, 140, 20},   // p, n
+    {250, 140, 20},   // p
+    {140, 60, 200},   // n
     {30, 160, 70},    // fission
     {170, 170, 170},  // unknown
 }};
 constexpr std::array<std::string_view, DecayClassCount> DecayClassNames{
-    "stable", "β⁻", "β⁺ / EC", "α", "p or n emission", "spontaneous fission", "unknown"};
+    "stable", "β⁻", "β⁺ / EC", "α", "p emission", "n emission", "spontaneous fission",
+    "unknown"};
 // clang-format on
+
+// A tooltip lists this many of a nuclide's other states, and says how many more there are;
+// one more is listed rather than counted.
+constexpr std::size_t ToolTipStates = 6;
 
 constexpr std::array<std::string_view, QuantitySlotCount> MassQuantityLabels{
     "Mass excess", "B/A", "Binding energy", "β⁻-decay energy", "Atomic mass"};
@@ -76,6 +82,14 @@ std::string WithUncertainty(const SheetValue& Value) {
 const SheetValue& SchemeValue(const NuclideSheet& Sheet, ChartScheme Scheme) {
   return Scheme.Kind == SchemeKind::MassQuantity ? Sheet.Values[Scheme.Slot]
                                                  : Sheet.Energies[Scheme.Slot];
+}
+
+// "¹⁸⁰ᵐTa  75.3 ± 1.4 keV  stable (> 45 Py)": the name first, which the tooltip raises.
+ToolTipLine StateLine(const ChartState& State) {
+  std::string Text = State.Name;
+  for (const std::string* Part : {&State.Excitation, &State.HalfLife})
+    if (!Part->empty()) Text += "  " + *Part;
+  return {"", Text, State.Estimated};
 }
 
 }  // namespace
@@ -215,6 +229,11 @@ std::vector<ToolTipLine> CellToolTip(const ChartNuclide& Nuclide, ChartScheme Sc
                                           ", N = " + std::to_string(Nuclide.N)},
                                  HalfLifeLine(Nuclide, Sheet)};
   if (Scheme.Kind != SchemeKind::HalfLife) Lines.push_back(SchemeLine(Nuclide, Sheet, Scheme));
+  const std::vector<ChartState>& States = Nuclide.OtherStates;
+  const std::size_t Listed = States.size() <= ToolTipStates + 1 ? States.size() : ToolTipStates;
+  for (std::size_t I = 0; I < Listed; ++I) Lines.push_back(StateLine(States[I]));
+  if (Listed < States.size())
+    Lines.push_back({"", "… " + std::to_string(States.size() - Listed) + " more states"});
   return Lines;
 }
 

@@ -33,10 +33,10 @@ std::vector<ChartScheme> ChartSchemes();
 std::string SchemeName(ChartScheme Scheme);
 
 // The conventional colours: stable black, β⁻ blue, β⁺ and electron capture red, α yellow,
-// nucleon emission orange, fission green, unknown grey.
+// proton emission orange, neutron emission violet, fission green, unknown grey.
 Rgb DecayColour(DecayClass Class);
 
-// "stable", "β⁻", "β⁺ / EC", "α", "p or n emission", "spontaneous fission", "unknown".
+// "stable", "β⁻", "β⁺ / EC", "α", "p emission", "n emission", "spontaneous fission", "unknown".
 std::string DecayClassName(DecayClass Class);
 
 inline constexpr Rgb MeasuredColour{40, 90, 160};
@@ -79,7 +79,9 @@ struct ToolTipLine {
 // The scheme's line: "Decay: β⁻ (B-)", "Mass: estimated", "B/A: 8.7903563 ± 0.0000048 MeV".
 ToolTipLine SchemeLine(const ChartNuclide& Nuclide, const NuclideSheet& Sheet, ChartScheme Scheme);
 
-// Name, Z and N, the half-life and the scheme's value, a line each.
+// Name, Z and N, the half-life and the scheme's value, then the other states with their
+// excitation energies and half-lives (the first six of a longer list than seven, and how many
+// more), a line each.
 std::vector<ToolTipLine> CellToolTip(const ChartNuclide& Nuclide, ChartScheme Scheme);
 
 // The lines as plain text, "Caption: text" each, a line feed between them.

@@ -40,10 +40,10 @@ const ClassCase ClassCases[] = {
     {"ElectronCaptureBeryllium7",          4,   7, DecayClass::BetaPlus,        "EC"},
     {"LargerSecondBranchNotTheIsomers",   79, 177, DecayClass::BetaPlus,        "B+"},
     {"AlphaBeryllium8",                    4,   8, DecayClass::Alpha,           "A"},
-    {"ProtonLithium4",                     3,   4, DecayClass::NucleonEmission, "p"},
-    {"UnmeasuredProtonLithium3",           3,   3, DecayClass::NucleonEmission, "p"},
-    {"NeutronHydrogen4",                   1,   4, DecayClass::NucleonEmission, "n"},
-    {"TwoProtonsCarbon8",                  6,   8, DecayClass::NucleonEmission, "2p"},
+    {"ProtonLithium4",                     3,   4, DecayClass::ProtonEmission,  "p"},
+    {"UnmeasuredProtonLithium3",           3,   3, DecayClass::ProtonEmission,  "p"},
+    {"NeutronHydrogen4",                   1,   4, DecayClass::NeutronEmission, "n"},
+    {"TwoProtonsCarbon8",                  6,   8, DecayClass::ProtonEmission,  "2p"},
     {"FissionLargerSecondBranch",        106, 271, DecayClass::Fission,         "SF"},
     {"UnmeasuredFissionNobelium248",     102, 248, DecayClass::Fission,         "SF"},
     {"NoDecayListed",                      4,   5, DecayClass::Unknown,         ""},
@@ -99,9 +99,14 @@ const ModeCase ModeCases[] = {
     {"Positron",               "e+",        DecayClass::BetaPlus},
     {"DoubleBetaPlus",         "2B+",       DecayClass::BetaPlus},
     {"Alpha",                  "A",         DecayClass::Alpha},
-    {"Proton",                 "p",         DecayClass::NucleonEmission},
-    {"ThreeProtons",           "3p",        DecayClass::NucleonEmission},
-    {"TwoNeutrons",            "2n",        DecayClass::NucleonEmission},
+    {"Proton",                 "p",         DecayClass::ProtonEmission},
+    {"TwoProtons",             "2p",        DecayClass::ProtonEmission},
+    {"ThreeProtons",           "3p",        DecayClass::ProtonEmission},
+    {"Neutron",                "n",         DecayClass::NeutronEmission},
+    {"TwoNeutrons",            "2n",        DecayClass::NeutronEmission},
+    {"ThreeNeutrons",          "3n",        DecayClass::NeutronEmission},
+    {"FourNeutrons",           "4n",        DecayClass::NeutronEmission},
+    {"BetaDelayedNeutron",     "B-n",       DecayClass::BetaMinus},
     {"Fission",                "SF",        DecayClass::Fission},
     {"IsomericTransition",     "IT",        DecayClass::Unknown},
     {"Cluster",                "14C",       DecayClass::Unknown},
@@ -120,6 +125,61 @@ TEST_P(DecayClassOfTest, ModeAsNubaseWritesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, DecayClassOfTest, testing::ValuesIn(ModeCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct LongLivedCase {
+  const char* Name;
+  const char* HalfLife;  // of ¹⁷⁷ᵐAu, in its columns: value, unit, uncertainty
+  bool LongLived;
+};
+
+// clang-format off
+const LongLivedCase LongLivedCases[] = {
+    {"AsPublished",        "1.193  s 0.013", true},
+    {"UnderASecond",       "0.993  s 0.013", false},
+    {"ExactlyASecond",     "1      s 0.013", true},
+    {"LowerLimit",         ">5     s      ", true},
+    {"LowerLimitTooShort", ">500  ms      ", false},
+    {"UpperLimit",         "<5     s      ", false},
+    {"Estimate",           "2#     s      ", true},
+    {"LongerUnit",         "31     y 1    ", true},
+    {"Stable",             "stbl          ", true},
+    {"Blank",              "              ", false},
+};
+// clang-format on
+
+class LongLivedStateTest : public testing::TestWithParam<LongLivedCase> {};
+
+// The fixture's ¹⁷⁷Au has one other state; ⁴⁰K's lives 336 ns and ⁵⁶Fe's has no half-life.
+TEST_P(LongLivedStateTest, AnotherStateOfASecondOrMore) {
+  ChartTables Tables;
+  Tables.Replace("NubaseTable.dat", "1.193  s 0.013", GetParam().HalfLife);
+  const ChartData Data = Tables.Read();
+  EXPECT_TRUE(Data.Problems.empty()) << ChartStatusText(Data);
+  const ChartNuclide* Gold = Nuclide(Data, 79, 177);
+  ASSERT_NE(Gold, nullptr);
+  ASSERT_TRUE(Gold->InNubase());
+  EXPECT_EQ(Gold->LongLivedState, GetParam().LongLived);
+  ASSERT_EQ(Gold->OtherStates.size(), 1u);
+  EXPECT_EQ(Gold->OtherStates[0].Name, "¹⁷⁷ᵐAu");
+  EXPECT_FALSE(Nuclide(Data, 19, 40)->LongLivedState);
+  EXPECT_FALSE(Nuclide(Data, 26, 56)->LongLivedState);
+  EXPECT_FALSE(Nuclide(Data, 1, 3)->LongLivedState);  // no other state
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, LongLivedStateTest, testing::ValuesIn(LongLivedCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ChartDataTest, OtherStatesKeepTheWindowsTextsInNubasesOrder) {
+  const ChartData Data = ChartTables().Read();
+  const ChartNuclide* Potassium = Nuclide(Data, 19, 40);
+  ASSERT_NE(Potassium, nullptr);
+  ASSERT_EQ(Potassium->OtherStates.size(), 2u);
+  EXPECT_EQ(Potassium->OtherStates[0],
+            (ChartState{"⁴⁰ᵐK", "1643.638 ± 0.011 keV", "336 ± 12 ns", false}));
+  EXPECT_EQ(Potassium->OtherStates[1].Name, "⁴⁰ⁱK");
+  EXPECT_EQ(Potassium->OtherStates[1].HalfLife, "");
+  EXPECT_TRUE(Nuclide(Data, 1, 3)->OtherStates.empty());
+}
 
 TEST(ChartDataTest, EveryRecordOnceInTableOrderWithItsMassesAndEnergies) {
   const ChartData Data = ChartTables().Read();
@@ -324,9 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return Info.param.Name; });
 // clang-format on
 
-// The shipped files, as the build puts them beside the program: every ground state of NUBASE
-// whose half-life column says "stbl" is black, and nothing else is.
-TEST(ChartDataTest, ShippedTablesMakeTheValleyOfTheStableNuclides) {
+// The shipped files, as the build puts them beside the program.
+ChartData ReadShippedChart() {
   testing_support::TemporaryDirectory Dir;
   const fs::path Data = VELKORA_DATA_DIR;
   fs::copy_file(Data / "mass.mas20.txt", fs::path(Dir.Path()) / "MassTable.dat");
@@ -334,7 +393,13 @@ TEST(ChartDataTest, ShippedTablesMakeTheValleyOfTheStableNuclides) {
   fs::copy_file(Data / "rct1.mas20.txt", fs::path(Dir.Path()) / "ReactionTable1.dat");
   fs::copy_file(Data / "rct2_1.mas20.txt", fs::path(Dir.Path()) / "ReactionTable2.dat");
   SystemFileInput Files(Dir.Path());
-  const ChartData Chart = ReadChartData(Files);
+  return ReadChartData(Files);
+}
+
+// Every ground state of NUBASE whose half-life column says "stbl" is black, and nothing else is.
+TEST(ChartDataTest, ShippedTablesMakeTheValleyOfTheStableNuclides) {
+  const fs::path Data = VELKORA_DATA_DIR;
+  const ChartData Chart = ReadShippedChart();
   EXPECT_TRUE(Chart.Problems.empty()) << ChartStatusText(Chart);
 
   std::set<std::pair<int, int>> Stable;
@@ -353,6 +418,134 @@ TEST(ChartDataTest, ShippedTablesMakeTheValleyOfTheStableNuclides) {
   }
   EXPECT_EQ(Black, Stable);
 }
+
+class ShippedChartTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { Chart = new ChartData(ReadShippedChart()); }
+  static void TearDownTestSuite() { delete Chart; }
+  static ChartData* Chart;
+};
+ChartData* ShippedChartTest::Chart = nullptr;
+
+struct ShippedClassCase {
+  const char* Name;
+  int Z, A;
+  DecayClass Class;
+  const char* MainMode;
+};
+
+// clang-format off
+const ShippedClassCase ShippedClassCases[] = {
+    {"Oxygen28ZeroBetaMinus",     8,  28, DecayClass::NeutronEmission, "2n"},  // 2n ?;B-=0
+    {"Europium132ZeroProton",    63, 132, DecayClass::BetaPlus,        "B+"},  // B+ ?;B+p ?;p=0
+    {"Terbium138ZeroProton",     65, 138, DecayClass::BetaPlus,        "B+"},  // B+ ?;B+p ?;p=0
+    {"Lutetium153ZeroProton",    71, 153, DecayClass::Alpha,           "A"},   // A=?;B+ ?;p=0
+    {"Cobalt60",                 27,  60, DecayClass::BetaMinus,       "B-"},  // B-=100
+    {"Californium252",           98, 252, DecayClass::Alpha,           "A"},   // A=96.8972 27;SF=...
+    {"Uranium238AfterAbundance", 92, 238, DecayClass::Alpha,           "A"},
+    {"Fermium244LowerLimit",    100, 244, DecayClass::Fission,         "SF"},  // SF>97;B+<2;A<1
+    {"Beryllium6",                4,   6, DecayClass::ProtonEmission,  "2p"},
+    {"Lithium10",                 3,  10, DecayClass::NeutronEmission, "n"},
+    {"Hydrogen7",                 1,   7, DecayClass::NeutronEmission, "2n"},  // 2n ?
+    {"Iron56",                   26,  56, DecayClass::Stable,          ""},
+    {"Argon36StableWithModes",   18,  36, DecayClass::Stable,          ""},    // IS=...;2B+ ?
+};
+// clang-format on
+
+class ShippedClassTest : public ShippedChartTest,
+                         public testing::WithParamInterface<ShippedClassCase> {};
+
+TEST_P(ShippedClassTest, MainModeOfThePublishedGroundState) {
+  const ChartNuclide* Found = Nuclide(*Chart, GetParam().Z, GetParam().A);
+  ASSERT_NE(Found, nullptr);
+  ASSERT_TRUE(Found->InNubase());
+  EXPECT_EQ(Found->Decay, GetParam().Class) << Found->Nubase->DecayText;
+  EXPECT_EQ(Found->MainMode, GetParam().MainMode) << Found->Nubase->DecayText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedClassTest, testing::ValuesIn(ShippedClassCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct ShippedLongLivedCase {
+  const char* Name;
+  int Z, A;
+  bool LongLived;
+};
+
+// clang-format off
+const ShippedLongLivedCase ShippedLongLivedCases[] = {
+    {"Tantalum180mStable",    73, 180, true},
+    {"Americium242m141Years", 95, 242, true},
+    {"Hafnium178n31Years",    72, 178, true},
+    {"Iron56",                26,  56, false},
+    {"Potassium40Nanoseconds", 19, 40, false},  // 336 ns, and an analogue state without one
+    {"Cobalt60TenMinutes",    27,  60, true},   // ⁶⁰ᵐCo, 10.467 min
+};
+// clang-format on
+
+class ShippedLongLivedTest : public ShippedChartTest,
+                             public testing::WithParamInterface<ShippedLongLivedCase> {};
+
+TEST_P(ShippedLongLivedTest, AnotherStateOfASecondOrMore) {
+  const ChartNuclide* Found = Nuclide(*Chart, GetParam().Z, GetParam().A);
+  ASSERT_NE(Found, nullptr);
+  EXPECT_EQ(Found->LongLivedState, GetParam().LongLived);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLongLivedTest, testing::ValuesIn(ShippedLongLivedCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(ShippedChartTest, TantalumsToolTipListsItsOtherStatesAfterItsValues) {
+  const ChartNuclide* Tantalum = Nuclide(*Chart, 73, 180);
+  ASSERT_NE(Tantalum, nullptr);
+  const std::vector<ToolTipLine> Lines = CellToolTip(*Tantalum, {SchemeKind::DecayMode});
+  const std::vector<ToolTipLine> Expected{
+      {"", "¹⁸⁰Ta   Z = 73, N = 107"},
+      {"Half-life", "8.154 ± 0.006 h"},
+      {"Decay", "β⁺ / EC (EC)"},
+      {"", "¹⁸⁰ᵐTa  75.3 ± 1.4 keV  stable (> 45 Py)"},
+      {"", "¹⁸⁰ⁿTa  1452.39 ± 0.22 keV  31.2 ± 1.4 µs"},
+      {"", "¹⁸⁰ᵖTa  3678.9 ± 1.0 keV  2.0 ± 0.5 µs"},
+      {"", "¹⁸⁰qTa  4172.2 ± 1.6 keV  17 ± 5 µs"},
+  };
+  EXPECT_EQ(ToolTipText(Lines), ToolTipText(Expected));
+  EXPECT_EQ(Lines, Expected);
+}
+
+struct CutCase {
+  const char* Name;
+  std::size_t States, Listed;  // Listed of States, then a line that counts the rest
+};
+
+const CutCase CutCases[] = {
+    {"None", 0, 0}, {"Six", 6, 6}, {"SevenAllListed", 7, 7}, {"Eight", 8, 6}, {"Twenty", 20, 6}};
+
+class StatesCutTest : public testing::TestWithParam<CutCase> {};
+
+// A long list is cut so that the tooltip stays on the screen, and says what it left out; one
+// state more is listed rather than counted.
+TEST_P(StatesCutTest, AfterSixWithHowManyMore) {
+  ChartNuclide Made;
+  Made.Key = {72, 178};
+  Made.N = 106;
+  Made.Name = "¹⁷⁸Hf";
+  for (std::size_t I = 0; I < GetParam().States; ++I)
+    Made.OtherStates.push_back({"¹⁷⁸ᵐHf", std::to_string(I + 1) + " keV", "1 s", I % 2 == 1});
+  const std::vector<ToolTipLine> Lines = CellToolTip(Made, {SchemeKind::HalfLife});
+  const std::size_t Counted = GetParam().Listed < GetParam().States ? 1 : 0;
+  ASSERT_EQ(Lines.size(), 2 + GetParam().Listed + Counted);
+  for (std::size_t I = 0; I < GetParam().Listed; ++I) {
+    EXPECT_EQ(Lines[2 + I],
+              (ToolTipLine{"", "¹⁷⁸ᵐHf  " + std::to_string(I + 1) + " keV  1 s", I % 2 == 1}));
+  }
+  if (Counted > 0) {
+    EXPECT_EQ(Lines.back(),
+              (ToolTipLine{"", "… " + std::to_string(GetParam().States - 6) + " more states"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Made, StatesCutTest, testing::ValuesIn(CutCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
 }  // namespace velkora

@@ -163,7 +163,7 @@ TEST_F(SheetAgreementTest, WindowCommandAndChartShowEveryShippedNuclideAlike) {
   Recorder Window;
   Form1 Form({Window, Window, Window, Window, Window, Files});
   Form.WindowLoading();
-  int RedValues = 0, RedHalfLives = 0, States = 0;
+  int RedValues = 0, RedHalfLives = 0, States = 0, RedStates = 0;
   for (const ChartNuclide& Nuclide : Chart.Nuclides) {
     const int Z = Nuclide.Key.Z, A = Nuclide.Key.A;
     const std::string Name = std::to_string(Z) + "," + std::to_string(A);
@@ -230,11 +230,33 @@ TEST_F(SheetAgreementTest, WindowCommandAndChartShowEveryShippedNuclideAlike) {
       ++States;
     }
     EXPECT_FALSE(Rows.contains("state " + std::to_string(Listed.size()))) << Name;
+
+    // The chart's tooltip lists the same states after its three lines, name, excitation
+    // energy and half-life as the window's list shows them; a long list is cut after six.
+    const std::vector<ToolTipLine> Tip = CellToolTip(Nuclide, {SchemeKind::DecayMode});
+    const std::size_t Shown = Listed.size() > 7 ? 6 : Listed.size();
+    ASSERT_EQ(Tip.size(), 3 + Shown + (Shown < Listed.size() ? 1 : 0)) << Name;
+    for (std::size_t State = 0; State < Shown; ++State) {
+      const StateRow& Row = Listed[State];
+      std::string Text = Row[StateNameColumn].Text;
+      for (const int Column : {ExcitationColumn, HalfLifeColumn})
+        if (!Row[Column].Text.empty()) Text += "  " + Row[Column].Text;
+      const ToolTipLine& Line = Tip[3 + State];
+      EXPECT_EQ(Line.Caption, "") << Name << ' ' << State;
+      EXPECT_EQ(Line.Text, Text) << Name << ' ' << State;
+      EXPECT_EQ(Line.Estimated,
+                Row[ExcitationColumn].Colour == Red || Row[HalfLifeColumn].Colour == Red)
+          << Name << ' ' << State;
+      RedStates += Line.Estimated;
+    }
+    if (Shown < Listed.size())
+      EXPECT_EQ(Tip.back().Text, "… " + std::to_string(Listed.size() - Shown) + " more states");
   }
   // The shipped tables hold estimates of every kind, and isomers.
   EXPECT_GT(RedValues, 1000);
   EXPECT_GT(RedHalfLives, 100);
   EXPECT_GT(States, 1000);
+  EXPECT_GT(RedStates, 100);
 }
 
 TEST_F(SheetAgreementTest, TheWindowCopiesANuclideAsTheCommandPrintsIt) {
