@@ -119,6 +119,28 @@ std::string SchemeName(ChartScheme Scheme) {
   return Label(Scheme) + " (" + std::string(Unit(Scheme)) + ")";
 }
 
+std::string_view SchemeKey(ChartScheme Scheme) {
+  switch (Scheme.Kind) {
+    case SchemeKind::DecayMode:
+      return "decay";
+    case SchemeKind::HalfLife:
+      return "half-life";
+    case SchemeKind::MassOrigin:
+      return "measured";
+    case SchemeKind::MassQuantity:
+      return QuantityNames[Scheme.Slot];
+    case SchemeKind::ReactionEnergy:
+      break;
+  }
+  return ReactionEnergies[Scheme.Slot].Name;
+}
+
+std::optional<ChartScheme> SchemeOfKey(std::string_view Key) {
+  for (const ChartScheme Scheme : ChartSchemes())
+    if (SchemeKey(Scheme) == Key) return Scheme;
+  return std::nullopt;
+}
+
 Rgb DecayColour(DecayClass Class) {
   return DecayColours[static_cast<std::size_t>(Class)];
 }

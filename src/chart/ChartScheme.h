@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/ChartData.h"
@@ -31,6 +32,12 @@ std::vector<ChartScheme> ChartSchemes();
 
 // "Decay mode", "Half-life", "B/A (MeV)", "S(2n) (MeV)".
 std::string SchemeName(ChartScheme Scheme);
+
+// The scheme's name for scripts: "decay", "half-life", "measured", or the value's name in
+// velkora-lookup's JSON, "mass_excess", "two_neutron_separation_energy".
+std::string_view SchemeKey(ChartScheme Scheme);
+// The scheme of that name; none for a name of no scheme.
+std::optional<ChartScheme> SchemeOfKey(std::string_view Key);
 
 // The conventional colours: stable black, β⁻ blue, β⁺ and electron capture red, α yellow,
 // proton emission orange, neutron emission violet, fission green, unknown grey.

@@ -22,11 +22,11 @@ struct QuantityName {
 };
 
 constexpr std::array<QuantityName, QuantitySlotCount> Quantities{{
-    {MassExcess, "mass_excess"},
-    {BindingPerNucleon, "binding_energy_per_nucleon"},
-    {BindingTotal, "binding_energy"},
-    {BetaDecay, "beta_decay_energy"},
-    {AtomicMass, "atomic_mass"},
+    {MassExcess, QuantityNames[MassExcess]},
+    {BindingPerNucleon, QuantityNames[BindingPerNucleon]},
+    {BindingTotal, QuantityNames[BindingTotal]},
+    {BetaDecay, QuantityNames[BetaDecay]},
+    {AtomicMass, QuantityNames[AtomicMass]},
 }};
 
 // One of the five quantities or the twelve energies, by its JSON and CSV name, as the sheet

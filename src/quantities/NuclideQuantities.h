@@ -15,6 +15,11 @@ namespace velkora {
 
 enum QuantitySlot : int { MassExcess, BindingPerNucleon, BindingTotal, BetaDecay, AtomicMass };
 inline constexpr int QuantitySlotCount = 5;
+// The quantities' names for machines, by slot: velkora-lookup's JSON and CSV, the chart's
+// --colour.
+inline constexpr std::array<std::string_view, QuantitySlotCount> QuantityNames{
+    "mass_excess", "binding_energy_per_nucleon", "binding_energy", "beta_decay_energy",
+    "atomic_mass"};
 
 enum class QuantityStatus : std::int16_t { Experimental = 0, Estimated = 1, NotCalculable = 2 };
 
