@@ -3,14 +3,22 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 #include <memory>
 
+#include "qtchart/ChartExport.h"
 #include "qtchart/QtChartWindow.h"
 #include "qtplatform/QtProgram.h"
 
 // Qt's own options (-platform, -display, ...) are Qt's; --chart opens the chart of nuclides
-// beside the window.
+// beside the window; --export-chart writes the chart to a file and opens nothing.
 int main(int argc, char* argv[]) {
+  if (velkora::AsksForChartExport(argc, argv)) {
+    // Drawn into a file for a script: no display is needed, and none is opened.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    return velkora::RunChartExport(QApplication::arguments().mid(1), std::nullopt, std::cerr);
+  }
   const bool Chart = std::any_of(argv + 1, argv + argc, [](const char* Argument) {
     return std::strcmp(Argument, "--chart") == 0;
   });

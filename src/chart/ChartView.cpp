@@ -55,7 +55,8 @@ void AddAxisLabels(ChartView& View) {
   for (const ChartCell& Cell : View.Cells) HasZ[static_cast<std::size_t>(Cell.Z)] = true;
   for (int Z = 0; Z <= View.MaxZ; ++Z)
     if (HasZ[static_cast<std::size_t>(Z)])
-      View.ZLabels.push_back({Z, std::string(ElementSymbol(Z).value_or("?"))});
+      View.ZLabels.push_back(
+          {Z, std::to_string(Z) + " " + std::string(ElementSymbol(Z).value_or("?"))});
   for (int N = 0; N <= View.MaxN; ++N) View.NLabels.push_back({N, std::to_string(N)});
 }
 

@@ -63,7 +63,7 @@ struct ChartView {
   std::vector<ChartCell> Cells;  // in the mass table's order
   int MaxN = -1, MaxZ = -1;      // -1 without nuclides
   std::vector<MagicLine> MagicLines;
-  std::vector<AxisLabel> ZLabels;  // element symbols
+  std::vector<AxisLabel> ZLabels;  // proton numbers with their symbols, "26 Fe"
   std::vector<AxisLabel> NLabels;  // neutron numbers
   ChartLegend Legend;
   std::size_t Filled = 0;  // cells with a value

@@ -40,6 +40,17 @@ void ChartViewport::Reveal(ChartPlace Place, const PixelArea& Area) {
     PanBy(0, Area.Top + Area.Height - Bottom);
 }
 
+void ChartViewport::Centre(ChartPlace Place, const PixelArea& Area) {
+  PanBy(Area.Left + Area.Width / 2 - (CellLeft(Place.N) + Cell_ / 2),
+        Area.Top + Area.Height / 2 - (CellTop(Place.Z) + Cell_ / 2));
+}
+
+bool ChartViewport::Shows(ChartPlace Place, const PixelArea& Area) const {
+  const double Left = CellLeft(Place.N), Top = CellTop(Place.Z);
+  return Left >= Area.Left && Top >= Area.Top && Left + Cell_ <= Area.Left + Area.Width &&
+         Top + Cell_ <= Area.Top + Area.Height;
+}
+
 ChartPlace ChartViewport::PlaceAt(double X, double Y) const {
   return {static_cast<int>(std::floor((X - Left_) / Cell_)),
           static_cast<int>(std::floor((Bottom_ - Y) / Cell_))};

@@ -31,6 +31,10 @@ class ChartViewport {
   void PanBy(double DX, double DY);
   // Pans the least that shows the whole cell in Area.
   void Reveal(ChartPlace Place, const PixelArea& Area);
+  // Pans the cell's middle to Area's.
+  void Centre(ChartPlace Place, const PixelArea& Area);
+  // Whether the whole cell lies in Area.
+  bool Shows(ChartPlace Place, const PixelArea& Area) const;
 
   double Cell() const { return Cell_; }
   double CellLeft(int N) const { return Left_ + N * Cell_; }

@@ -10,20 +10,32 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "quantities/Elements.h"
 #include "sheet/NameMarkup.h"
 
 namespace velkora {
 namespace {
 
-// Margins of the canvas that hold the element symbols (left) and the neutron numbers (below).
-constexpr int SymbolMargin = 34;
-constexpr int NumberMargin = 18;
+// The axes' text, and the room between it and the cells or the next text. The margin on the
+// left is as wide as the widest proton number with its symbol.
+constexpr double AxisPoints = 8;
+constexpr int AxisGap = 4;
+const QString WidestZLabel = QStringLiteral("000 Mm");
+const QString WidestNLabel = QStringLiteral("000");
 constexpr int FitPadding = 4;
-// Cells from this size on are parted by a line of background, and hold their name from the next.
+// Cells from this size on are parted by a line of background and marked for a long-lived state.
 constexpr double PartedCell = 5;
-constexpr double NamedCell = 26;
+// Text in cells: a share of the cell's height, from the smallest that reads at a glance.
+constexpr double CellTextShare = 0.3;
+constexpr int SmallestCellText = 9;
+constexpr int LargestCellText = 16;
+// The long-lived state's corner triangle: a share of the cell, within a few pixels.
+constexpr double LongLivedShare = 0.4;
+constexpr int SmallestLongLived = 3;
+constexpr int LargestLongLived = 9;
 constexpr double WheelNotch = 120;
 constexpr double ZoomStep = 1.25;
 
@@ -32,7 +44,7 @@ const QColor Outline(150, 150, 150);
 const QColor MagicLines(70, 70, 70);
 const QColor FoundMark(230, 0, 230);
 const QColor SelectionMark(0, 140, 220);
-const QColor AxisText(40, 40, 40);
+const QColor AxisColour(40, 40, 40);
 const QColor LegendBackground(255, 255, 255, 235);
 
 constexpr int LegendPadding = 6;
@@ -81,18 +93,65 @@ bool IsDark(Rgb Colour) {
   return 299 * Colour.R + 587 * Colour.G + 114 * Colour.B < 128 * 1000;
 }
 
+QFont AxisFont(QFont Font) {
+  Font.setPointSizeF(AxisPoints);
+  return Font;
+}
+
+// Black or white, whichever reads on the fill; black on an outlined cell.
+QColor InkOn(const std::optional<Rgb>& Fill) {
+  return Fill && IsDark(*Fill) ? Qt::white : Qt::black;
+}
+
+// The mass number above the symbol, the pair in the middle of the cell.
+struct CellNameFonts {
+  QFont Number, Symbol;
+  int Line = 0;
+};
+
+CellNameFonts NameFonts(const QFont& Base, int Pixels) {
+  CellNameFonts Fonts{Base, Base};
+  Fonts.Number.setPixelSize(Pixels);
+  Fonts.Symbol.setPixelSize(Pixels);
+  Fonts.Symbol.setBold(true);
+  Fonts.Line = QFontMetrics(Fonts.Symbol).height();
+  return Fonts;
+}
+
+void DrawCellName(QPainter& Painter, const QRect& Rect, const ChartNuclide& Nuclide,
+                  const CellNameFonts& Fonts) {
+  const int Top = Rect.top() + (Rect.height() - 2 * Fonts.Line) / 2;
+  Painter.setFont(Fonts.Number);
+  Painter.drawText(QRect(Rect.left(), Top, Rect.width(), Fonts.Line), Qt::AlignCenter,
+                   QString::number(Nuclide.Key.A));
+  Painter.setFont(Fonts.Symbol);
+  Painter.drawText(QRect(Rect.left(), Top + Fonts.Line, Rect.width(), Fonts.Line), Qt::AlignCenter,
+                   QLatin1StringView(ElementSymbol(Nuclide.Key.Z).value_or("?")));
+}
+
+// A triangle in the cell's upper right corner.
+void DrawLongLivedMark(QPainter& Painter, const QRect& Rect, double Cell, const QColor& Ink) {
+  const int Size = std::clamp(static_cast<int>(std::ceil(Cell * LongLivedShare)), SmallestLongLived,
+                              LargestLongLived);
+  const int Right = Rect.left() + Rect.width();
+  const std::array<QPoint, 3> Corner{QPoint(Right - Size, Rect.top()), QPoint(Right, Rect.top()),
+                                     QPoint(Right, Rect.top() + Size)};
+  Painter.setPen(Qt::NoPen);
+  Painter.setBrush(Ink);
+  Painter.drawConvexPolygon(Corner.data(), static_cast<int>(Corner.size()));
+  Painter.setBrush(Qt::NoBrush);
+}
+
 void DrawCells(QPainter& Painter, const ChartView& View, const ChartData& Data,
                const ChartViewport& Viewport, const QRectF& Plot) {
   const double Cell = Viewport.Cell();
   const int Parting = Cell >= PartedCell ? 1 : 0;
+  const bool Marked = Cell >= PartedCell;
   const ChartPlace TopLeft = Viewport.PlaceAt(Plot.left(), Plot.top());
   const ChartPlace BottomRight = Viewport.PlaceAt(Plot.right(), Plot.bottom());
-  const bool Named = Cell >= NamedCell;
-  if (Named) {
-    QFont Font = Painter.font();
-    Font.setPixelSize(std::clamp(static_cast<int>(Cell * 0.28), 7, 16));
-    Painter.setFont(Font);
-  }
+  const int TextPixels = CellTextPixels(Cell);
+  const bool Named = TextPixels > 0;
+  const CellNameFonts Fonts = Named ? NameFonts(Painter.font(), TextPixels) : CellNameFonts{};
   Painter.setBrush(Qt::NoBrush);
   for (const ChartCell& Each : View.Cells) {
     if (Each.N < TopLeft.N || Each.N > BottomRight.N || Each.Z > TopLeft.Z ||
@@ -105,9 +164,11 @@ void DrawCells(QPainter& Painter, const ChartView& View, const ChartData& Data,
       Painter.setPen(Outline);
       Painter.drawRect(Rect.adjusted(0, 0, -1, -1));
     }
+    const ChartNuclide& Nuclide = Data.Nuclides[Each.Nuclide];
+    if (Marked && Nuclide.LongLivedState) DrawLongLivedMark(Painter, Rect, Cell, InkOn(Each.Fill));
     if (!Named) continue;
-    Painter.setPen(Each.Fill && IsDark(*Each.Fill) ? Qt::white : Qt::black);
-    Painter.drawText(Rect, Qt::AlignCenter, ToQString(Data.Nuclides[Each.Nuclide].Name));
+    Painter.setPen(InkOn(Each.Fill));
+    DrawCellName(Painter, Rect, Nuclide, Fonts);
   }
 }
 
@@ -138,38 +199,15 @@ void DrawMark(QPainter& Painter, const ChartViewport& Viewport, ChartPlace Place
   Painter.drawRect(Rect.adjusted(-Width / 2, -Width / 2, Width / 2, Width / 2));
 }
 
-void DrawAxes(QPainter& Painter, const ChartView& View, const ChartViewport& Viewport,
-              const QRectF& Plot) {
-  QFont Font = Painter.font();
-  Font.setPointSizeF(8);
+void DrawAxes(QPainter& Painter, const AxisTexts& Texts, QFont Font, const QRectF& Plot) {
   Painter.setFont(Font);
-  const QFontMetrics Metrics(Font);
-  const double Cell = Viewport.Cell();
-  Painter.setPen(AxisText);
-
-  const int Rows = LabelStride(Cell, Metrics.height());
-  for (const AxisLabel& Label : View.ZLabels) {
-    const double Middle = Viewport.CellTop(Label.At) + Cell / 2;
-    // The axis's title stands above the first line.
-    if (Label.At % Rows != 0 || Middle < Plot.top() + Metrics.height() || Middle > Plot.bottom())
-      continue;
-    Painter.drawText(QRectF(0, Middle - Metrics.height() / 2.0, SymbolMargin - 4, Metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, ToQString(Label.Text));
-  }
-  const int Columns = LabelStride(Cell, Metrics.horizontalAdvance(QStringLiteral("000")) + 4);
-  const double LabelWidth = 40;
-  for (const AxisLabel& Label : View.NLabels) {
-    const double Middle = Viewport.CellLeft(Label.At) + Cell / 2;
-    if (Label.At % Columns != 0 || Middle < Plot.left() || Middle > Plot.right()) continue;
-    Painter.drawText(QRectF(Middle - LabelWidth / 2, Plot.bottom() + 2, LabelWidth, NumberMargin),
-                     Qt::AlignHCenter | Qt::AlignTop, ToQString(Label.Text));
-  }
+  Painter.setPen(AxisColour);
+  for (const auto* Labels : {&Texts.ZLabels, &Texts.NLabels})
+    for (const AxisText& Label : *Labels) Painter.drawText(Label.Box, Qt::AlignCenter, Label.Text);
   Font.setBold(true);
   Painter.setFont(Font);
-  Painter.drawText(QRectF(0, Plot.top(), SymbolMargin - 4, Metrics.height()),
-                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("Z"));
-  Painter.drawText(QRectF(0, Plot.bottom() + 2, SymbolMargin - 4, NumberMargin),
-                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("N"));
+  for (const AxisText* Caption : {&Texts.ZCaption, &Texts.NCaption})
+    Painter.drawText(Caption->Box, Qt::AlignCenter, Caption->Text);
   Painter.setPen(Outline);
   Painter.drawRect(Plot.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
@@ -249,6 +287,11 @@ void DrawLegend(QPainter& Painter, const ChartLegend& Legend, QPointF Corner) {
 
 }  // namespace
 
+int CellTextPixels(double CellPixels) {
+  const int Pixels = std::min(LargestCellText, static_cast<int>(CellPixels * CellTextShare));
+  return Pixels >= SmallestCellText ? Pixels : 0;
+}
+
 QtChartCanvas::QtChartCanvas(QWidget* Parent) : QWidget(Parent) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(false);
@@ -272,12 +315,73 @@ void QtChartCanvas::SetScheme(ChartScheme Scheme) {
 
 void QtChartCanvas::SetFound(std::optional<NuclideKey> Key) {
   Found_ = Key;
+  if (const ChartCell* Cell = Key ? CellOf(*Key) : nullptr) {
+    const PixelArea Area = PlotArea(size());
+    if (!Viewport_.Shows({Cell->N, Cell->Z}, Area)) {
+      Viewport_.Centre({Cell->N, Cell->Z}, Area);
+      Fitted_ = false;
+    }
+  }
   update();
 }
 
 PixelArea QtChartCanvas::PlotArea(QSize Size) const {
-  return {SymbolMargin, 0, std::max(1.0, Size.width() - SymbolMargin - 1.0),
-          std::max(1.0, Size.height() - NumberMargin - 1.0)};
+  const QFontMetricsF Metrics(AxisFont(font()));
+  const double Left = std::ceil(Metrics.horizontalAdvance(WidestZLabel)) + 2 * AxisGap;
+  const double Below = std::ceil(Metrics.height()) + AxisGap;
+  return {Left, 0, std::max(1.0, Size.width() - Left - 1),
+          std::max(1.0, Size.height() - Below - 1)};
+}
+
+QRectF QtChartCanvas::PlotRect(QSize Size) const {
+  const PixelArea Area = PlotArea(Size);
+  return QRectF(Area.Left, Area.Top, Area.Width, Area.Height);
+}
+
+AxisTexts QtChartCanvas::LayOutAxes(QSize Size) const {
+  QFont Font = AxisFont(font());
+  const QFontMetricsF Metrics(Font);
+  Font.setBold(true);
+  const QFontMetricsF BoldMetrics(Font);
+  const QRectF Plot = PlotRect(Size);
+  const double Height = Metrics.height();
+  // Labels and captions end a gap left of the cells; the N axis's row starts below them.
+  const auto Beside = [&](const QFontMetricsF& Used, QString Text, double Top) {
+    const double Width = Used.horizontalAdvance(Text);
+    return AxisText{QRectF(Plot.left() - AxisGap - Width, Top, Width, Height), std::move(Text)};
+  };
+  const double Below = Plot.bottom() + AxisGap / 2.0;
+  AxisTexts Texts{Beside(BoldMetrics, QStringLiteral("Z"), Plot.top()),
+                  Beside(BoldMetrics, QStringLiteral("N"), Below),
+                  {},
+                  {}};
+  if (!Data_ || View_.Cells.empty()) return Texts;
+
+  const double Cell = Viewport_.Cell();
+  const int Rows = LabelStride(Cell, Height + AxisGap / 2.0);
+  for (const AxisLabel& Label : View_.ZLabels) {
+    if (Label.At % Rows != 0) continue;
+    AxisText Placed =
+        Beside(Metrics, ToQString(Label.Text), Viewport_.CellTop(Label.At) + (Cell - Height) / 2);
+    // Below the caption, and above the N axis's row.
+    if (Placed.Box.top() < Texts.ZCaption.Box.bottom() || Placed.Box.bottom() > Plot.bottom())
+      continue;
+    Texts.ZLabels.push_back(std::move(Placed));
+  }
+  const int Columns = LabelStride(Cell, Metrics.horizontalAdvance(WidestNLabel) + AxisGap);
+  for (const AxisLabel& Label : View_.NLabels) {
+    if (Label.At % Columns != 0) continue;
+    const double Middle = Viewport_.CellLeft(Label.At) + Cell / 2;
+    QString Text = ToQString(Label.Text);
+    const double Width = Metrics.horizontalAdvance(Text);
+    const QRectF Box(Middle - Width / 2, Below, Width, Height);
+    // Right of the caption, with a gap that keeps them apart as words.
+    if (Box.left() < Texts.NCaption.Box.right() + AxisGap || Middle > Plot.right() ||
+        Box.right() > Size.width())
+      continue;
+    Texts.NLabels.push_back({Box, std::move(Text)});
+  }
+  return Texts;
 }
 
 void QtChartCanvas::Fit() {
@@ -301,8 +405,7 @@ void QtChartCanvas::ZoomBy(double Factor) {
 void QtChartCanvas::Render(QPainter& Painter, QSize Size) const {
   Painter.fillRect(QRect(QPoint(0, 0), Size), Background);
   if (!Data_ || View_.Cells.empty()) return;
-  const PixelArea Area = PlotArea(Size);
-  const QRectF Plot(Area.Left, Area.Top, Area.Width, Area.Height);
+  const QRectF Plot = PlotRect(Size);
   Painter.save();
   Painter.setClipRect(Plot);
   DrawCells(Painter, View_, *Data_, Viewport_, Plot);
@@ -311,7 +414,7 @@ void QtChartCanvas::Render(QPainter& Painter, QSize Size) const {
     DrawMark(Painter, Viewport_, {Cell->N, Cell->Z}, QPen(FoundMark));
   if (Selected_) DrawMark(Painter, Viewport_, *Selected_, QPen(SelectionMark, 2, Qt::DashLine));
   Painter.restore();
-  DrawAxes(Painter, View_, Viewport_, Plot);
+  DrawAxes(Painter, LayOutAxes(Size), AxisFont(font()), Plot);
   DrawLegend(Painter, View_.Legend, Plot.topLeft() + QPointF(LegendOffset, LegendOffset));
 }
 

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "chart/ChartData.h"
 #include "chart/ChartView.h"
@@ -15,6 +18,22 @@ class QPainter;
 
 namespace velkora {
 
+// The pixel size of the text written in cells CellPixels wide, the mass number above the
+// symbol; 0 where the cells are too small to hold text that can be read.
+int CellTextPixels(double CellPixels);
+
+// A caption or label of an axis and the box of its text.
+struct AxisText {
+  QRectF Box;
+  QString Text;
+};
+
+// What the axes write: the captions "Z" and "N" and the labels shown at the current zoom.
+struct AxisTexts {
+  AxisText ZCaption, NCaption;
+  std::vector<AxisText> ZLabels, NLabels;
+};
+
 // Draws the chart's view and passes a picked nuclide on: a click, or Enter on the selection.
 // The wheel and the zoom commands zoom, dragging pans, and the arrow keys move the selection.
 class QtChartCanvas final : public QWidget {
@@ -23,7 +42,8 @@ class QtChartCanvas final : public QWidget {
 
   void SetData(std::shared_ptr<const ChartData> Data);
   void SetScheme(ChartScheme Scheme);
-  // The nuclide the main window shows, outlined; none to outline nothing.
+  // The nuclide the main window shows, outlined; none to outline nothing. Its cell is brought to
+  // the middle at the same zoom unless all of it is shown already.
   void SetFound(std::optional<NuclideKey> Key);
   void SetPicked(std::function<void(NuclideKey)> Picked) { Picked_ = std::move(Picked); }
 
@@ -40,6 +60,10 @@ class QtChartCanvas final : public QWidget {
   std::optional<NuclideKey> Found() const { return Found_; }
   // The middle of the nuclide's cell as drawn now; none for a nuclide not on the chart.
   std::optional<QPointF> CellCentre(NuclideKey Key) const;
+  // The cells' area on a device of the given size, less the axes' margins.
+  QRectF PlotRect(QSize Size) const;
+  // Where the axes' texts go on a device of the given size, in the font they are drawn in.
+  AxisTexts LayOutAxes(QSize Size) const;
 
  protected:
   void paintEvent(QPaintEvent* Event) override;

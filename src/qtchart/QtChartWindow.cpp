@@ -5,18 +5,18 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "chart/ChartScheme.h"
 #include "platform/SystemFileInput.h"
+#include "qtchart/ChartExport.h"
 
 namespace velkora {
 namespace {
@@ -25,7 +25,9 @@ constexpr QSize PreferredSize(1000, 700);
 // Enough for the controls' row and a canvas of a few dozen cells.
 constexpr QSize MinimumSize(480, 360);
 constexpr double ZoomStep = 1.25;
-constexpr int CssPixelsPerInch = 96;
+// The PNG's sizes on offer beside a width typed in, and the widest one may type.
+constexpr std::array<int, 3> PngScales{1, 2, 4};
+constexpr int LargestPngWidth = 16384;
 const QColor ErrorText(255, 0, 0);
 const QString PngFilter = QStringLiteral("PNG image (*.png)");
 const QString SvgFilter = QStringLiteral("SVG drawing (*.svg)");
@@ -165,28 +167,36 @@ void QtChartWindow::TablesRead(std::shared_ptr<const ChartData> Data) {
   Canvas_->SetData(std::move(Data));
 }
 
-bool QtChartWindow::ExportPng(const QString& Path) const {
-  QImage Image(Canvas_->size(), QImage::Format_RGB32);
-  QPainter Painter(&Image);
-  Canvas_->Render(Painter, Image.size());
-  Painter.end();
-  return Image.save(Path, "PNG");
+bool QtChartWindow::ExportPng(const QString& Path, double Scale) const {
+  return WriteChartPng(*Canvas_, Path, Scale);
 }
 
 bool QtChartWindow::ExportSvg(const QString& Path) const {
-  QSvgGenerator Svg;
-  Svg.setFileName(Path);
-  Svg.setSize(Canvas_->size());
-  // The size is written in millimetres: at CSS's 96 pixels to the inch a browser shows the
-  // drawing at the canvas's size.
-  Svg.setResolution(CssPixelsPerInch);
-  Svg.setViewBox(QRect(QPoint(0, 0), Canvas_->size()));
-  Svg.setTitle(QStringLiteral("Chart of nuclides"));
-  Svg.setDescription(Schemes_->currentText());
-  QPainter Painter;
-  if (!Painter.begin(&Svg)) return false;
-  Canvas_->Render(Painter, Canvas_->size());
-  return Painter.end();
+  return WriteChartSvg(*Canvas_, Path, Schemes_->currentText());
+}
+
+std::optional<double> QtChartWindow::AskPngScale() {
+  const QSize View = Canvas_->size();
+  QStringList Choices;
+  for (const int Scale : PngScales) {
+    const QSize Size = ScaledSize(View, Scale);
+    Choices << QStringLiteral("%1× the view, %2 × %3 pixels")
+                   .arg(Scale)
+                   .arg(Size.width())
+                   .arg(Size.height());
+  }
+  Choices << QStringLiteral("A width of my choice…");
+  bool Chosen = false;
+  const QString Choice = QInputDialog::getItem(
+      this, QStringLiteral("Export as PNG"), QStringLiteral("&Size:"), Choices, 0, false, &Chosen);
+  if (!Chosen) return std::nullopt;
+  const auto Index = static_cast<std::size_t>(Choices.indexOf(Choice));
+  if (Index < PngScales.size()) return PngScales[Index];
+  const int Width = QInputDialog::getInt(this, QStringLiteral("Export as PNG"),
+                                         QStringLiteral("&Width in pixels:"), View.width() * 2, 1,
+                                         LargestPngWidth, 1, &Chosen);
+  if (!Chosen) return std::nullopt;
+  return static_cast<double>(Width) / View.width();
 }
 
 void QtChartWindow::ExportPicked() {
@@ -199,7 +209,9 @@ void QtChartWindow::ExportPicked() {
                      Path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
   if (!Named) Path += Filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
   const bool Svg = Path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-  if (!(Svg ? ExportSvg(Path) : ExportPng(Path)))
+  const std::optional<double> Scale = Svg ? 1.0 : AskPngScale();
+  if (!Scale) return;
+  if (!(Svg ? ExportSvg(Path) : ExportPng(Path, *Scale)))
     QMessageBox::warning(this, QStringLiteral("Export"),
                          QStringLiteral("The chart could not be written to %1.").arg(Path));
 }

@@ -45,8 +45,9 @@ class QtChartWindow final : public QWidget {
   void SetPicked(std::function<void(NuclideKey)> Picked) { Canvas_->SetPicked(std::move(Picked)); }
   void ShowFound(std::optional<NuclideKey> Key) { Canvas_->SetFound(Key); }
 
-  // The current view with its legend, at the canvas's size; false if the file cannot be written.
-  bool ExportPng(const QString& Path) const;
+  // The current view with its legend, at the canvas's size times Scale; false if the file cannot
+  // be written.
+  bool ExportPng(const QString& Path, double Scale = 1) const;
   bool ExportSvg(const QString& Path) const;
 
   QtChartCanvas& Canvas() { return *Canvas_; }
@@ -54,6 +55,8 @@ class QtChartWindow final : public QWidget {
  private:
   void TablesRead(std::shared_ptr<const ChartData> Data);
   void ExportPicked();
+  // How much finer than the view a PNG is drawn, as the user chooses; none if cancelled.
+  std::optional<double> AskPngScale();
 
   std::optional<std::string> TableDirectory_;
   QComboBox* Schemes_ = nullptr;

@@ -105,14 +105,16 @@ TEST_F(ChartViewTest, MagicLinesSpanTheNuclidesOfTheirColumnOrRow) {
                                                      {ChartAxis::Z, 28, 28, 28}}));
 }
 
-TEST_F(ChartViewTest, AxesAreLabelledWithSymbolsAndNeutronNumbers) {
+TEST_F(ChartViewTest, AxesAreLabelledWithProtonNumbersAndSymbolsAndNeutronNumbers) {
   const ChartView View = BuildChartView(*Data, {SchemeKind::DecayMode});
   EXPECT_EQ(View.MaxN, 165);  // Sg-271
   EXPECT_EQ(View.MaxZ, 106);
   std::string Symbols;
   for (const AxisLabel& Label : View.ZLabels)
-    Symbols += std::to_string(Label.At) + Label.Text + " ";
-  EXPECT_EQ(Symbols, "0n 1H 2He 3Li 4Be 6C 19K 26Fe 28Ni 79Au 102No 106Sg ");
+    Symbols += std::to_string(Label.At) + ":" + Label.Text + ", ";
+  EXPECT_EQ(Symbols,
+            "0:0 n, 1:1 H, 2:2 He, 3:3 Li, 4:4 Be, 6:6 C, 19:19 K, 26:26 Fe, 28:28 Ni, 79:79 Au, "
+            "102:102 No, 106:106 Sg, ");
   ASSERT_EQ(View.NLabels.size(), 166u);
   EXPECT_EQ(View.NLabels[30].At, 30);
   EXPECT_EQ(View.NLabels[30].Text, "30");

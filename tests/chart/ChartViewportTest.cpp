@@ -74,6 +74,40 @@ TEST(ChartViewportTest, RevealPansTheLeastThatShowsTheCell) {
   EXPECT_DOUBLE_EQ(Viewport.CellTop(0) + Viewport.Cell(), 100);
 }
 
+struct ShowsCase {
+  ChartPlace Place;
+  bool Shown;
+};
+
+class ShowsTest : public testing::TestWithParam<ShowsCase> {};
+
+// 40-pixel cells, column 0 from x = 0, row 0 up from y = 100: (0, 0) to (1, 1) fit wholly.
+TEST_P(ShowsTest, OnlyACellWhollyInsideTheAreaIsShown) {
+  ChartViewport Viewport;
+  Viewport.Fit(9, 9, {0, 0, 100, 100});
+  Viewport.ZoomAbout(4, 0, 100);
+  EXPECT_EQ(Viewport.Shows(GetParam().Place, {0, 0, 100, 100}), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, ShowsTest,
+                         testing::Values(ShowsCase{{0, 0}, true}, ShowsCase{{1, 1}, true},
+                                         ShowsCase{{2, 0}, false},  // cut by the right edge
+                                         ShowsCase{{0, 2}, false},  // cut by the top
+                                         ShowsCase{{5, 5}, false}, ShowsCase{{-1, 0}, false}));
+
+TEST(ChartViewportTest, CentreMovesTheCellsMiddleToTheAreasKeepingItsSize) {
+  ChartViewport Viewport;
+  Viewport.Fit(177, 118, View1280);
+  Viewport.ZoomAbout(6, 0, 0);
+  const double Cell = Viewport.Cell();
+  const PixelArea Area{34, 0, 1245, 781};
+  Viewport.Centre({30, 26}, Area);
+  EXPECT_DOUBLE_EQ(Viewport.Cell(), Cell);
+  EXPECT_NEAR(Viewport.CellLeft(30) + Cell / 2, 34 + 1245 / 2.0, 1e-9);
+  EXPECT_NEAR(Viewport.CellTop(26) + Cell / 2, 781 / 2.0, 1e-9);
+  EXPECT_TRUE(Viewport.Shows({30, 26}, Area));
+}
+
 TEST(ChartViewportTest, PanMovesTheWholeChart) {
   ChartViewport Viewport;
   Viewport.Fit(9, 9, {0, 0, 100, 100});

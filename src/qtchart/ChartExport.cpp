@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "qtchart/ChartExport.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "chart/ChartData.h"
+#include "chart/ChartScheme.h"
+#include "platform/SystemFileInput.h"
+#include "qtchart/QtChartCanvas.h"
+
+namespace velkora {
+namespace {
+
+constexpr int CssPixelsPerInch = 96;
+constexpr int UsageStatus = 2;
+constexpr int NoTablesStatus = 1;
+const QString ExportOption = QStringLiteral("--export-chart");
+const QString ColourOption = QStringLiteral("--colour");
+const QString ScaleOption = QStringLiteral("--scale");
+
+struct ExportRequest {
+  QString Path;
+  ChartScheme Scheme;
+  int Scale = 1;
+  bool Svg = false;
+};
+
+std::string SchemeKeys() {
+  std::string Keys;
+  for (const ChartScheme Scheme : ChartSchemes())
+    Keys.append(Keys.empty() ? "" : ", ").append(SchemeKey(Scheme));
+  return Keys;
+}
+
+std::optional<int> ScaleOf(const QString& Text) {
+  const std::string Digits = Text.toStdString();
+  int Scale = 0;
+  const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Scale);
+  if (Error != std::errc() || End != Digits.data() + Digits.size() || Scale < 1 ||
+      Scale > LargestExportScale)
+    return std::nullopt;
+  return Scale;
+}
+
+// The request, or what is wrong with the arguments.
+std::optional<ExportRequest> ParseRequest(const QStringList& Arguments, std::ostream& Err) {
+  ExportRequest Request;
+  bool HasPath = false;
+  for (qsizetype At = 0; At < Arguments.size(); ++At) {
+    const QString& Option = Arguments[At];
+    if (Option != ExportOption && Option != ColourOption && Option != ScaleOption) {
+      Err << "velkora: unknown argument '" << Option.toStdString() << "' beside "
+          << ExportOption.toStdString() << "\n";
+      return std::nullopt;
+    }
+    if (At + 1 == Arguments.size()) {
+      Err << "velkora: " << Option.toStdString() << " needs a value\n";
+      return std::nullopt;
+    }
+    const QString& Value = Arguments[++At];
+    if (Option == ExportOption) {
+      Request.Path = Value;
+      HasPath = true;
+    } else if (Option == ColourOption) {
+      const std::optional<ChartScheme> Scheme = SchemeOfKey(Value.toStdString());
+      if (!Scheme) {
+        Err << "velkora: no colour scheme is named '" << Value.toStdString()
+            << "'; the schemes are: " << SchemeKeys() << "\n";
+        return std::nullopt;
+      }
+      Request.Scheme = *Scheme;
+    } else if (const std::optional<int> Scale = ScaleOf(Value)) {
+      Request.Scale = *Scale;
+    } else {
+      Err << "velkora: --scale takes a whole number from 1 to " << LargestExportScale << ", not '"
+          << Value.toStdString() << "'\n";
+      return std::nullopt;
+    }
+  }
+  const QString Suffix = QFileInfo(Request.Path).suffix().toLower();
+  if (!HasPath || (Suffix != QStringLiteral("png") && Suffix != QStringLiteral("svg"))) {
+    Err << "velkora: " << ExportOption.toStdString()
+        << " writes a file whose name ends in .png or .svg, not '" << Request.Path.toStdString()
+        << "'\n";
+    return std::nullopt;
+  }
+  Request.Svg = Suffix == QStringLiteral("svg");
+  return Request;
+}
+
+}  // namespace
+
+QSize ScaledSize(QSize View, double Scale) {
+  return QSize(static_cast<int>(std::lround(View.width() * Scale)),
+               static_cast<int>(std::lround(View.height() * Scale)));
+}
+
+bool WriteChartPng(const QtChartCanvas& Canvas, const QString& Path, double Scale) {
+  QImage Image(ScaledSize(Canvas.size(), Scale), QImage::Format_RGB32);
+  if (Image.isNull()) return false;
+  // Drawn at the view's size, finer.
+  Image.setDevicePixelRatio(Scale);
+  QPainter Painter(&Image);
+  Canvas.Render(Painter, Canvas.size());
+  Painter.end();
+  return Image.save(Path, "PNG");
+}
+
+bool WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path, const QString& Description,
+                   double Scale) {
+  QSvgGenerator Svg;
+  Svg.setFileName(Path);
+  Svg.setSize(ScaledSize(Canvas.size(), Scale));
+  // The size is written in millimetres: at CSS's 96 pixels to the inch a browser shows the
+  // drawing at the canvas's size times Scale.
+  Svg.setResolution(CssPixelsPerInch);
+  Svg.setViewBox(QRect(QPoint(0, 0), Canvas.size()));
+  Svg.setTitle(QStringLiteral("Chart of nuclides"));
+  Svg.setDescription(Description);
+  QPainter Painter;
+  if (!Painter.begin(&Svg)) return false;
+  Canvas.Render(Painter, Canvas.size());
+  return Painter.end();
+}
+
+bool AsksForChartExport(int Count, char** Arguments) {
+  for (int At = 1; At < Count; ++At)
+    if (std::strcmp(Arguments[At], "--export-chart") == 0) return true;
+  return false;
+}
+
+int RunChartExport(const QStringList& Arguments, const std::optional<std::string>& TableDirectory,
+                   std::ostream& Err) {
+  const std::optional<ExportRequest> Request = ParseRequest(Arguments, Err);
+  if (!Request) return UsageStatus;
+  SystemFileInput Files(TableDirectory);
+  auto Data = std::make_shared<const ChartData>(ReadChartData(Files));
+  if (Data->Nuclides.empty()) {
+    Err << "velkora: " << ChartStatusText(*Data) << "\n";
+    return NoTablesStatus;
+  }
+  QtChartCanvas Canvas;
+  Canvas.resize(ExportBaseSize);
+  Canvas.SetScheme(Request->Scheme);
+  Canvas.SetData(std::move(Data));
+  Canvas.Fit();
+  const bool Written =
+      Request->Svg
+          ? WriteChartSvg(Canvas, Request->Path,
+                          QString::fromStdString(SchemeName(Request->Scheme)), Request->Scale)
+          : WriteChartPng(Canvas, Request->Path, Request->Scale);
+  if (!Written) {
+    Err << "velkora: the chart could not be written to " << Request->Path.toStdString() << "\n";
+    return UsageStatus;
+  }
+  return 0;
+}
+
+}  // namespace velkora

@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: MIT
+// The chart's canvas on the fixture's tables under the offscreen platform: axis captions clear
+// of the labels at every zoom, names in cells large enough to read, the long-lived state's mark,
+// the found nuclide brought into view, and PNGs exported larger than the view.
+#include <QApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTextItem>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "chart/ChartData.h"
+#include "platform/SystemFileInput.h"
+#include "qtchart/ChartExport.h"
+#include "qtchart/QtChartWindow.h"
+
+namespace velkora {
+namespace {
+
+const QString Fixtures = QStringLiteral(VELKORA_CHART_FIXTURES "/tables");
+// None of these is on a magic number's line, which would cross their cells' corners.
+constexpr NuclideKey Iron56{26, 56}, Potassium40{19, 40}, Carbon11{6, 11}, Tritium{1, 3},
+    Helium4{2, 4};
+constexpr double WheelNotch = 120, ZoomStep = 1.25;
+const QColor FoundMark(230, 0, 230);
+
+std::shared_ptr<ChartData> FixtureData() {
+  SystemFileInput Files(Fixtures.toStdString());
+  return std::make_shared<ChartData>(ReadChartData(Files));
+}
+
+ChartNuclide* NuclideOf(ChartData& Data, NuclideKey Key) {
+  for (ChartNuclide& Nuclide : Data.Nuclides)
+    if (Nuclide.Key.Z == Key.Z && Nuclide.Key.A == Key.A) return &Nuclide;
+  return nullptr;
+}
+
+QImage Drawn(const QtChartCanvas& Canvas) {
+  QImage Image(Canvas.size(), QImage::Format_RGB32);
+  QPainter Painter(&Image);
+  Canvas.Render(Painter, Image.size());
+  return Image;
+}
+
+// Zooms by Factor with the wheel at the point, which stays where it is.
+void WheelAt(QtChartCanvas& Canvas, QPointF At, double Factor) {
+  const int Delta =
+      static_cast<int>(std::lround(WheelNotch * std::log(Factor) / std::log(ZoomStep)));
+  QWheelEvent Wheel(At, Canvas.mapToGlobal(At), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&Canvas, &Wheel);
+}
+
+// The cell's rectangle as drawn, from its middle and the cell size.
+QRectF CellBox(const QtChartCanvas& Canvas, NuclideKey Key) {
+  const double Cell = Canvas.Viewport().Cell();
+  const QPointF Centre = Canvas.CellCentre(Key).value_or(QPointF());
+  return QRectF(Centre - QPointF(Cell / 2, Cell / 2), QSizeF(Cell, Cell));
+}
+
+bool DarkFill(const QColor& Fill) {
+  return 299 * Fill.red() + 587 * Fill.green() + 114 * Fill.blue() < 128 * 1000;
+}
+
+// A device that paints nothing and keeps every text drawn on it with the text's pixel size.
+struct DrawnText {
+  QPointF At;
+  QString Text;
+  double Pixels = 0;
+};
+
+class TextEngine final : public QPaintEngine {
+ public:
+  TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  Type type() const override { return QPaintEngine::User; }
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+  void drawRects(const QRect*, int) override {}
+  void drawRects(const QRectF*, int) override {}
+  void drawLines(const QLine*, int) override {}
+  void drawLines(const QLineF*, int) override {}
+  void drawEllipse(const QRectF&) override {}
+  void drawPoints(const QPointF*, int) override {}
+  void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+  void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+  void drawTextItem(const QPointF& At, const QTextItem& Item) override {
+    const QFont Font = Item.font();
+    const double Pixels =
+        Font.pixelSize() > 0 ? Font.pixelSize() : Font.pointSizeF() * Dpi / PointsPerInch;
+    Texts.push_back({At, Item.text(), Pixels});
+  }
+
+  static constexpr int Dpi = 96;
+  static constexpr double PointsPerInch = 72;
+  std::vector<DrawnText> Texts;
+};
+
+class TextDevice final : public QPaintDevice {
+ public:
+  explicit TextDevice(QSize Size) : Size_(Size) {}
+  QPaintEngine* paintEngine() const override { return &Engine; }
+  mutable TextEngine Engine;
+
+ protected:
+  int metric(PaintDeviceMetric Metric) const override {
+    switch (Metric) {
+      case PdmWidth:
+        return Size_.width();
+      case PdmHeight:
+        return Size_.height();
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return TextEngine::Dpi;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return 0;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return QPaintDevice::metric(Metric);
+    }
+  }
+
+ private:
+  QSize Size_;
+};
+
+// The colour a cell is filled with, white for an outlined one.
+QColor FillOf(const QtChartCanvas& Canvas, NuclideKey Key) {
+  const ChartCell* Cell = Canvas.View().CellAt(Key.A - Key.Z, Key.Z);
+  const Rgb Fill = Cell != nullptr && Cell->Fill ? *Cell->Fill : Rgb{255, 255, 255};
+  return QColor(Fill.R, Fill.G, Fill.B);
+}
+
+}  // namespace
+}  // namespace velkora
+
+Q_DECLARE_METATYPE(velkora::NuclideKey)
+
+namespace velkora {
+
+class QtChartCanvasTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::shared_ptr<ChartData> Data;
+  std::unique_ptr<QtChartCanvas> Canvas;
+
+  // A canvas of the given size on the fixture's tables (with Data's marks), fitted.
+  void MakeCanvas(QSize Size) {
+    Canvas = std::make_unique<QtChartCanvas>();
+    Canvas->resize(Size);
+    Canvas->SetData(Data);
+    Canvas->Fit();
+  }
+  // Zooms until cells are at least Pixels wide, about the nuclide's cell.
+  void ZoomOnto(NuclideKey Key, double Pixels) {
+    Canvas->SetFound(Key);
+    WheelAt(*Canvas, *Canvas->CellCentre(Key), Pixels / Canvas->Viewport().Cell() * 1.01);
+    Canvas->SetFound(Key);  // back into view if the zoom took it out
+    Canvas->SetFound(std::nullopt);
+  }
+
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+  void init() {
+    Data = FixtureData();
+    QCOMPARE(Data->Nuclides.size(), std::size_t{20});
+    // Outlined: as if NUBASE had no entry of it.
+    NuclideOf(*Data, Potassium40)->Nubase.reset();
+  }
+
+  void captionsStayClearOfTheLabels_data() {
+    QTest::addColumn<double>("Factor");
+    QTest::newRow("fitted") << 1.0;
+    QTest::newRow("zoomed in a little") << 1.25;
+    QTest::newRow("twice") << 2.0;
+    QTest::newRow("four times") << 4.0;
+    QTest::newRow("cells with names") << 10.0;
+    QTest::newRow("as far as it goes") << 100.0;
+  }
+
+  // About the lower left corner, where the first labels meet the captions.
+  void captionsStayClearOfTheLabels() {
+    QFETCH(double, Factor);
+    MakeCanvas(QSize(800, 600));
+    const QRectF Plot = Canvas->PlotRect(Canvas->size());
+    const ChartViewport& Viewport = Canvas->Viewport();
+    WheelAt(*Canvas, QPointF(Viewport.CellLeft(0) + 1, Viewport.CellTop(-1) - 1), Factor);
+    const AxisTexts Texts = Canvas->LayOutAxes(Canvas->size());
+    QVERIFY(!Texts.ZLabels.empty());
+    QVERIFY(!Texts.NLabels.empty());
+    QVERIFY2(!Texts.NCaption.Box.intersects(Texts.NLabels.front().Box),
+             qPrintable(Texts.NLabels.front().Text));
+    QVERIFY2(!Texts.ZCaption.Box.intersects(Texts.ZLabels.back().Box),
+             qPrintable(Texts.ZLabels.back().Text));
+    const AxisText* Before = nullptr;
+    for (const AxisText& Label : Texts.NLabels) {
+      QVERIFY(!Label.Box.intersects(Texts.NCaption.Box));
+      QVERIFY(!Label.Box.intersects(Texts.ZCaption.Box));
+      if (Before != nullptr) QVERIFY2(!Label.Box.intersects(Before->Box), qPrintable(Label.Text));
+      Before = &Label;
+    }
+    Before = nullptr;
+    for (const AxisText& Label : Texts.ZLabels) {
+      QVERIFY(!Label.Box.intersects(Texts.ZCaption.Box));
+      QVERIFY(!Label.Box.intersects(Texts.NCaption.Box));
+      QVERIFY2(Label.Box.left() >= 0, qPrintable(Label.Text));  // the margin holds it
+      QVERIFY(Label.Box.right() < Plot.left());
+      if (Before != nullptr) QVERIFY2(!Label.Box.intersects(Before->Box), qPrintable(Label.Text));
+      Before = &Label;
+    }
+  }
+
+  void theZAxisNamesNumberAndSymbol() {
+    MakeCanvas(QSize(800, 600));
+    WheelAt(*Canvas, *Canvas->CellCentre(Iron56), 10);
+    QStringList Texts;
+    for (const AxisText& Label : Canvas->LayOutAxes(Canvas->size()).ZLabels) Texts << Label.Text;
+    QVERIFY2(Texts.contains(QStringLiteral("26 Fe")), qPrintable(Texts.join(QLatin1Char('|'))));
+  }
+
+  void cellTextIsNeverSmallerThanNinePixels_data() {
+    QTest::addColumn<double>("Cell");
+    QTest::addColumn<bool>("Named");
+    QTest::newRow("fitted") << 5.0 << false;
+    QTest::newRow("too small for 9 px") << 29.0 << false;
+    QTest::newRow("just large enough") << 30.0 << true;
+    QTest::newRow("large") << 45.0 << true;
+    QTest::newRow("largest") << ChartViewport::LargestCell << true;
+  }
+
+  void cellTextIsNeverSmallerThanNinePixels() {
+    QFETCH(double, Cell);
+    QFETCH(bool, Named);
+    const int Pixels = CellTextPixels(Cell);
+    QCOMPARE(Pixels > 0, Named);
+    if (Named) QVERIFY2(Pixels >= 9, qPrintable(QString::number(Pixels)));
+
+    // Every text the canvas draws among the cells, as drawn.
+    MakeCanvas(QSize(800, 600));
+    ZoomOnto(Iron56, Cell);
+    TextDevice Device(Canvas->size());
+    {
+      QPainter Painter(&Device);
+      Canvas->Render(Painter, Canvas->size());
+    }
+    const QRectF Iron = CellBox(*Canvas, Iron56);
+    bool Mass = false, Symbol = false;
+    for (const DrawnText& Text : Device.Engine.Texts) {
+      if (!Canvas->PlotRect(Canvas->size()).contains(Text.At)) continue;
+      QVERIFY2(Text.Pixels >= 9, qPrintable(Text.Text + QStringLiteral(" %1").arg(Text.Pixels)));
+      if (!Iron.contains(Text.At)) continue;
+      Mass = Mass || Text.Text == QStringLiteral("56");
+      Symbol = Symbol || Text.Text == QStringLiteral("Fe");
+    }
+    QCOMPARE(Mass, Named);
+    QCOMPARE(Symbol, Named);
+  }
+
+  // Black on light fills, white on dark ones.
+  void cellTextReadsOnItsFill_data() {
+    QTest::addColumn<NuclideKey>("Key");
+    QTest::newRow("stable, black") << Iron56;
+    QTest::newRow("outlined") << Potassium40;
+    QTest::newRow("beta-plus") << Carbon11;
+  }
+
+  void cellTextReadsOnItsFill() {
+    QFETCH(NuclideKey, Key);
+    MakeCanvas(QSize(800, 600));
+    ZoomOnto(Key, 40);
+    const QImage Image = Drawn(*Canvas);
+    const QRect Box = CellBox(*Canvas, Key).toRect().adjusted(3, 3, -3, -3);
+    const QColor Fill = FillOf(*Canvas, Key);
+    QCOMPARE(Image.pixelColor(Box.topLeft()), Fill);
+    const QColor Ink = DarkFill(Fill) ? QColor(Qt::white) : QColor(Qt::black);
+    int Top = Box.bottom(), Bottom = Box.top();
+    for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
+      for (int X = Box.left(); X <= Box.right(); ++X)
+        if (Image.pixelColor(X, Y) == Ink) {
+          Top = std::min(Top, Y);
+          Bottom = std::max(Bottom, Y);
+        }
+    // Two lines of text in the ink: the mass number over the symbol.
+    QVERIFY2(Bottom - Top >= 9, qPrintable(QStringLiteral("%1 to %2").arg(Top).arg(Bottom)));
+  }
+
+  void longLivedStatesAreMarkedInTheCorner_data() {
+    QTest::addColumn<NuclideKey>("Key");
+    QTest::addColumn<bool>("LongLived");
+    QTest::addColumn<QSize>("Size");
+    QTest::addColumn<double>("Cell");
+    QTest::addColumn<bool>("Marked");
+    QTest::newRow("dark cell") << Iron56 << true << QSize(800, 600) << 20.0 << true;
+    QTest::newRow("outlined cell") << Potassium40 << true << QSize(800, 600) << 20.0 << true;
+    QTest::newRow("coloured cell, just large enough")
+        << Carbon11 << true << QSize(800, 600) << 5.5 << true;
+    QTest::newRow("no long-lived state") << Iron56 << false << QSize(800, 600) << 20.0 << false;
+    QTest::newRow("cells too small") << Iron56 << true << QSize(400, 300) << 0.0 << false;
+  }
+
+  void longLivedStatesAreMarkedInTheCorner() {
+    QFETCH(NuclideKey, Key);
+    QFETCH(bool, LongLived);
+    QFETCH(QSize, Size);
+    QFETCH(double, Cell);
+    QFETCH(bool, Marked);
+    for (ChartNuclide& Nuclide : Data->Nuclides) Nuclide.LongLivedState = false;
+    NuclideOf(*Data, Key)->LongLivedState = LongLived;
+    MakeCanvas(Size);
+    if (Cell > 0) ZoomOnto(Key, Cell);
+    QCOMPARE(Canvas->Viewport().Cell() >= 5, Cell > 0);
+    const QImage Image = Drawn(*Canvas);
+    // Just inside the upper right corner, less the line of background that parts large cells.
+    const ChartViewport& Viewport = Canvas->Viewport();
+    const int Parting = Viewport.Cell() >= 5 ? 1 : 0;
+    const QPoint Corner(
+        static_cast<int>(std::lround(Viewport.CellLeft(Key.A - Key.Z + 1))) - Parting - 1,
+        static_cast<int>(std::lround(Viewport.CellTop(Key.Z))) + 1);
+    const QColor Fill = FillOf(*Canvas, Key);
+    const QColor Ink = DarkFill(Fill) ? QColor(Qt::white) : QColor(Qt::black);
+    QCOMPARE(Image.pixelColor(Corner), Marked ? Ink : Fill);
+    // The rest of the cell keeps its fill.
+    QCOMPARE(Image.pixelColor(CellBox(*Canvas, Key).center().toPoint()), Fill);
+  }
+
+  void aFoundNuclideOffScreenIsCentredAtTheSameZoom() {
+    MakeCanvas(QSize(800, 600));
+    Canvas->ZoomBy(6);
+    const double Cell = Canvas->Viewport().Cell();
+    const QRectF Plot = Canvas->PlotRect(Canvas->size());
+    QVERIFY(!Plot.contains(CellBox(*Canvas, Tritium)));
+    Canvas->SetFound(Tritium);
+    QCOMPARE(Canvas->Viewport().Cell(), Cell);
+    const QPointF Moved = *Canvas->CellCentre(Tritium) - Plot.center();
+    QVERIFY2(std::abs(Moved.x()) <= 1 && std::abs(Moved.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(Moved.x()).arg(Moved.y())));
+    // Its outline is drawn where it now is.
+    const QImage Image = Drawn(*Canvas);
+    const QRect Box = CellBox(*Canvas, Tritium).toRect();
+    QCOMPARE(Image.pixelColor(Box.left(), Box.center().y()), FoundMark);
+    QCOMPARE(Image.pixelColor(Box.center().x(), Box.top()), FoundMark);
+  }
+
+  void aFoundNuclideOnScreenLeavesTheViewAlone_data() {
+    QTest::addColumn<double>("Factor");
+    QTest::newRow("fitted") << 1.0;
+    QTest::newRow("zoomed in") << 6.0;
+  }
+
+  void aFoundNuclideOnScreenLeavesTheViewAlone() {
+    QFETCH(double, Factor);
+    MakeCanvas(QSize(800, 600));
+    if (Factor != 1) ZoomOnto(Iron56, Canvas->Viewport().Cell() * Factor);
+    // Away from the middle, still wholly shown.
+    WheelAt(*Canvas, *Canvas->CellCentre(Iron56) + QPointF(40, 30), 1);
+    const QPointF Before = *Canvas->CellCentre(Iron56);
+    const double Cell = Canvas->Viewport().Cell();
+    QVERIFY(Canvas->PlotRect(Canvas->size()).contains(CellBox(*Canvas, Iron56)));
+    Canvas->SetFound(Iron56);
+    QCOMPARE(*Canvas->CellCentre(Iron56), Before);
+    QCOMPARE(Canvas->Viewport().Cell(), Cell);
+  }
+
+  void theWindowFollowsTheMainWindowsFind() {
+    QtChartWindow Chart(Fixtures.toStdString());
+    Chart.resize(800, 600);
+    Chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Chart));
+    Chart.Reload();
+    QTRY_VERIFY(!Chart.Reading());
+    Chart.Canvas().ZoomBy(6);
+    const QRectF Plot = Chart.Canvas().PlotRect(Chart.Canvas().size());
+    QVERIFY(!Plot.contains(CellBox(Chart.Canvas(), Helium4)));
+    Chart.ShowFound(Helium4);
+    const QPointF Moved = *Chart.Canvas().CellCentre(Helium4) - Plot.center();
+    QVERIFY(std::abs(Moved.x()) <= 1 && std::abs(Moved.y()) <= 1);
+  }
+
+  void pngsAreExportedAtTheSizeAsked_data() {
+    QTest::addColumn<double>("Scale");
+    QTest::addColumn<QSize>("Expected");
+    QTest::newRow("the view") << 1.0 << QSize(800, 600);
+    QTest::newRow("twice") << 2.0 << QSize(1600, 1200);
+    QTest::newRow("four times") << 4.0 << QSize(3200, 2400);
+    QTest::newRow("a width of 1234") << 1234.0 / 800 << QSize(1234, 926);
+    QTest::newRow("a width below the view's") << 300.0 / 800 << QSize(300, 225);
+  }
+
+  void pngsAreExportedAtTheSizeAsked() {
+    QFETCH(double, Scale);
+    QFETCH(QSize, Expected);
+    MakeCanvas(QSize(800, 600));
+    QCOMPARE(ScaledSize(Canvas->size(), Scale), Expected);
+    QTemporaryDir Folder;
+    const QString Path = Folder.filePath(QStringLiteral("chart.png"));
+    QVERIFY(WriteChartPng(*Canvas, Path, Scale));
+    const QImage Image(Path);
+    QCOMPARE(Image.size(), Expected);
+    // The same view, finer: Fe-56's black where its cell is, scaled. (Smaller, its cell is
+    // too small to hit.)
+    if (Scale < 1) return;
+    const QPointF Iron = *Canvas->CellCentre(Iron56) * (Expected.width() / 800.0);
+    QCOMPARE(Image.pixelColor(Iron.toPoint()), QColor(0, 0, 0));
+  }
+};
+
+}  // namespace velkora
+
+QTEST_MAIN(velkora::QtChartCanvasTest)
+#include "QtChartCanvasTest.moc"
