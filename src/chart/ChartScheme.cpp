@@ -45,8 +45,57 @@ constexpr std::array<Rgb, 9> ScalePoints{{{68, 1, 84},
                                           {173, 220, 48},
                                           {253, 231, 37}}};
 
+// Evenly spaced points of a diverging scale from dark blue through white (the middle) to dark
+// red, readable by most colour-blind readers.
+constexpr std::array<Rgb, 11> DivergingPoints{{{5, 48, 97},
+                                               {33, 102, 172},
+                                               {67, 147, 195},
+                                               {146, 197, 222},
+                                               {209, 229, 240},
+                                               {255, 255, 255},
+                                               {253, 219, 199},
+                                               {244, 165, 130},
+                                               {214, 96, 77},
+                                               {178, 24, 43},
+                                               {103, 0, 31}}};
+
+// The half-life bands' colours span the sequential scale from its yellow end down to here, clear
+// of its darkest violet, which stable black would meet.
+constexpr double LongestBandPoint = 0.1;
+
 std::uint8_t Between(std::uint8_t From, std::uint8_t To, double Part) {
   return static_cast<std::uint8_t>(std::lround(From + (To - From) * Part));
+}
+
+template <std::size_t Count>
+Rgb Interpolated(const std::array<Rgb, Count>& Points, double Fraction) {
+  const double Scaled = std::clamp(Fraction, 0.0, 1.0) * (Count - 1);
+  const auto Below = std::min(static_cast<std::size_t>(Scaled), Count - 2);
+  const double Part = Scaled - static_cast<double>(Below);
+  const Rgb& From = Points[Below];
+  const Rgb& To = Points[Below + 1];
+  return {Between(From.R, To.R, Part), Between(From.G, To.G, Part), Between(From.B, To.B, Part)};
+}
+
+// The lower edges of the timed bands from the second on, in seconds as NUBASE's units give them.
+const std::array<double, TimedBandCount - 1>& BandEdges() {
+  static const std::array<double, TimedBandCount - 1> Edges = [] {
+    constexpr std::array<std::string_view, TimedBandCount - 1> Units{"us", "ms", "s",  "m",  "h",
+                                                                     "d",  "y",  "ky", "My", "Gy"};
+    std::array<double, TimedBandCount - 1> Seconds{};
+    for (std::size_t Edge = 0; Edge < Units.size(); ++Edge)
+      Seconds[Edge] = HalfLifeUnitSeconds(Units[Edge]).value_or(0);
+    return Seconds;
+  }();
+  return Edges;
+}
+
+constexpr std::array<std::string_view, HalfLifeBandCount> BandNames{
+    "< 1 µs",    "1 µs – 1 ms", "1 ms – 1 s",  "1 s – 1 min", "1 min – 1 h", "1 h – 1 d",
+    "1 d – 1 y", "1 y – 1 ky",  "1 ky – 1 My", "1 My – 1 Gy", "≥ 1 Gy",      "stable"};
+
+bool IsLimit(const NubaseTime& Time) {
+  return Time.Relation == NubaseRelation::Below || Time.Relation == NubaseRelation::Above;
 }
 
 std::string Label(ChartScheme Scheme) {
@@ -150,12 +199,11 @@ std::string DecayClassName(DecayClass Class) {
 }
 
 Rgb ScaleColour(double Fraction) {
-  const double Scaled = std::clamp(Fraction, 0.0, 1.0) * (ScalePoints.size() - 1);
-  const auto Below = std::min(static_cast<std::size_t>(Scaled), ScalePoints.size() - 2);
-  const double Part = Scaled - static_cast<double>(Below);
-  const Rgb& From = ScalePoints[Below];
-  const Rgb& To = ScalePoints[Below + 1];
-  return {Between(From.R, To.R, Part), Between(From.G, To.G, Part), Between(From.B, To.B, Part)};
+  return Interpolated(ScalePoints, Fraction);
+}
+
+Rgb DivergingColour(double Fraction) {
+  return Interpolated(DivergingPoints, Fraction);
 }
 
 double ColourScale::Fraction(double Value) const {
@@ -163,23 +211,75 @@ double ColourScale::Fraction(double Value) const {
   return std::clamp((Value - Low) / (High - Low), 0.0, 1.0);
 }
 
-std::optional<ColourScale> ScaleOver(const std::vector<double>& Values) {
-  if (Values.empty()) return std::nullopt;
-  const auto [Low, High] = std::minmax_element(Values.begin(), Values.end());
-  return ColourScale{*Low, *High};
+double Percentile(const std::vector<double>& Sorted, double Fraction) {
+  const double Position = std::clamp(Fraction, 0.0, 1.0) * static_cast<double>(Sorted.size() - 1);
+  const auto Below = static_cast<std::size_t>(Position);
+  if (Below + 1 >= Sorted.size()) return Sorted.back();
+  const double Part = Position - static_cast<double>(Below);
+  return Sorted[Below] + Part * (Sorted[Below + 1] - Sorted[Below]);
 }
 
-std::optional<double> ScaleValue(const ChartNuclide& Nuclide, ChartScheme Scheme) {
-  if (Scheme.Kind == SchemeKind::HalfLife) {
-    if (!Nuclide.InNubase()) return std::nullopt;
-    const auto& Time = Nuclide.Nubase->HalfLife.Value;
-    if (Nuclide.Nubase->HalfLife.Kind != HalfLifeKind::Timed || !Time || !(Time->Seconds > 0))
-      return std::nullopt;
-    return std::log10(Time->Seconds);
-  }
+std::optional<ColourScale> ScaleOver(std::vector<double> Values, bool Diverging) {
+  if (Values.empty()) return std::nullopt;
+  std::sort(Values.begin(), Values.end());
+  const double Low = Percentile(Values, LowPercentile);
+  const double High = Percentile(Values, HighPercentile);
+  if (!Diverging) return ColourScale{Low, High};
+  const double Reach = std::max(std::abs(Low), std::abs(High));
+  return ColourScale{-Reach, Reach, true};
+}
+
+bool DivergingScheme(ChartScheme Scheme) {
+  if (Scheme.Kind == SchemeKind::ReactionEnergy) return true;
+  return Scheme.Kind == SchemeKind::MassQuantity &&
+         (Scheme.Slot == MassExcess || Scheme.Slot == BetaDecay);
+}
+
+std::optional<SchemeNumber> ScaleValue(const ChartNuclide& Nuclide, ChartScheme Scheme) {
   const auto Value = Measured(Nuclide, Scheme);
   if (!Value || Value->Status == QuantityStatus::NotCalculable) return std::nullopt;
-  return Value->Value;
+  return SchemeNumber{Value->Value, Value->Status == QuantityStatus::Estimated};
+}
+
+int HalfLifeBand(double Seconds) {
+  const auto& Edges = BandEdges();
+  return static_cast<int>(std::upper_bound(Edges.begin(), Edges.end(), Seconds) - Edges.begin());
+}
+
+std::optional<HalfLifePlace> HalfLifePlaceOf(const ChartNuclide& Nuclide) {
+  if (!Nuclide.InNubase()) return std::nullopt;
+  const NubaseHalfLife& HalfLife = Nuclide.Nubase->HalfLife;
+  switch (HalfLife.Kind) {
+    case HalfLifeKind::Stable:
+      return HalfLifePlace{StableBand};
+    case HalfLifeKind::ParticleUnstable:
+      return HalfLifePlace{0};
+    case HalfLifeKind::Timed:
+      if (!HalfLife.Value) return std::nullopt;
+      return HalfLifePlace{HalfLifeBand(HalfLife.Value->Seconds), IsLimit(*HalfLife.Value)};
+    case HalfLifeKind::Blank:
+      // A limit alone in the uncertainty's columns: gone too soon to be timed ("<26 ns").
+      if (!HalfLife.UncertaintyLimit) return std::nullopt;
+      return HalfLifePlace{HalfLifeBand(HalfLife.UncertaintyLimit->Seconds),
+                           IsLimit(*HalfLife.UncertaintyLimit)};
+  }
+  return std::nullopt;
+}
+
+Rgb HalfLifeBandColour(int Band) {
+  if (Band >= StableBand) return DecayColour(DecayClass::Stable);
+  const double Along = std::clamp(Band, 0, TimedBandCount - 1) / (TimedBandCount - 1.0);
+  return ScaleColour(1 - (1 - LongestBandPoint) * Along);
+}
+
+std::string HalfLifeBandName(int Band) {
+  return std::string(BandNames[static_cast<std::size_t>(std::clamp(Band, 0, StableBand))]);
+}
+
+bool CellLimit(const ChartNuclide& Nuclide, ChartScheme Scheme) {
+  if (Scheme.Kind != SchemeKind::HalfLife) return false;
+  const auto Place = HalfLifePlaceOf(Nuclide);
+  return Place && Place->Limit;
 }
 
 std::optional<Rgb> CellFill(const ChartNuclide& Nuclide, ChartScheme Scheme,
@@ -192,17 +292,18 @@ std::optional<Rgb> CellFill(const ChartNuclide& Nuclide, ChartScheme Scheme,
       if (!Nuclide.Masses) return std::nullopt;
       return Nuclide.Masses->Status[MassExcess] == QuantityStatus::Estimated ? EstimatedColour
                                                                              : MeasuredColour;
-    case SchemeKind::HalfLife:
-      if (Nuclide.InNubase() && Nuclide.Nubase->HalfLife.Kind == HalfLifeKind::Stable)
-        return DecayColour(DecayClass::Stable);
-      break;
+    case SchemeKind::HalfLife: {
+      const auto Place = HalfLifePlaceOf(Nuclide);
+      if (!Place) return std::nullopt;
+      return HalfLifeBandColour(Place->Band);
+    }
     case SchemeKind::MassQuantity:
     case SchemeKind::ReactionEnergy:
       break;
   }
   const auto Value = ScaleValue(Nuclide, Scheme);
   if (!Value || !Scale) return std::nullopt;
-  return Scale->At(*Value);
+  return Scale->At(Value->Value);
 }
 
 NuclideSheet SheetOf(const ChartNuclide& Nuclide) {

@@ -49,23 +49,74 @@ std::string DecayClassName(DecayClass Class);
 inline constexpr Rgb MeasuredColour{40, 90, 160};
 inline constexpr Rgb EstimatedColour{240, 170, 70};
 
-// A point of the continuous scale: Fraction 0 is the low end, 1 the high end.
+// A point of the sequential scale, dark violet to yellow: Fraction 0 is the low end, 1 the high.
 Rgb ScaleColour(double Fraction);
+// A point of the diverging scale: blue below the middle, white at 0.5, red above.
+Rgb DivergingColour(double Fraction);
 
 // The ends of a continuous scale, and where a value falls between them (clamped to the ends).
-// One value alone, or none, falls in the middle.
+// One value alone, or none, falls in the middle. A diverging scale runs from -L to L.
 struct ColourScale {
   double Low = 0, High = 0;
+  bool Diverging = false;
   double Fraction(double Value) const;
-  Rgb At(double Value) const { return ScaleColour(Fraction(Value)); }
+  Rgb At(double Value) const {
+    return Diverging ? DivergingColour(Fraction(Value)) : ScaleColour(Fraction(Value));
+  }
+  friend bool operator==(const ColourScale&, const ColourScale&) = default;
 };
 
-// The smallest and the largest of Values; none for no values.
-std::optional<ColourScale> ScaleOver(const std::vector<double>& Values);
+// The value at Fraction (0 to 1) of sorted values, interpolated linearly between the two closest
+// ranks: at position Fraction * (n - 1), counted from 0. Sorted must not be empty.
+double Percentile(const std::vector<double>& Sorted, double Fraction);
 
-// What the scheme gives a nuclide: the number placed on the continuous scale (a half-life as the
-// decimal logarithm of its seconds), or none.
-std::optional<double> ScaleValue(const ChartNuclide& Nuclide, ChartScheme Scheme);
+// The percentiles a continuous scale spans, so that a few outliers do not flatten it.
+inline constexpr double LowPercentile = 0.02, HighPercentile = 0.98;
+
+// The scale over Values, from their 2nd to their 98th percentile; a diverging one from -L to L,
+// L the larger magnitude of the two. None for no values.
+std::optional<ColourScale> ScaleOver(std::vector<double> Values, bool Diverging);
+
+// Whether the scheme's values are energies that change sign, drawn on the diverging scale:
+// separation and reaction energies, the β⁻-decay energy and the mass excess.
+bool DivergingScheme(ChartScheme Scheme);
+
+// The number a mass-table or reaction scheme places on its continuous scale, and whether the
+// table only estimates it.
+struct SchemeNumber {
+  double Value = 0;
+  bool Estimated = false;
+};
+
+// The scheme's number for the nuclide; none without one, and for the schemes without a
+// continuous scale.
+std::optional<SchemeNumber> ScaleValue(const ChartNuclide& Nuclide, ChartScheme Scheme);
+
+// The half-life bands, shortest first: below 1 µs, from 1 µs, 1 ms, 1 s, 1 min, 1 h, 1 d, 1 y,
+// 1 ky, 1 My, and from 1 Gy; then the stable nuclides' own band. Each band holds its lower edge.
+inline constexpr int TimedBandCount = 11;
+inline constexpr int StableBand = TimedBandCount;
+inline constexpr int HalfLifeBandCount = TimedBandCount + 1;
+
+// The timed band of a half-life of Seconds, as NUBASE's units convert it (its year 365.2422 d).
+int HalfLifeBand(double Seconds);
+
+struct HalfLifePlace {
+  int Band = 0;
+  bool Limit = false;  // only a limit is known ("> 4.6 zs", "< 26 ns"): the band of its number
+};
+
+// The band of the nuclide's ground state: particle unstable in the shortest; none outside
+// NUBASE or without a half-life.
+std::optional<HalfLifePlace> HalfLifePlaceOf(const ChartNuclide& Nuclide);
+
+// The band's colour: the sequential scale from yellow (shortest) to dark violet, stable black.
+Rgb HalfLifeBandColour(int Band);
+// "< 1 µs", "1 µs – 1 ms", "≥ 1 Gy", "stable".
+std::string HalfLifeBandName(int Band);
+
+// Whether the cell's value is only a limit.
+bool CellLimit(const ChartNuclide& Nuclide, ChartScheme Scheme);
 
 // The fill of a nuclide's cell, none to leave it outlined. Scale is the scheme's continuous
 // scale, where it has one.

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
-#include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 
@@ -12,16 +13,31 @@ namespace velkora {
 namespace {
 
 constexpr int NoCell = -1;
-// About as many intervals as a legend bar can label.
-constexpr double LinearIntervals = 4;
-constexpr int MostDecadeTicks = 7;
-// A tick closer than this to an end of the bar would write over the end's label.
-constexpr double EndClearance = 0.15;
 constexpr std::array<int, 7> Strides{1, 2, 5, 10, 20, 50, 100};
-constexpr std::array<int, 5> DecadeStrides{1, 2, 3, 5, 10};
-std::string PowerOfTen(int Exponent) {
-  if (Exponent == 0) return "1";
-  return "10" + SuperscriptNumber(Exponent);
+// A round value a little off a multiple of its step by rounding is still on it.
+constexpr double StepTolerance = 1e-9;
+// The first step tried is this many times finer than one that spreads MostTicks over the scale.
+constexpr double FinestStepDivisor = 10;
+// Significant digits of a tick alone, where the scale's ends are equal.
+constexpr int LoneTickDigits = 3;
+// The band whose colour the legend's limit mark stands on.
+constexpr int LimitSwatchBand = 5;
+constexpr std::string_view Minus = "−";
+
+// Value with Decimals decimals, a true minus sign before a negative one, never "−0".
+std::string TickText(double Value, int Decimals) {
+  std::array<char, 64> Text{};
+  std::snprintf(Text.data(), Text.size(), "%.*f", std::max(0, Decimals), Value);
+  const std::string Written(Text.data());
+  // Zero is the one round value written without decimals, as the sign of -0 is none.
+  if (Written.find_first_not_of("-0.") == std::string::npos) return "0";
+  if (Written.front() != '-') return Written;
+  return std::string(Minus) + Written.substr(1);
+}
+
+// The decimals that tell apart multiples of Step: none from 1 on, one for 0.5 or 0.1, two for 0.05.
+int StepDecimals(double Step) {
+  return std::max(0, static_cast<int>(-std::floor(std::log10(Step) + StepTolerance)));
 }
 
 // 1, 2 or 5 times a power of ten, the smallest not below Raw.
@@ -89,12 +105,13 @@ ChartLegend LegendOf(ChartScheme Scheme, const std::optional<ColourScale>& Scale
       Legend.Swatches = {{MeasuredColour, "measured"}, {EstimatedColour, "estimated"}};
       break;
     case SchemeKind::HalfLife:
-      Legend.Swatches.push_back({DecayColour(DecayClass::Stable), "stable"});
-      if (Scale) Legend.Ticks = DecadeTicks(*Scale);
+      for (int Band = 0; Band < HalfLifeBandCount; ++Band)
+        Legend.Swatches.push_back({HalfLifeBandColour(Band), HalfLifeBandName(Band)});
+      Legend.Swatches.push_back(
+          {HalfLifeBandColour(LimitSwatchBand), "only a limit (< or >) known", true});
       break;
     case SchemeKind::MassQuantity:
     case SchemeKind::ReactionEnergy:
-      if (Scale) Legend.Ticks = LinearTicks(*Scale);
       break;
   }
   if (Scheme.Kind != SchemeKind::MassOrigin) Legend.Scale = Scale;
@@ -120,19 +137,25 @@ const ChartCell* ChartView::NextCell(int N, int Z, int DN, int DZ) const {
 ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme) {
   ChartView View;
   View.Scheme = Scheme;
-  std::vector<double> Values;
+  std::vector<double> Measured, All;
   for (const ChartNuclide& Nuclide : Data.Nuclides) {
-    if (const auto Value = ScaleValue(Nuclide, Scheme)) Values.push_back(*Value);
+    if (const auto Number = ScaleValue(Nuclide, Scheme)) {
+      All.push_back(Number->Value);
+      if (!Number->Estimated) Measured.push_back(Number->Value);
+    }
     View.MaxN = std::max(View.MaxN, Nuclide.N);
     View.MaxZ = std::max(View.MaxZ, static_cast<int>(Nuclide.Key.Z));
   }
-  const std::optional<ColourScale> Scale = ScaleOver(Values);
+  // Estimates stretch no scale, unless there is nothing else to span.
+  const std::optional<ColourScale> Scale =
+      ScaleOver(Measured.empty() ? std::move(All) : std::move(Measured), DivergingScheme(Scheme));
   View.Grid.assign(static_cast<std::size_t>((View.MaxN + 1) * (View.MaxZ + 1)), NoCell);
   for (std::size_t Index = 0; Index < Data.Nuclides.size(); ++Index) {
     const ChartNuclide& Nuclide = Data.Nuclides[Index];
     // A record whose A is below its Z has no place on the chart.
     if (Nuclide.N < 0) continue;
-    ChartCell Cell{Index, Nuclide.N, Nuclide.Key.Z, CellFill(Nuclide, Scheme, Scale)};
+    ChartCell Cell{Index, Nuclide.N, Nuclide.Key.Z, CellFill(Nuclide, Scheme, Scale),
+                   CellLimit(Nuclide, Scheme)};
     if (Cell.Fill) ++View.Filled;
     View.Grid[static_cast<std::size_t>(Cell.Z * (View.MaxN + 1) + Cell.N)] =
         static_cast<int>(View.Cells.size());
@@ -144,32 +167,42 @@ ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme) {
   return View;
 }
 
-std::vector<ScaleTick> LinearTicks(const ColourScale& Scale) {
-  std::vector<ScaleTick> Ticks{{Scale.Fraction(Scale.Low), QuantityText(Scale.Low)}};
-  if (!(Scale.High > Scale.Low)) return Ticks;
-  const double Step = RoundStep((Scale.High - Scale.Low) / LinearIntervals);
-  for (double K = std::ceil(Scale.Low / Step); K * Step < Scale.High; ++K) {
-    const double Fraction = Scale.Fraction(K * Step);
-    if (Fraction < EndClearance || Fraction > 1 - EndClearance) continue;
-    // K * Step is 0.30000000000000004 where 0.3 is meant; 15 digits drop the noise.
-    Ticks.push_back({Fraction, QuantityText(K * Step + 0.0)});
-  }
-  Ticks.push_back({1, QuantityText(Scale.High)});
-  return Ticks;
-}
-
-std::vector<ScaleTick> DecadeTicks(const ColourScale& Scale) {
-  const int First = static_cast<int>(std::ceil(Scale.Low));
-  const int Last = static_cast<int>(std::floor(Scale.High));
-  int Stride = DecadeStrides.back();
-  for (const int Candidate : DecadeStrides)
-    if ((Last - First) / Candidate + 1 <= MostDecadeTicks) {
-      Stride = Candidate;
-      break;
+std::vector<ScaleTick> RoundTicks(const ColourScale& Scale, int MostTicks) {
+  if (!(Scale.High > Scale.Low)) {
+    const double Magnitude = Scale.Low == 0 ? 1 : std::abs(Scale.Low);
+    const int Decimals = LoneTickDigits - 1 - static_cast<int>(std::floor(std::log10(Magnitude)));
+    std::string Text = TickText(Scale.Low, Decimals);
+    // Alone, a tick needs no zeros that tell it from a neighbour: "4", not "4.00".
+    if (Text.find('.') != std::string::npos) {
+      Text.erase(Text.find_last_not_of('0') + 1);
+      if (Text.back() == '.') Text.pop_back();
     }
-  std::vector<ScaleTick> Ticks;
-  for (int Exponent = First; Exponent <= Last; ++Exponent)
-    if (Exponent % Stride == 0) Ticks.push_back({Scale.Fraction(Exponent), PowerOfTen(Exponent)});
+    return {{0.5, Text}};
+  }
+  MostTicks = std::max(1, MostTicks);
+  const auto TicksAt = [&Scale](double Step) {
+    std::vector<ScaleTick> Ticks;
+    const double First = std::ceil(Scale.Low / Step - StepTolerance);
+    const double Last = std::floor(Scale.High / Step + StepTolerance);
+    for (double K = First; K <= Last; ++K)
+      Ticks.push_back({Scale.Fraction(K * Step), TickText(K * Step, StepDecimals(Step))});
+    return Ticks;
+  };
+  // The finest round step whose ticks are few enough: each next step is the next of 1, 2, 5 × 10ⁿ.
+  double Step = RoundStep((Scale.High - Scale.Low) / (FinestStepDivisor * MostTicks));
+  std::vector<ScaleTick> Ticks = TicksAt(Step);
+  while (static_cast<int>(Ticks.size()) > MostTicks) {
+    Step = RoundStep(Step * (1 + StepTolerance * 1e3));
+    std::vector<ScaleTick> Wider = TicksAt(Step);
+    // A step wider than the scale may hold no multiple: keep the previous one nearest the middle.
+    if (Wider.empty()) {
+      const auto FromMiddle = [](const ScaleTick& Tick) { return std::abs(Tick.Fraction - 0.5); };
+      return {*std::min_element(Ticks.begin(), Ticks.end(), [&](const auto& A, const auto& B) {
+        return FromMiddle(A) < FromMiddle(B);
+      })};
+    }
+    Ticks = std::move(Wider);
+  }
   return Ticks;
 }
 

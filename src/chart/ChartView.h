@@ -41,19 +41,20 @@ struct AxisLabel {
 struct LegendSwatch {
   std::optional<Rgb> Fill;  // none: an outlined cell
   std::string Text;
+  bool Dot = false;  // the mark of a cell whose value is only a limit
 };
 
 struct ScaleTick {
   double Fraction = 0;  // along the bar, 0 at the low end
   std::string Text;
+  friend bool operator==(const ScaleTick&, const ScaleTick&) = default;
 };
 
-// What the legend shows: a continuous bar with its ticks, and swatches for classes and for
-// cells without a value.
+// What the legend shows: a continuous bar, whose ticks the drawing picks to fit its length, and
+// swatches for classes and for cells without a value.
 struct ChartLegend {
-  std::string Title;
+  std::string Title;  // the unit once, "S(2n) (MeV)"
   std::optional<ColourScale> Scale;
-  std::vector<ScaleTick> Ticks;
   std::vector<LegendSwatch> Swatches;
 };
 
@@ -78,10 +79,10 @@ struct ChartView {
 
 ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme);
 
-// The legend's ticks: for a linear scale its two ends and round values between them; for a
-// logarithmic one (a half-life), round powers of ten, "10⁻⁶", "1", "10³".
-std::vector<ScaleTick> LinearTicks(const ColourScale& Scale);
-std::vector<ScaleTick> DecadeTicks(const ColourScale& Scale);
+// At most MostTicks round values within the scale, 1, 2 or 5 × 10ⁿ apart and written with the
+// decimals that step needs, "−10", "0", "10", "20"; the widest spacing of the fewest ticks when
+// MostTicks is below 2. Ends that are equal give one tick, in the middle.
+std::vector<ScaleTick> RoundTicks(const ColourScale& Scale, int MostTicks);
 
 // Every how many rows or columns an axis is labelled, so that labels LabelPixels long do not
 // meet when a cell is CellPixels wide: 1, 2, 5, 10, 20, 50 or 100.

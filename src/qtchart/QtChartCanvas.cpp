@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 
+#include "qtchart/QtChartLegend.h"
 #include "quantities/Elements.h"
 #include "sheet/NameMarkup.h"
 
@@ -45,14 +46,10 @@ const QColor MagicLines(70, 70, 70);
 const QColor FoundMark(230, 0, 230);
 const QColor SelectionMark(0, 140, 220);
 const QColor AxisColour(40, 40, 40);
-const QColor LegendBackground(255, 255, 255, 235);
-
-constexpr int LegendPadding = 6;
-constexpr int LegendOffset = 8;
-constexpr int SwatchSize = 12;
-constexpr int ScaleBarWidth = 260;
-constexpr int ScaleBarHeight = 12;
-constexpr int ScaleStops = 16;
+// Where an image of the canvas alone carries the legend: in the corner the chart leaves empty.
+constexpr double LegendOffset = 8;
+// Cells from this size on show a dot where their value is only a limit.
+constexpr double DottedCell = 6;
 
 QColor ToQColor(Rgb Colour) {
   return QColor(Colour.R, Colour.G, Colour.B);
@@ -164,6 +161,7 @@ void DrawCells(QPainter& Painter, const ChartView& View, const ChartData& Data,
       Painter.setPen(Outline);
       Painter.drawRect(Rect.adjusted(0, 0, -1, -1));
     }
+    if (Each.Limit && Cell >= DottedCell) DrawLimitDot(Painter, QRectF(Rect), Each.Fill);
     const ChartNuclide& Nuclide = Data.Nuclides[Each.Nuclide];
     if (Marked && Nuclide.LongLivedState) DrawLongLivedMark(Painter, Rect, Cell, InkOn(Each.Fill));
     if (!Named) continue;
@@ -210,79 +208,6 @@ void DrawAxes(QPainter& Painter, const AxisTexts& Texts, QFont Font, const QRect
     Painter.drawText(Caption->Box, Qt::AlignCenter, Caption->Text);
   Painter.setPen(Outline);
   Painter.drawRect(Plot.adjusted(-0.5, -0.5, 0.5, 0.5));
-}
-
-QLinearGradient ScaleGradient(const QRectF& Bar) {
-  QLinearGradient Gradient(Bar.topLeft(), Bar.topRight());
-  for (int Stop = 0; Stop < ScaleStops; ++Stop) {
-    const double At = Stop / static_cast<double>(ScaleStops - 1);
-    Gradient.setColorAt(At, ToQColor(ScaleColour(At)));
-  }
-  return Gradient;
-}
-
-void DrawSwatch(QPainter& Painter, const LegendSwatch& Swatch, QRectF Box) {
-  if (Swatch.Fill) {
-    Painter.fillRect(Box, ToQColor(*Swatch.Fill));
-    return;
-  }
-  Painter.setPen(Outline);
-  Painter.setBrush(Qt::NoBrush);
-  Painter.drawRect(Box.adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
-void DrawLegend(QPainter& Painter, const ChartLegend& Legend, QPointF Corner) {
-  QFont Font = Painter.font();
-  Font.setPointSizeF(8.5);
-  QFont Bold = Font;
-  Bold.setBold(true);
-  const QFontMetrics Metrics(Font), BoldMetrics(Bold);
-  const int Line = Metrics.height() + 2;
-  const bool HasScale = Legend.Scale.has_value();
-
-  double Width = BoldMetrics.horizontalAdvance(ToQString(Legend.Title));
-  if (HasScale) Width = std::max<double>(Width, ScaleBarWidth);
-  for (const LegendSwatch& Swatch : Legend.Swatches)
-    Width =
-        std::max<double>(Width, SwatchSize + 6 + Metrics.horizontalAdvance(ToQString(Swatch.Text)));
-  const double ScaleHeight = HasScale ? ScaleBarHeight + 4 + Line : 0;
-  const double Height = Line + ScaleHeight + Line * static_cast<double>(Legend.Swatches.size());
-  const QRectF Box(Corner, QSizeF(Width + 2 * LegendPadding, Height + 2 * LegendPadding));
-  Painter.setPen(Outline);
-  Painter.setBrush(LegendBackground);
-  Painter.drawRect(Box);
-
-  double Y = Box.top() + LegendPadding;
-  const double Left = Box.left() + LegendPadding;
-  Painter.setFont(Bold);
-  Painter.setPen(Qt::black);
-  Painter.drawText(QRectF(Left, Y, Width, Line), Qt::AlignLeft | Qt::AlignVCenter,
-                   ToQString(Legend.Title));
-  Y += Line;
-  Painter.setFont(Font);
-  if (HasScale) {
-    const QRectF Bar(Left, Y + 2, ScaleBarWidth, ScaleBarHeight);
-    Painter.fillRect(Bar, ScaleGradient(Bar));
-    Painter.setPen(Qt::black);
-    for (const ScaleTick& Tick : Legend.Ticks) {
-      const double X = Bar.left() + Tick.Fraction * Bar.width();
-      Painter.drawLine(QPointF(X, Bar.bottom()), QPointF(X, Bar.bottom() + 3));
-      const double TextWidth = Metrics.horizontalAdvance(ToQString(Tick.Text)) + 2;
-      // Ends are written inside the bar's width, the rest centred on their mark.
-      const double TextLeft = std::clamp(X - TextWidth / 2, Bar.left(), Bar.right() - TextWidth);
-      Painter.drawText(QRectF(TextLeft, Bar.bottom() + 3, TextWidth, Line), Qt::AlignCenter,
-                       ToQString(Tick.Text));
-    }
-    Y += ScaleHeight;
-  }
-  for (const LegendSwatch& Swatch : Legend.Swatches) {
-    DrawSwatch(Painter, Swatch,
-               QRectF(Left, Y + (Line - SwatchSize) / 2.0, SwatchSize, SwatchSize));
-    Painter.setPen(Qt::black);
-    Painter.drawText(QRectF(Left + SwatchSize + 6, Y, Width, Line),
-                     Qt::AlignLeft | Qt::AlignVCenter, ToQString(Swatch.Text));
-    Y += Line;
-  }
 }
 
 }  // namespace
@@ -403,6 +328,15 @@ void QtChartCanvas::ZoomBy(double Factor) {
 }
 
 void QtChartCanvas::Render(QPainter& Painter, QSize Size) const {
+  Draw(Painter, Size);
+  if (!Data_ || View_.Cells.empty()) return;
+  const PixelArea Area = PlotArea(Size);
+  const QPointF Corner(Area.Left + LegendOffset, Area.Top + LegendOffset);
+  PaintChartLegend(Painter, View_.Legend,
+                   QRectF(Corner, LegendSize(View_.Legend, LegendFont(Painter.font()))));
+}
+
+void QtChartCanvas::Draw(QPainter& Painter, QSize Size) const {
   Painter.fillRect(QRect(QPoint(0, 0), Size), Background);
   if (!Data_ || View_.Cells.empty()) return;
   const QRectF Plot = PlotRect(Size);
@@ -415,12 +349,11 @@ void QtChartCanvas::Render(QPainter& Painter, QSize Size) const {
   if (Selected_) DrawMark(Painter, Viewport_, *Selected_, QPen(SelectionMark, 2, Qt::DashLine));
   Painter.restore();
   DrawAxes(Painter, LayOutAxes(Size), AxisFont(font()), Plot);
-  DrawLegend(Painter, View_.Legend, Plot.topLeft() + QPointF(LegendOffset, LegendOffset));
 }
 
 void QtChartCanvas::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
-  Render(Painter, size());
+  Draw(Painter, size());
 }
 
 void QtChartCanvas::resizeEvent(QResizeEvent* Event) {

@@ -51,7 +51,8 @@ class QtChartCanvas final : public QWidget {
   // Zooms about the middle of the chart's area.
   void ZoomBy(double Factor);
 
-  // Draws what the canvas shows, legend included, onto a device of the given size.
+  // Draws what the canvas shows onto a device of the given size, with the legend, which the
+  // window shows beside the canvas, in the chart's empty upper left corner.
   void Render(QPainter& Painter, QSize Size) const;
 
   const ChartView& View() const { return View_; }
@@ -76,6 +77,8 @@ class QtChartCanvas final : public QWidget {
   bool event(QEvent* Event) override;
 
  private:
+  // The chart and its axes, without the legend.
+  void Draw(QPainter& Painter, QSize Size) const;
   PixelArea PlotArea(QSize Size) const;
   const ChartCell* CellUnder(QPointF Point) const;
   const ChartNuclide& NuclideOf(const ChartCell& Cell) const {

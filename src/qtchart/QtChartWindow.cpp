@@ -2,6 +2,7 @@
 #include "qtchart/QtChartWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -81,6 +82,10 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
   Schemes_->setObjectName(QStringLiteral("cboScheme"));
   for (const ChartScheme Scheme : ChartSchemes()) Schemes_->addItem(ToQString(SchemeName(Scheme)));
   SchemeLabel->setBuddy(Schemes_);
+  ShowLegend_ = new QCheckBox(QStringLiteral("&Legend"));
+  ShowLegend_->setObjectName(QStringLiteral("chkLegend"));
+  ShowLegend_->setToolTip(QStringLiteral("Show the legend beside the chart (L)"));
+  ShowLegend_->setChecked(true);
   QPushButton* Fit = Button(QStringLiteral("&Fit"), QStringLiteral("cmdFit"));
   Reload_ = Button(QStringLiteral("&Reload"), QStringLiteral("cmdReload"));
   QPushButton* Export = Button(QStringLiteral("&Export…"), QStringLiteral("cmdExport"));
@@ -88,6 +93,7 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
   auto* Controls = new QHBoxLayout;
   Controls->addWidget(SchemeLabel);
   Controls->addWidget(Schemes_);
+  Controls->addWidget(ShowLegend_);
   Controls->addStretch();
   Controls->addWidget(Fit);
   Controls->addWidget(Reload_);
@@ -101,12 +107,19 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
 
   auto* Layout = new QVBoxLayout(this);
   Layout->addLayout(Controls);
-  Layout->addWidget(Canvas_, 1);
+  Legend_ = new QtChartLegend;
+  Legend_->setObjectName(QStringLiteral("ChartLegend"));
+  auto* ChartRow = new QHBoxLayout;
+  ChartRow->addWidget(Canvas_, 1);
+  ChartRow->addWidget(Legend_);
+  Layout->addLayout(ChartRow, 1);
   Layout->addWidget(Status_);
 
   connect(Schemes_, &QComboBox::currentIndexChanged, this, [this](int Index) {
     Canvas_->SetScheme(ChartSchemes()[static_cast<std::size_t>(Index)]);
+    Legend_->SetLegend(Canvas_->View().Legend);
   });
+  connect(ShowLegend_, &QCheckBox::toggled, Legend_, &QWidget::setVisible);
   connect(Fit, &QPushButton::clicked, this, [this] { Canvas_->Fit(); });
   connect(Reload_, &QPushButton::clicked, this, [this] { Reload(); });
   connect(Export, &QPushButton::clicked, this, [this] { ExportPicked(); });
@@ -124,6 +137,8 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
              [this] { Canvas_->ZoomBy(1 / ZoomStep); });
   AddCommand(QStringLiteral("Fit"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
              [this] { Canvas_->Fit(); });
+  AddCommand(QStringLiteral("Legend"), {QKeySequence(Qt::Key_L)},
+             [this] { ShowLegend_->toggle(); });
 
   QSize Size = PreferredSize;
   if (const QScreen* Screen = screen()) Size = Size.boundedTo(Screen->availableSize());
@@ -165,6 +180,7 @@ void QtChartWindow::TablesRead(std::shared_ptr<const ChartData> Data) {
   Status_->setPalette(Palette);
   Status_->setText(ToQString(ChartStatusText(*Data)));
   Canvas_->SetData(std::move(Data));
+  Legend_->SetLegend(Canvas_->View().Legend);
 }
 
 bool QtChartWindow::ExportPng(const QString& Path, double Scale) const {

@@ -11,7 +11,9 @@
 #include "chart/ChartData.h"
 #include "chart/ChartReading.h"
 #include "qtchart/QtChartCanvas.h"
+#include "qtchart/QtChartLegend.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -51,6 +53,7 @@ class QtChartWindow final : public QWidget {
   bool ExportSvg(const QString& Path) const;
 
   QtChartCanvas& Canvas() { return *Canvas_; }
+  QtChartLegend& Legend() { return *Legend_; }
 
  private:
   void TablesRead(std::shared_ptr<const ChartData> Data);
@@ -61,6 +64,8 @@ class QtChartWindow final : public QWidget {
   std::optional<std::string> TableDirectory_;
   QComboBox* Schemes_ = nullptr;
   QtChartCanvas* Canvas_ = nullptr;
+  QCheckBox* ShowLegend_ = nullptr;
+  QtChartLegend* Legend_ = nullptr;
   QPushButton* Reload_ = nullptr;
   QLabel* Status_ = nullptr;
   std::unique_ptr<ChartReading> Reading_;

@@ -27,45 +27,61 @@ class ChartViewTest : public testing::Test {
     if (Cell == nullptr) ADD_FAILURE() << "no cell Z = " << Z << ", A = " << A;
     return Cell == nullptr ? std::nullopt : Cell->Fill;
   }
-  static std::vector<std::string> TickTexts(const ChartLegend& Legend) {
-    std::vector<std::string> Texts;
-    for (const ScaleTick& Tick : Legend.Ticks) Texts.push_back(Tick.Text);
-    return Texts;
-  }
 };
 ChartData* ChartViewTest::Data = nullptr;
 
-TEST_F(ChartViewTest, LowestAndHighestValuesAreTheEndsOfTheScale) {
+TEST_F(ChartViewTest, MeasuredValuesPercentilesAreTheEndsOfTheScale) {
   const ChartView View = BuildChartView(*Data, {SchemeKind::MassQuantity, BindingPerNucleon});
   ASSERT_TRUE(View.Legend.Scale);
-  EXPECT_EQ(QuantityText(View.Legend.Scale->Low), "-2.267");      // Li-3, an estimate
-  EXPECT_EQ(QuantityText(View.Legend.Scale->High), "8.7903563");  // Fe-56
-  EXPECT_EQ(FillOf(View, 3, 3), ScaleColour(0));
-  EXPECT_EQ(FillOf(View, 26, 56), ScaleColour(1));
+  // The 16 measured values from 0 (n, ¹H) to 8.7903563 (Fe-56): P2 at rank 0.3 is 0, P98 at
+  // rank 14.7 is 8.6427811 + 0.7 × (8.7903563 - 8.6427811). Li-3's estimate -2.267 counts not.
+  EXPECT_DOUBLE_EQ(View.Legend.Scale->Low, 0);
+  EXPECT_NEAR(View.Legend.Scale->High, 8.74608374, 1e-9);
+  EXPECT_FALSE(View.Legend.Scale->Diverging);
+  EXPECT_EQ(FillOf(View, 3, 3), ScaleColour(0));    // below the low end
+  EXPECT_EQ(FillOf(View, 26, 56), ScaleColour(1));  // beyond the high end
+  EXPECT_EQ(FillOf(View, 0, 1), ScaleColour(0));
   EXPECT_EQ(ScaleColour(0), (Rgb{68, 1, 84}));
   EXPECT_EQ(ScaleColour(1), (Rgb{253, 231, 37}));
   EXPECT_EQ(View.Filled, 20u);
   EXPECT_EQ(View.Legend.Title, "B/A (MeV)");
-  EXPECT_EQ(TickTexts(View.Legend), (std::vector<std::string>{"-2.267", "0", "5", "8.7903563"}));
-  EXPECT_EQ(View.Legend.Ticks.front().Fraction, 0);
-  EXPECT_EQ(View.Legend.Ticks.back().Fraction, 1);
   ASSERT_EQ(View.Legend.Swatches.size(), 1u);
   EXPECT_EQ(View.Legend.Swatches[0].Fill, std::nullopt);
 }
 
-TEST_F(ChartViewTest, HalfLivesOnALogarithmicScaleWithStableBlackAndTheRestOutlined) {
-  const ChartView View = BuildChartView(*Data, {SchemeKind::HalfLife});
+TEST_F(ChartViewTest, EnergiesThatChangeSignAreWhiteAtZero) {
+  const ChartView View = BuildChartView(*Data, {SchemeKind::MassQuantity, MassExcess});
   ASSERT_TRUE(View.Legend.Scale);
-  // Li-4, 91 ys, and K-40, 1.248 Gy of 365.2422 days.
-  EXPECT_NEAR(View.Legend.Scale->Low, std::log10(91e-24), 1e-12);
-  EXPECT_NEAR(View.Legend.Scale->High, std::log10(1.248e9 * 365.2422 * 86400), 1e-12);
-  EXPECT_EQ(FillOf(View, 3, 4), ScaleColour(0));
-  EXPECT_EQ(FillOf(View, 19, 40), ScaleColour(1));
+  EXPECT_TRUE(View.Legend.Scale->Diverging);
+  EXPECT_EQ(View.Legend.Scale->Low, -View.Legend.Scale->High);
+  EXPECT_EQ(View.Legend.Scale->At(0), (Rgb{255, 255, 255}));
+  EXPECT_EQ(View.Legend.Title, "Mass excess (MeV)");
+}
+
+TEST_F(ChartViewTest, HalfLivesInBandsWithStableBlackAndLimitsMarked) {
+  const ChartView View = BuildChartView(*Data, {SchemeKind::HalfLife});
+  EXPECT_EQ(View.Legend.Scale, std::nullopt);
+  EXPECT_EQ(FillOf(View, 3, 4), HalfLifeBandColour(0));                     // Li-4, 91 ys
+  EXPECT_EQ(FillOf(View, 19, 40), HalfLifeBandColour(TimedBandCount - 1));  // K-40, 1.248 Gy
+  EXPECT_EQ(FillOf(View, 1, 3), HalfLifeBandColour(7));                     // H-3, 12.32 y
   EXPECT_EQ(FillOf(View, 26, 56), DecayColour(DecayClass::Stable));
-  EXPECT_EQ(FillOf(View, 3, 3), std::nullopt);      // particle unstable
-  EXPECT_EQ(FillOf(View, 102, 248), std::nullopt);  // only a limit
-  EXPECT_EQ(FillOf(View, 28, 56), std::nullopt);    // not in NUBASE
-  EXPECT_EQ(TickTexts(View.Legend), (std::vector<std::string>{"10⁻²⁰", "10⁻¹⁰", "1", "10¹⁰"}));
+  EXPECT_EQ(FillOf(View, 3, 3), HalfLifeBandColour(0));      // particle unstable: the shortest
+  EXPECT_EQ(FillOf(View, 102, 248), HalfLifeBandColour(1));  // "< 2 µs": the band of its number
+  EXPECT_EQ(FillOf(View, 28, 56), std::nullopt);             // not in NUBASE
+  EXPECT_TRUE(View.CellAt(146, 102)->Limit);
+  EXPECT_FALSE(View.CellAt(2, 1)->Limit);
+  EXPECT_FALSE(BuildChartView(*Data, {SchemeKind::DecayMode}).CellAt(146, 102)->Limit);
+  // The bands shortest first, stable, the limit's dot, and the outlined cell.
+  const auto& Swatches = View.Legend.Swatches;
+  ASSERT_EQ(Swatches.size(), static_cast<std::size_t>(HalfLifeBandCount) + 2);
+  for (int Band = 0; Band < HalfLifeBandCount; ++Band) {
+    EXPECT_EQ(Swatches[static_cast<std::size_t>(Band)].Fill, HalfLifeBandColour(Band));
+    EXPECT_EQ(Swatches[static_cast<std::size_t>(Band)].Text, HalfLifeBandName(Band));
+  }
+  EXPECT_EQ(Swatches.front().Text, "< 1 µs");
+  EXPECT_TRUE(Swatches[HalfLifeBandCount].Dot);
+  EXPECT_EQ(Swatches.back().Fill, std::nullopt);
+  EXPECT_EQ(Swatches.back().Text, "no value");
 }
 
 TEST_F(ChartViewTest, NotCalculableValuesAreOutlined) {
@@ -188,29 +204,12 @@ TEST(ColourScaleTest, ValuesBeyondTheEndsTakeTheEndsAndOneValueTheMiddle) {
   EXPECT_EQ(Scale.Fraction(-100), 0);
   EXPECT_EQ(Scale.Fraction(100), 1);
   EXPECT_EQ(ColourScale({5, 5}).Fraction(5), 0.5);
-  EXPECT_EQ(ScaleOver({}), std::nullopt);
-  const auto Over = ScaleOver({3, -1, 7, 2});
-  ASSERT_TRUE(Over);
-  EXPECT_EQ(Over->Low, -1);
-  EXPECT_EQ(Over->High, 7);
   // Between two points of the scale, halfway in each channel.
   const Rgb Low = ScaleColour(0), Next = ScaleColour(1.0 / 8);
   const Rgb Half = ScaleColour(1.0 / 16);
   EXPECT_NEAR(Half.R, (Low.R + Next.R) / 2.0, 0.5);
   EXPECT_NEAR(Half.G, (Low.G + Next.G) / 2.0, 0.5);
   EXPECT_NEAR(Half.B, (Low.B + Next.B) / 2.0, 0.5);
-}
-
-TEST(ScaleTicksTest, RoundValuesClearOfTheEnds) {
-  std::vector<std::string> Texts;
-  for (const ScaleTick& Tick : LinearTicks({0, 0.8})) Texts.push_back(Tick.Text);
-  EXPECT_EQ(Texts, (std::vector<std::string>{"0", "0.2", "0.4", "0.6", "0.8"}));
-  EXPECT_EQ(LinearTicks({4, 4}).size(), 1u);
-  const auto Decades = DecadeTicks({-0.5, 2.5});
-  ASSERT_EQ(Decades.size(), 3u);
-  EXPECT_EQ(Decades[0].Text, "1");
-  EXPECT_EQ(Decades[2].Text, "10²");
-  EXPECT_NEAR(Decades[1].Fraction, 0.5, 1e-12);
 }
 
 TEST(LabelStrideTest, EnoughCellsForALabel) {

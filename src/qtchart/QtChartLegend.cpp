@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#include "qtchart/QtChartLegend.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velkora {
+namespace {
+
+constexpr double LegendPointSize = 8.5;
+constexpr double Padding = 8;
+constexpr double LineGap = 2;     // between lines of text
+constexpr double SectionGap = 6;  // between the title, the bar and the swatches
+constexpr double LabelGap = 3;    // the least room between two tick labels
+constexpr double BarWidth = 14;
+constexpr double TickLength = 4;
+constexpr double TickTextGap = 3;
+constexpr double MinimumBar = 60;
+constexpr double TallestBar = 320;
+constexpr double SwatchSize = 12;
+constexpr double SwatchTextGap = 6;
+constexpr int MostTicks = 12;
+constexpr int NarrowestLegend = 100;
+constexpr int GradientStops = 21;
+// The dot of a limit: its radius and its distance from the cell's corner, as parts of the cell.
+constexpr double DotRadius = 0.12;
+constexpr double DotInset = 0.1;
+
+const QColor Background(255, 255, 255);
+const QColor Outline(150, 150, 150);
+
+QColor ToQColor(Rgb Colour) {
+  return QColor(Colour.R, Colour.G, Colour.B);
+}
+
+QString ToQString(const std::string& Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+bool IsDark(Rgb Colour) {
+  return 299 * Colour.R + 587 * Colour.G + 114 * Colour.B < 128 * 1000;
+}
+
+QFont BoldOf(QFont Font) {
+  Font.setBold(true);
+  return Font;
+}
+
+double LineHeight(const QFontMetricsF& Metrics) {
+  return Metrics.height() + LineGap;
+}
+
+// The fraction of the bar between the two closest ticks; infinite for fewer than two.
+double ClosestTicks(const std::vector<ScaleTick>& Ticks) {
+  double Closest = std::numeric_limits<double>::infinity();
+  for (std::size_t Tick = 1; Tick < Ticks.size(); ++Tick)
+    Closest = std::min(Closest, std::abs(Ticks[Tick].Fraction - Ticks[Tick - 1].Fraction));
+  return Closest;
+}
+
+double TickLabelWidth(const ColourScale& Scale, const QFontMetricsF& Metrics) {
+  double Widest = 0;
+  for (int Most = 1; Most <= MostTicks; ++Most)
+    for (const ScaleTick& Tick : RoundTicks(Scale, Most))
+      Widest = std::max(Widest, Metrics.horizontalAdvance(ToQString(Tick.Text)));
+  return Widest;
+}
+
+QLinearGradient BarGradient(const QRectF& Bar, const ColourScale& Scale) {
+  QLinearGradient Gradient(Bar.bottomLeft(), Bar.topLeft());
+  for (int Stop = 0; Stop < GradientStops; ++Stop) {
+    const double At = Stop / static_cast<double>(GradientStops - 1);
+    Gradient.setColorAt(At, ToQColor(Scale.Diverging ? DivergingColour(At) : ScaleColour(At)));
+  }
+  return Gradient;
+}
+
+void DrawSwatch(QPainter& Painter, const LegendSwatch& Swatch, const QRectF& Box) {
+  if (Swatch.Fill) {
+    Painter.fillRect(Box, ToQColor(*Swatch.Fill));
+  } else {
+    Painter.setPen(Outline);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Box.adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+  if (Swatch.Dot) DrawLimitDot(Painter, Box, Swatch.Fill);
+}
+
+}  // namespace
+
+QFont LegendFont(const QFont& Base) {
+  QFont Font = Base;
+  Font.setPointSizeF(LegendPointSize);
+  return Font;
+}
+
+std::vector<ScaleTick> FittingTicks(const ColourScale& Scale, double Length,
+                                    const QFontMetricsF& Metrics) {
+  for (int Most = MostTicks; Most > 1; --Most) {
+    std::vector<ScaleTick> Ticks = RoundTicks(Scale, Most);
+    if (ClosestTicks(Ticks) * Length >= Metrics.height() + LabelGap) return Ticks;
+  }
+  return RoundTicks(Scale, 1);
+}
+
+LegendLayout LayOutLegend(const ChartLegend& Legend, const QRectF& Area, const QFont& Font) {
+  const QFontMetricsF Metrics(Font), BoldMetrics(BoldOf(Font));
+  const double Line = LineHeight(Metrics);
+  const double Left = Area.left() + Padding;
+  const double Width = std::max(0.0, Area.width() - 2 * Padding);
+  LegendLayout Layout;
+  Layout.Title = QRectF(Left, Area.top() + Padding, Width, LineHeight(BoldMetrics));
+  double Top = Layout.Title.bottom() + SectionGap;
+  const double SwatchesHeight = Line * static_cast<double>(Legend.Swatches.size());
+  if (Legend.Scale) {
+    // Half a label's room above and below, where the end labels stand out of the bar.
+    const double Room = Area.bottom() - Padding - SwatchesHeight - SectionGap - Line - Top;
+    const double Length = std::clamp(Room, MinimumBar, TallestBar);
+    Layout.Bar = QRectF(Left, Top + Line / 2, BarWidth, Length);
+    Layout.Ticks = FittingTicks(*Legend.Scale, Length, Metrics);
+    Top = Layout.Bar.bottom() + Line / 2 + SectionGap;
+  }
+  for (std::size_t Swatch = 0; Swatch < Legend.Swatches.size(); ++Swatch, Top += Line)
+    Layout.Swatches.push_back(QRectF(Left, Top, Width, Line));
+  return Layout;
+}
+
+QSizeF LegendSize(const ChartLegend& Legend, const QFont& Font) {
+  const QFontMetricsF Metrics(Font), BoldMetrics(BoldOf(Font));
+  const double Line = LineHeight(Metrics);
+  double Width = BoldMetrics.horizontalAdvance(ToQString(Legend.Title));
+  double Height = LineHeight(BoldMetrics) + SectionGap;
+  if (Legend.Scale) {
+    Width = std::max(Width,
+                     BarWidth + TickLength + TickTextGap + TickLabelWidth(*Legend.Scale, Metrics));
+    Height += MinimumBar + Line + SectionGap;
+  }
+  for (const LegendSwatch& Swatch : Legend.Swatches)
+    Width = std::max(
+        Width, SwatchSize + SwatchTextGap + Metrics.horizontalAdvance(ToQString(Swatch.Text)));
+  Height += Line * static_cast<double>(Legend.Swatches.size());
+  return QSizeF(Width + 2 * Padding, Height + 2 * Padding);
+}
+
+void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area) {
+  Painter.save();
+  const QFont Font = LegendFont(Painter.font());
+  const QFontMetricsF Metrics(Font);
+  const LegendLayout Layout = LayOutLegend(Legend, Area, Font);
+  Painter.fillRect(Area, Background);
+  Painter.setClipRect(Area);
+  Painter.setFont(BoldOf(Font));
+  Painter.setPen(Qt::black);
+  Painter.drawText(Layout.Title, Qt::AlignLeft | Qt::AlignVCenter, ToQString(Legend.Title));
+  Painter.setFont(Font);
+  if (Legend.Scale) {
+    const QRectF& Bar = Layout.Bar;
+    Painter.fillRect(Bar, BarGradient(Bar, *Legend.Scale));
+    Painter.setPen(Outline);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Bar);
+    Painter.setPen(Qt::black);
+    const double Height = Metrics.height();
+    const double TextLeft = Bar.right() + TickLength + TickTextGap;
+    for (const ScaleTick& Tick : Layout.Ticks) {
+      const double Y = Bar.bottom() - Tick.Fraction * Bar.height();
+      Painter.drawLine(QPointF(Bar.right(), Y), QPointF(Bar.right() + TickLength, Y));
+      Painter.drawText(QRectF(TextLeft, Y - Height / 2, Area.right() - TextLeft, Height),
+                       Qt::AlignLeft | Qt::AlignVCenter, ToQString(Tick.Text));
+    }
+  }
+  for (std::size_t Index = 0; Index < Legend.Swatches.size(); ++Index) {
+    const LegendSwatch& Swatch = Legend.Swatches[Index];
+    const QRectF& Row = Layout.Swatches[Index];
+    DrawSwatch(Painter, Swatch,
+               QRectF(Row.left(), Row.center().y() - SwatchSize / 2, SwatchSize, SwatchSize));
+    Painter.setPen(Qt::black);
+    Painter.drawText(Row.adjusted(SwatchSize + SwatchTextGap, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, ToQString(Swatch.Text));
+  }
+  Painter.restore();
+}
+
+void DrawLimitDot(QPainter& Painter, const QRectF& Cell, const std::optional<Rgb>& Fill) {
+  const double Side = std::min(Cell.width(), Cell.height());
+  const double Radius = std::max(1.0, Side * DotRadius);
+  const double Inset = Side * DotInset + Radius;
+  Painter.setPen(Qt::NoPen);
+  Painter.setBrush(Fill && IsDark(*Fill) ? Qt::white : Qt::black);
+  Painter.drawEllipse(QPointF(Cell.right() - Inset, Cell.top() + Inset), Radius, Radius);
+}
+
+QtChartLegend::QtChartLegend(QWidget* Parent) : QWidget(Parent) {
+  // As wide as its texts where there is room; narrower, and clipped, in a window made small.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void QtChartLegend::SetLegend(ChartLegend Legend) {
+  Legend_ = std::move(Legend);
+  updateGeometry();
+  update();
+}
+
+LegendLayout QtChartLegend::Layout() const {
+  return LayOutLegend(Legend_, QRectF(rect()), LegendFont(font()));
+}
+
+QSize QtChartLegend::sizeHint() const {
+  const QSizeF Size = LegendSize(Legend_, LegendFont(font()));
+  return QSize(static_cast<int>(std::ceil(Size.width())),
+               static_cast<int>(std::ceil(Size.height())));
+}
+
+QSize QtChartLegend::minimumSizeHint() const {
+  return QSize(std::min(sizeHint().width(), NarrowestLegend), 0);
+}
+
+void QtChartLegend::paintEvent(QPaintEvent*) {
+  QPainter Painter(this);
+  Painter.setFont(font());
+  PaintChartLegend(Painter, Legend_, QRectF(rect()));
+}
+
+}  // namespace velkora
