@@ -249,8 +249,9 @@ TEST_F(SheetAgreementTest, WindowCommandAndChartShowEveryShippedNuclideAlike) {
           << Name << ' ' << State;
       RedStates += Line.Estimated;
     }
-    if (Shown < Listed.size())
+    if (Shown < Listed.size()) {
       EXPECT_EQ(Tip.back().Text, "… " + std::to_string(Listed.size() - Shown) + " more states");
+    }
   }
   // The shipped tables hold estimates of every kind, and isomers.
   EXPECT_GT(RedValues, 1000);
