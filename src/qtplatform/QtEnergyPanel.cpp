@@ -2,6 +2,7 @@
 #include "qtplatform/QtEnergyPanel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 #include "qtplatform/FormLook.h"
 
@@ -48,7 +49,15 @@ QtEnergyPanel::QtEnergyPanel(const QStringList& Families, QWidget* Parent) : QWi
   Chart_ = new FaceButton(QStringLiteral("Chart"), ToQColor(*Find.Background), this);
   Chart_->setObjectName(QStringLiteral("cmdChart"));
   Chart_->setFixedSize(Find.Width / TwipsPerPixel, Find.Height / TwipsPerPixel);
-  Grid->addWidget(Chart_, EnergyRows + 2, 0, 1, 3, Qt::AlignRight);
+  Reaction_ = new FaceButton(QStringLiteral("Reaction"), ToQColor(*Find.Background), this);
+  Reaction_->setObjectName(QStringLiteral("cmdReaction"));
+  Reaction_->setFixedHeight(Find.Height / TwipsPerPixel);
+  Reaction_->setMinimumWidth(Find.Width / TwipsPerPixel);
+  auto* Buttons = new QHBoxLayout;
+  Buttons->addStretch();
+  Buttons->addWidget(Reaction_);
+  Buttons->addWidget(Chart_);
+  Grid->addLayout(Buttons, EnergyRows + 2, 0, 1, 3);
 }
 
 void QtEnergyPanel::Show(const EnergyPanelView& View) {

@@ -12,7 +12,8 @@
 namespace velkora {
 
 // The twelve energies beside the form, their boxes like the form's value boxes, each with its copy
-// button; the line that tells what is missing or wrong, and the Chart button under it.
+// button; the line that tells what is missing or wrong, and the Reaction and Chart buttons under
+// it.
 class QtEnergyPanel final : public QWidget {
  public:
   QtEnergyPanel(const QStringList& Families, QWidget* Parent);
@@ -25,6 +26,7 @@ class QtEnergyPanel final : public QWidget {
   QPushButton* CopyButton(int Row) const { return Copies_.at(Row); }
   QLabel* Status() const { return Status_; }
   QPushButton* ChartButton() const { return Chart_; }
+  QPushButton* ReactionButton() const { return Reaction_; }
 
  private:
   QLabel* Heading_ = nullptr;
@@ -33,6 +35,7 @@ class QtEnergyPanel final : public QWidget {
   std::array<QPushButton*, EnergyRows> Copies_{};
   QLabel* Status_ = nullptr;
   QPushButton* Chart_ = nullptr;
+  QPushButton* Reaction_ = nullptr;
 };
 
 }  // namespace velkora

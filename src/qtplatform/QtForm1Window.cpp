@@ -213,6 +213,7 @@ void QtForm1Window::Connect(Form1& Handlers) {
   for (std::int16_t Row = 0; Row < EnergyRows; ++Row)
     OnPanelClick(Energies_->CopyButton(Row), [&Handlers, Row] { Handlers.CopyEnergyPressed(Row); });
   OnPanelClick(Energies_->ChartButton(), [&Handlers] { Handlers.ChartButtonPressed(); });
+  OnPanelClick(Energies_->ReactionButton(), [this] { OpenReactionBox(); });
   for (std::int16_t Row = 0; Row < PropertyRows; ++Row)
     OnPanelClick(Nubase_->CopyButton(Row), [&Handlers, Row] { Handlers.CopyPropertyPressed(Row); });
   OnPanelClick(Nubase_->CopyStateButton(), [&Handlers] { Handlers.CopyStatePressed(); });
@@ -239,13 +240,24 @@ void QtForm1Window::ConnectCopyMenus(Form1& Handlers) {
     Menu(Nubase_->Property(Row), ValuePlace::Property, Row);
 }
 
+void QtForm1Window::OpenReactionBox() {
+  if (ReactionBox_ == nullptr) {
+    ReactionBox_ = std::make_unique<QtReactionBox>(*Handlers_, *this);
+    ReactionBox_->PlaceBeside(*this);
+  }
+  ReactionBox_->show();
+  ReactionBox_->raise();
+  ReactionBox_->activateWindow();
+  ReactionBox_->ReactionEdit()->setFocus();
+}
+
 void QtForm1Window::PlaceNameBox(QVBoxLayout& UnderForm) {
   NameBox_ = new QtNameBox(Content_);
   UnderForm.addWidget(NameBox_, 0, Qt::AlignTop);
   UnderForm.addStretch();
 
   // Reading order: the form's controls in their designed order, the name box, the energies'
-  // copy buttons and Chart, then NUBASE's copy buttons.
+  // copy buttons, Reaction and Chart, then NUBASE's copy buttons.
   int LastIndex = -1;
   QWidget* Last = nullptr;
   for (const ControlLayout& Layout : Form1Controls())
@@ -256,6 +268,7 @@ void QtForm1Window::PlaceNameBox(QVBoxLayout& UnderForm) {
     }
   std::vector<QWidget*> Order{Last, NameBox_->Edit()};
   for (int Row = 0; Row < EnergyRows; ++Row) Order.push_back(Energies_->CopyButton(Row));
+  Order.push_back(Energies_->ReactionButton());
   Order.push_back(Energies_->ChartButton());
   for (int Row = 0; Row < PropertyRows; ++Row) Order.push_back(Nubase_->CopyButton(Row));
   Order.push_back(Nubase_->CopyStateButton());

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "qtplatform/QtEnergyPanel.h"
 #include "qtplatform/QtNameBox.h"
 #include "qtplatform/QtNubasePanel.h"
+#include "qtplatform/QtReactionBox.h"
 #include "window/Form1.h"
 
 namespace velkora {
@@ -28,6 +30,9 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
   QtEnergyPanel& EnergyPanel() const { return *Energies_; }
   QtNubasePanel& NubasePanel() const { return *Nubase_; }
   QtNameBox& NameBox() const { return *NameBox_; }
+  // None until Reaction is first pressed.
+  QtReactionBox* ReactionBox() const { return ReactionBox_.get(); }
+  void OpenReactionBox();
 
   std::string Text(ControlId Box) const override;
   void SetText(ControlId Control, std::string_view Text) override;
@@ -64,6 +69,7 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
   QtEnergyPanel* Energies_ = nullptr;
   QtNubasePanel* Nubase_ = nullptr;
   QtNameBox* NameBox_ = nullptr;
+  std::unique_ptr<QtReactionBox> ReactionBox_;
   Form1* Handlers_ = nullptr;
   bool Activated_ = false;
   bool IconSet_ = false;

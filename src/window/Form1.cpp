@@ -261,4 +261,13 @@ void Form1::StepPressed(ControlName Box, int By) {
   FindButtonPressed();
 }
 
+ReactionBoxView Form1::ReactionEntered(std::string_view Reaction, std::string_view BeamMeV) {
+  if (Reactions_ == nullptr) Reactions_ = std::make_unique<ReactionTablesBeside>(S_.Files);
+  ReactionBoxView View = ReactionBoxViewOf(Reaction, BeamMeV, Reactions_->Tables());
+  // What the tables beside the program lack, as the chart tells it.
+  for (const std::string& Problem : Reactions_->Problems())
+    View.TablesStatus += (View.TablesStatus.empty() ? "" : "\n") + Problem;
+  return View;
+}
+
 }  // namespace velkora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +10,14 @@
 
 #include "masstable/FileInput.h"
 #include "names/SymbolIndex.h"
+#include "reaction/ReactionBeside.h"
 #include "sheet/NuclideSheet.h"
 #include "window/EnergyPanel.h"
 #include "window/FindHistory.h"
 #include "window/FormControls.h"
 #include "window/MessageBox.h"
 #include "window/NubasePanel.h"
+#include "window/ReactionBox.h"
 
 namespace velkora {
 
@@ -85,6 +88,10 @@ class Form1 {
   // Z or A one up or down, and Find: an isotope chain walked key by key. Nothing below Z = 0
   // nor A = 1, nor beyond the heaviest element.
   void StepPressed(ControlName Box, int By);
+  // A reaction and a beam energy (MeV, blank for none) typed in the reaction box: its energies
+  // from the tables beside the program, read whole at the first reaction.
+  ReactionBoxView ReactionEntered(std::string_view Reaction, std::string_view BeamMeV);
+  void CopyReactionLine(const ReactionLine& Line) { CopyText(Line.Copied); }
 
  private:
   void ShowError(std::string_view Text, MessageIcon Icon);
@@ -108,6 +115,7 @@ class Form1 {
   // The nuclide the values are of, and its other states' names as typed ("178nHf").
   std::optional<NuclideKey> Shown_;
   std::vector<std::string> StateNames_;
+  std::unique_ptr<ReactionTablesBeside> Reactions_;
 };
 
 }  // namespace velkora

@@ -103,7 +103,7 @@ ReactionBoxView ReactionBoxViewOf(std::string_view Typed, std::string_view BeamM
   if (const auto* Reason = std::get_if<std::string>(&Worked)) return Refused(*Reason);
   const ReactionKinematics& Energies = std::get<ReactionKinematics>(Worked);
 
-  ReactionBoxView View{ReactionText(Written), {}, NucleiOf(Written), {}};
+  ReactionBoxView View{ReactionText(Written), {}, NucleiOf(Written), {}, {}};
   const QValue& Q = Energies.Q;
   View.Lines.push_back(EnergyLine("Q", Q.KeV, Q.UncertaintyKeV, Q.Estimated, Q.Source));
   if (Energies.ThresholdKeV)
@@ -116,10 +116,9 @@ ReactionBoxView ReactionBoxViewOf(std::string_view Typed, std::string_view BeamM
                                     "in the centre of mass, at the beam energy given"));
   if (Energies.CompoundExcitationKeV) {
     const QValue& Compound = *Energies.CompoundQ;
-    View.Lines.push_back(
-        EnergyLine("E* of " + CompoundName(Written), *Energies.CompoundExcitationKeV,
-                   Compound.UncertaintyKeV, Compound.Estimated,
-                   "Q of the compound nucleus's making plus E(cm); Q from " + Compound.Source));
+    View.Lines.push_back(EnergyLine(
+        "E* of " + CompoundName(Written), *Energies.CompoundExcitationKeV, Compound.UncertaintyKeV,
+        Compound.Estimated, "E(cm) plus Q of its making: " + Compound.Source));
   }
   return View;
 }

@@ -32,7 +32,8 @@ struct ReactionBoxView {
   std::string Written;  // "¹²C(d,p)¹³C"; empty when refused
   std::vector<ReactionLine> Lines;
   std::vector<ReactionNucleus> Nuclei;
-  PanelText Problem;  // why nothing is shown, red; empty when all is well
+  PanelText Problem;         // why nothing is shown, red; empty when all is well
+  std::string TablesStatus;  // what the tables beside the program lack, a line each
 };
 
 // The reaction and the beam energy (MeV; blank for none) as typed.

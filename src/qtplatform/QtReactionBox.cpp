@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "qtplatform/QtReactionBox.h"
+
+#include <QGridLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "qtchart/QtChartWindow.h"
+#include "qtplatform/FormLook.h"
+
+namespace velkora {
+namespace {
+
+// The reaction written out stands larger than the rest.
+constexpr double WrittenScale = 1.5;
+
+// Where a value comes from, and what the tables lack: grey, as the panels' status lines.
+QPalette NotePalette(const QWidget& Note) {
+  QPalette Colours = Note.palette();
+  Colours.setColor(QPalette::WindowText, ToQColor(StatusGrey));
+  return Colours;
+}
+
+}  // namespace
+
+QtReactionBox::QtReactionBox(Form1& Handlers, QWidget& Main)
+    : QWidget(nullptr, Qt::Window), Handlers_(Handlers), Main_(Main) {
+  setObjectName(QStringLiteral("ReactionBox"));
+  setWindowTitle(QStringLiteral("Reaction"));
+  setPalette(FormPalette());
+  setAutoFillBackground(true);
+
+  auto* Column = new QVBoxLayout(this);
+  auto* Inputs = new QGridLayout;
+  Reaction_ = new QLineEdit(this);
+  Reaction_->setObjectName(QStringLiteral("txtReaction"));
+  Reaction_->setPlaceholderText(QStringLiteral("12C(d,p)13C, 208Pb(48Ca,2n), 7Li + p -> 7Be + n"));
+  Reaction_->setMinimumWidth(
+      Reaction_->fontMetrics().horizontalAdvance(Reaction_->placeholderText() + "MM"));
+  Beam_ = new QLineEdit(this);
+  Beam_->setObjectName(QStringLiteral("txtBeam"));
+  Beam_->setPlaceholderText(QStringLiteral("none"));
+  Calculate_ = new QPushButton(QStringLiteral("&Calculate"), this);
+  Calculate_->setObjectName(QStringLiteral("cmdCalculate"));
+  Calculate_->setDefault(true);
+  int Row = 0;
+  for (auto [Text, Edit] : {std::pair{QStringLiteral("&Reaction"), Reaction_},
+                            std::pair{QStringLiteral("&Beam energy (MeV)"), Beam_}}) {
+    auto* Label = new QLabel(Text, this);
+    Label->setBuddy(Edit);
+    Inputs->addWidget(Label, Row, 0);
+    Inputs->addWidget(Edit, Row++, 1);
+  }
+  Inputs->addWidget(Calculate_, 1, 2);
+  Inputs->setColumnStretch(1, 1);
+  Column->addLayout(Inputs);
+
+  Written_ = new QLabel(this);
+  Written_->setObjectName(QStringLiteral("lblWritten"));
+  QFont Large = Written_->font();
+  Large.setPointSizeF(Large.pointSizeF() * WrittenScale);
+  Written_->setFont(Large);
+  Written_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Column->addWidget(Written_);
+
+  auto* Grid = new QGridLayout;
+  Grid->setColumnStretch(1, 1);
+  for (int Line = 0; Line < MostLines; ++Line) {
+    Captions_[Line] = new QLabel(this);
+    Captions_[Line]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Values_[Line] = MakeValueBox(this);
+    Values_[Line]->setObjectName(QStringLiteral("txtResult(%1)").arg(Line));
+    Values_[Line]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Copies_[Line] = MakeCopyButton(this);
+    Notes_[Line] = new QLabel(this);
+    Notes_[Line]->setPalette(NotePalette(*Notes_[Line]));
+    Grid->addWidget(Captions_[Line], 2 * Line, 0);
+    Grid->addWidget(Values_[Line], 2 * Line, 1);
+    Grid->addWidget(Copies_[Line], 2 * Line, 2);
+    Grid->addWidget(Notes_[Line], 2 * Line + 1, 1, 1, 2);
+    QObject::connect(Copies_[Line], &QPushButton::clicked, this, [this, Line] {
+      if (Line < static_cast<int>(Shown_.Lines.size()))
+        Handlers_.CopyReactionLine(Shown_.Lines[Line]);
+    });
+  }
+  Column->addLayout(Grid);
+
+  Nuclei_ = new QHBoxLayout;
+  NucleiCaption_ = new QLabel(QStringLiteral("Find in the window:"), this);
+  Nuclei_->addWidget(NucleiCaption_);
+  Nuclei_->addStretch();
+  Column->addLayout(Nuclei_);
+  Problem_ = new QLabel(this);
+  Problem_->setObjectName(QStringLiteral("lblReactionProblem"));
+  Problem_->setWordWrap(true);
+  Column->addWidget(Problem_);
+  Status_ = new QLabel(this);
+  Status_->setWordWrap(true);
+  Status_->setPalette(NotePalette(*Status_));
+  Column->addWidget(Status_);
+  Column->addStretch();
+
+  for (QLineEdit* Edit : {Reaction_, Beam_})
+    QObject::connect(Edit, &QLineEdit::returnPressed, this, [this] { Calculate(); });
+  QObject::connect(Calculate_, &QPushButton::clicked, this, [this] { Calculate(); });
+  Show({});
+}
+
+void QtReactionBox::Calculate() {
+  Show(Handlers_.ReactionEntered(Reaction_->text().toStdString(), Beam_->text().toStdString()));
+  // Grown to show every line it now has, never shrunk under the user's hand.
+  resize(size().expandedTo(sizeHint()));
+}
+
+void QtReactionBox::PlaceBeside(const QWidget& Main) {
+  if (const QScreen* Screen = Main.screen())
+    setGeometry(ChartGeometry(Screen->availableGeometry(), Main.frameGeometry(), sizeHint(),
+                              minimumSizeHint()));
+}
+
+void QtReactionBox::Show(const ReactionBoxView& View) {
+  Shown_ = View;
+  Written_->setText(DisplayText(View.Written));
+  Written_->setVisible(!View.Written.empty());
+  for (int Line = 0; Line < MostLines; ++Line) {
+    const bool Used = Line < static_cast<int>(View.Lines.size());
+    for (QWidget* Part : std::initializer_list<QWidget*>{Captions_[Line], Values_[Line],
+                                                         Copies_[Line], Notes_[Line]})
+      Part->setVisible(Used);
+    if (!Used) continue;
+    const ReactionLine& Shown = View.Lines[Line];
+    Captions_[Line]->setText(DisplayText(Shown.Caption));
+    ShowText(*Values_[Line], Shown.Value);
+    Notes_[Line]->setText(DisplayText(Shown.Note));
+  }
+  ShowNuclei(View.Nuclei);
+  ShowText(*Problem_, View.Problem);
+  Problem_->setVisible(!View.Problem.Text.empty());
+  Status_->setText(DisplayText(View.TablesStatus));
+  Status_->setVisible(!View.TablesStatus.empty());
+}
+
+void QtReactionBox::ShowNuclei(const std::vector<ReactionNucleus>& Nuclei) {
+  for (QPushButton* Button : NucleusButtons_) delete Button;
+  NucleusButtons_.clear();
+  NucleiCaption_->setVisible(!Nuclei.empty());
+  for (const ReactionNucleus& Nucleus : Nuclei) {
+    auto* Button = new QPushButton(DisplayText(Nucleus.Name), this);
+    Button->setToolTip(QStringLiteral("Find %1 in the main window").arg(DisplayText(Nucleus.Name)));
+    const std::string Typed = Nucleus.Typed;
+    QObject::connect(Button, &QPushButton::clicked, this, [this, Typed] {
+      Handlers_.NameEntered(Typed);
+      Main_.raise();
+      Main_.activateWindow();
+    });
+    Nuclei_->insertWidget(Nuclei_->count() - 1, Button);
+    NucleusButtons_.push_back(Button);
+  }
+}
+
+}  // namespace velkora
