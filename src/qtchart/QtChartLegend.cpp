@@ -107,13 +107,29 @@ std::vector<ScaleTick> FittingTicks(const ColourScale& Scale, double Length,
   return RoundTicks(Scale, 1);
 }
 
+// The title's height, wrapped at the legend's width: a long title does not widen the column
+// that the chart gives up for it.
+double TitleHeight(const QString& Title, double Width, const QFontMetricsF& BoldMetrics) {
+  return std::max(
+      LineHeight(BoldMetrics),
+      BoldMetrics.boundingRect(QRectF(0, 0, Width, 1e6), Qt::TextWordWrap, Title).height());
+}
+
+double WidestWord(const QString& Text, const QFontMetricsF& Metrics) {
+  double Widest = 0;
+  for (const QString& Word : Text.split(QLatin1Char(' ')))
+    Widest = std::max(Widest, Metrics.horizontalAdvance(Word));
+  return Widest;
+}
+
 LegendLayout LayOutLegend(const ChartLegend& Legend, const QRectF& Area, const QFont& Font) {
   const QFontMetricsF Metrics(Font), BoldMetrics(BoldOf(Font));
   const double Line = LineHeight(Metrics);
   const double Left = Area.left() + Padding;
   const double Width = std::max(0.0, Area.width() - 2 * Padding);
   LegendLayout Layout;
-  Layout.Title = QRectF(Left, Area.top() + Padding, Width, LineHeight(BoldMetrics));
+  Layout.Title = QRectF(Left, Area.top() + Padding, Width,
+                        TitleHeight(ToQString(Legend.Title), Width, BoldMetrics));
   double Top = Layout.Title.bottom() + SectionGap;
   const double SwatchesHeight = Line * static_cast<double>(Legend.Swatches.size());
   if (Legend.Scale) {
@@ -132,16 +148,18 @@ LegendLayout LayOutLegend(const ChartLegend& Legend, const QRectF& Area, const Q
 QSizeF LegendSize(const ChartLegend& Legend, const QFont& Font) {
   const QFontMetricsF Metrics(Font), BoldMetrics(BoldOf(Font));
   const double Line = LineHeight(Metrics);
-  double Width = BoldMetrics.horizontalAdvance(ToQString(Legend.Title));
-  double Height = LineHeight(BoldMetrics) + SectionGap;
+  double Width = 0, Height = SectionGap;
   if (Legend.Scale) {
-    Width = std::max(Width,
-                     BarWidth + TickLength + TickTextGap + TickLabelWidth(*Legend.Scale, Metrics));
+    Width = BarWidth + TickLength + TickTextGap + TickLabelWidth(*Legend.Scale, Metrics);
     Height += MinimumBar + Line + SectionGap;
   }
   for (const LegendSwatch& Swatch : Legend.Swatches)
     Width = std::max(
         Width, SwatchSize + SwatchTextGap + Metrics.horizontalAdvance(ToQString(Swatch.Text)));
+  const QString Title = ToQString(Legend.Title);
+  Width = Width > 0 ? std::max(Width, WidestWord(Title, BoldMetrics))
+                    : BoldMetrics.horizontalAdvance(Title);
+  Height += TitleHeight(Title, Width, BoldMetrics);
   Height += Line * static_cast<double>(Legend.Swatches.size());
   return QSizeF(Width + 2 * Padding, Height + 2 * Padding);
 }
@@ -155,7 +173,8 @@ void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF
   Painter.setClipRect(Area);
   Painter.setFont(BoldOf(Font));
   Painter.setPen(Qt::black);
-  Painter.drawText(Layout.Title, Qt::AlignLeft | Qt::AlignVCenter, ToQString(Legend.Title));
+  Painter.drawText(Layout.Title, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   ToQString(Legend.Title));
   Painter.setFont(Font);
   if (Legend.Scale) {
     const QRectF& Bar = Layout.Bar;

@@ -25,6 +25,7 @@ namespace {
 constexpr QSize PreferredSize(1000, 700);
 // Enough for the controls' row and a canvas of a few dozen cells.
 constexpr QSize MinimumSize(480, 360);
+constexpr int SchemeNameLength = 14;
 constexpr double ZoomStep = 1.25;
 // The PNG's sizes on offer beside a width typed in, and the widest one may type.
 constexpr std::array<int, 3> PngScales{1, 2, 4};
@@ -81,6 +82,9 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
   Schemes_ = new QComboBox;
   Schemes_->setObjectName(QStringLiteral("cboScheme"));
   for (const ChartScheme Scheme : ChartSchemes()) Schemes_->addItem(ToQString(SchemeName(Scheme)));
+  // As wide as its usual names; its list opens wider. The chart keeps room beside a window.
+  Schemes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  Schemes_->setMinimumContentsLength(SchemeNameLength);
   SchemeLabel->setBuddy(Schemes_);
   ShowLegend_ = new QCheckBox(QStringLiteral("&Legend"));
   ShowLegend_->setObjectName(QStringLiteral("chkLegend"));

@@ -164,11 +164,19 @@ class QtChartWindowTest : public QObject {
     QCOMPARE(Canvas().Viewport().Cell(), Fitted);
 
     const QPoint At = CentreOf(Iron56);
+    const QPointF Before = *Canvas().CellCentre(Iron56);
     QWheelEvent Wheel(At, Canvas().mapToGlobal(At), QPoint(), QPoint(0, 240), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&Canvas(), &Wheel);
     QCOMPARE(Canvas().Viewport().Cell(), Fitted * 1.25 * 1.25);
-    QCOMPARE(CentreOf(Iron56), At);  // the cell under the pointer stays under it
+    // The point under the pointer stays under it: the cell's centre moves away from it by the
+    // zoom, wherever within its pixel the centre fell.
+    const QPointF After = *Canvas().CellCentre(Iron56);
+    QVERIFY(std::abs((After - At).x() - (Before - At).x() * 1.25 * 1.25) < 1e-9);
+    QVERIFY(std::abs((After - At).y() - (Before - At).y() * 1.25 * 1.25) < 1e-9);
+    // So the cell under the pointer stays under it.
+    const double Half = Canvas().Viewport().Cell() / 2;
+    QVERIFY(std::abs(After.x() - At.x()) < Half && std::abs(After.y() - At.y()) < Half);
 
     QTest::mouseClick(Chart->findChild<QPushButton*>(QStringLiteral("cmdFit")), Qt::LeftButton);
     QCOMPARE(Canvas().Viewport().Cell(), Fitted);
@@ -193,7 +201,7 @@ class QtChartWindowTest : public QObject {
     QTRY_COMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
                  QStringLiteral("3H   Z = 1, N = 2\nHalf-life: 12.32 ± 0.02 y\nDecay: β⁻ (B-)"));
     QVERIFY(QToolTip::text().contains(QStringLiteral("<sup>3</sup>H")));  // drawn raised
-    QVERIFY(!QToolTip::text().contains(QStringLiteral("color:")));  // nothing estimated
+    QVERIFY(!QToolTip::text().contains(QStringLiteral("color:")));        // nothing estimated
   }
 
   void exportsTheViewAsPngAndSvg() {
