@@ -143,11 +143,10 @@ bool LongLived(const NubaseHalfLife& HalfLife) {
 // The chart keeps of another state only the texts its tooltip shows.
 void TakeOtherState(const NubaseState& State, ChartNuclide& Nuclide) {
   if (State.Exists && LongLived(State.HalfLife)) Nuclide.LongLivedState = true;
-  const SheetState Row = SheetStateOf(State);
-  const SheetValue& Excitation = Row.Cells[ExcitationColumn];
-  const SheetValue& HalfLife = Row.Cells[HalfLifeColumn];
-  Nuclide.OtherStates.push_back({Row.Cells[StateNameColumn].Text, Excitation.Text, HalfLife.Text,
-                                 Excitation.Estimated || HalfLife.Estimated});
+  StateSummary Row = StateSummaryOf(State);
+  Nuclide.OtherStates.push_back({std::move(Row.Name.Text), std::move(Row.Excitation.Text),
+                                 std::move(Row.HalfLife.Text),
+                                 Row.Excitation.Estimated || Row.HalfLife.Estimated});
 }
 
 void TakeState(NubaseState& State, const KeyIndex& Index, ChartData& Data) {

@@ -128,12 +128,23 @@ bool AnyEstimated(const auto& Values) {
   return std::ranges::any_of(Values, [](const SheetValue& Value) { return Value.Estimated; });
 }
 
-}  // namespace
-
-SheetState SheetStateOf(const NubaseState& State) {
+std::string OrderMarks(const NubaseState& State) {
   std::string Marks;
   for (const OrderMark& Mark : OrderMarkList)
     if (State.*Mark.Marked) Marks += Mark.Mark;
+  return Marks;
+}
+
+}  // namespace
+
+StateSummary StateSummaryOf(const NubaseState& State) {
+  return {NameCell(State, OrderMarks(State)),
+          Shown(ExcitationText(State), Estimated(State.Excitation)),
+          Shown(HalfLifeText(State.HalfLife), HalfLifeEstimated(State.HalfLife))};
+}
+
+SheetState SheetStateOf(const NubaseState& State) {
+  const std::string Marks = OrderMarks(State);
   const auto Properties = PropertiesOf(State);
   SheetState Row{NubaseDisplayName(State) + (Marks.empty() ? "" : " " + Marks), Marks, {}};
   Row.Cells[StateNameColumn] = NameCell(State, Marks);

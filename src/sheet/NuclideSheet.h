@@ -98,4 +98,11 @@ NuclideSheet MakeSheet(const SheetSources& Sources);
 // One of the other states, as the window's list and the command show it.
 SheetState SheetStateOf(const NubaseState& State);
 
+// What a short list of states shows of one: its name with its order marks, its excitation energy
+// and its half-life, the same texts as the list's, without the tooltips that cost their making.
+struct StateSummary {
+  SheetValue Name, Excitation, HalfLife;
+};
+StateSummary StateSummaryOf(const NubaseState& State);
+
 }  // namespace velkora
