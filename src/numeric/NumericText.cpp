@@ -44,7 +44,7 @@ class Cursor {
 struct ScannedNumber {
   bool Negative = false;
   bool HasDigit = false;
-  std::uint64_t Mantissa = 0;       // the first 19 significant digits
+  std::uint64_t Mantissa = 0;       // the first MantissaDigits significant digits
   long long SignificantDigits = 0;  // from the first non-zero digit on
   long long FractionDigits = 0;
   long long Exponent = 0;
@@ -86,7 +86,7 @@ class Scanner {
       Keep(C);
       Number_.HasDigit = true;
       if (C != '0' || Number_.SignificantDigits > 0) {
-        if (Number_.SignificantDigits < 19)
+        if (Number_.SignificantDigits < MantissaDigits)
           Number_.Mantissa = Number_.Mantissa * 10 + static_cast<unsigned>(C - '0');
         ++Number_.SignificantDigits;
       }
@@ -96,7 +96,6 @@ class Scanner {
   }
 
   void ScanExponent() {
-    constexpr long long Cap = 1'000'000'000;  // far beyond any double; keeps sums exact
     Cursor Letter = In_;
     In_.Advance();
     bool Negative = false;
@@ -113,7 +112,7 @@ class Scanner {
     long long Exponent = 0;
     for (char C = In_.Peek(); IsDigit(C); C = In_.Peek()) {
       Keep(C);
-      Exponent = std::min(Cap, Exponent * 10 + (C - '0'));
+      Exponent = std::min(ExponentCap, Exponent * 10 + (C - '0'));
       In_.Advance();
     }
     Number_.Exponent = Negative ? -Exponent : Exponent;
@@ -124,6 +123,9 @@ class Scanner {
   ScannedNumber Number_;
 };
 
+// Significant digits that a double holds exactly, and the powers of ten it holds exactly.
+constexpr long long ExactDigits = 15;
+constexpr long long ExactPowers = 22;
 constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -166,27 +168,34 @@ std::optional<double> PlainWholeNumber(std::string_view Text) {
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view Text) {
-  const auto First = Text.find_first_not_of(' ');
-  if (First == std::string_view::npos) return {};
-  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
+  while (!Text.empty() && Text.front() == ' ') Text.remove_prefix(1);
+  while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
+  return Text;
 }
 
 double NumericPrefixValue(std::string_view Text) {
   if (const auto Whole = PlainWholeNumber(Text)) return *Whole;
   const ScannedNumber Number = Scanner<false>(Text).Scan();
   if (!Number.HasDigit) return 0.0;
+  if (const auto Exact =
+          ExactDecimalValue(Number.Negative, Number.Mantissa, Number.SignificantDigits,
+                            Number.Exponent - Number.FractionDigits))
+    return *Exact;
+  const double Magnitude = LibraryMagnitude(Text, Number);
+  return Number.Negative ? -Magnitude : Magnitude;
+}
+
+std::optional<double> ExactDecimalValue(bool Negative, std::uint64_t Mantissa,
+                                        long long SignificantDigits, long long Scale) {
+  if (SignificantDigits > ExactDigits || Scale < -ExactPowers || Scale > ExactPowers)
+    return std::nullopt;
   double Magnitude = 0.0;  // without a significant digit the number is zero
-  const long long Scale = Number.Exponent - Number.FractionDigits;
-  if (Number.SignificantDigits > 15 || Scale < -22 || Scale > 22) {
-    Magnitude = LibraryMagnitude(Text, Number);
-  } else if (Number.SignificantDigits > 0) {
-    // Mantissa and power of ten are both exact doubles, so one operation rounds correctly;
-    // this covers every field of the table and spares the library call on each line.
-    Magnitude = static_cast<double>(Number.Mantissa);
+  if (SignificantDigits > 0) {
+    Magnitude = static_cast<double>(Mantissa);
     if (Scale < 0) Magnitude /= PowersOfTen[-Scale];
     if (Scale > 0) Magnitude *= PowersOfTen[Scale];
   }
-  return Number.Negative ? -Magnitude : Magnitude;
+  return Negative ? -Magnitude : Magnitude;
 }
 
 OrFailure<std::int16_t> ToInt16Rounded(double X) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,17 @@ namespace velkora {
 // [+|-] digits [. digits] [(E|e) [+|-] digits]. Anything else ends the number; no digit
 // gives 0. Beyond the double range the result is an infinity.
 double NumericPrefixValue(std::string_view Text);
+
+// The significant digits a mantissa of a scanned number keeps, and where its exponent is held,
+// far beyond any double so that sums stay exact.
+inline constexpr long long MantissaDigits = 19;
+inline constexpr long long ExponentCap = 1'000'000'000;
+
+// ±Mantissa × 10^Scale, for a number of SignificantDigits digits from its first non-zero one,
+// where that is one correctly rounded operation on exact doubles (at most 15 digits, a scale
+// within ±22): every field of the published tables. Nothing otherwise.
+std::optional<double> ExactDecimalValue(bool Negative, std::uint64_t Mantissa,
+                                        long long SignificantDigits, long long Scale);
 
 // Rounds half to even; fails with an overflow outside -32768..32767.
 OrFailure<std::int16_t> ToInt16Rounded(double X);

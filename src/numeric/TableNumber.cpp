@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numeric/TableNumber.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "numeric/Characters.h"
@@ -9,37 +10,56 @@
 namespace velkora {
 namespace {
 
-// The length of the run of digits at At.
-std::size_t DigitsAt(std::string_view Text, std::size_t At) {
-  std::size_t End = At;
-  while (End < Text.size() && IsDigit(Text[End])) ++End;
-  return End - At;
+// A well-formed number as read in one pass: where its full stop (or "#") stands, npos if it
+// has none, and what its value needs.
+struct NumberShape {
+  std::size_t Point = std::string_view::npos;
+  bool Negative = false;
+  std::uint64_t Mantissa = 0;  // the first MantissaDigits significant digits
+  long long Significant = 0;   // digits from the first non-zero one on
+  long long Fraction = 0;      // digits after the full stop
+  long long Exponent = 0;      // capped far beyond any double
+};
+
+// The digits at At, taken into the shape; how many there were.
+std::size_t ReadDigits(std::string_view Text, std::size_t At, NumberShape& Shape) {
+  const std::size_t Start = At;
+  for (; At < Text.size() && IsDigit(Text[At]); ++At) {
+    if (Text[At] == '0' && Shape.Significant == 0) continue;
+    if (++Shape.Significant <= MantissaDigits)
+      Shape.Mantissa = Shape.Mantissa * 10 + static_cast<unsigned>(Text[At] - '0');
+  }
+  return At - Start;
 }
 
-// Where the full stop (or "#") stands in a well-formed number, npos if it has none; nothing
-// if the text is not a well-formed number. A trailing "#" is not part of it.
-std::optional<std::size_t> PointOfWellFormed(std::string_view Text) {
+// The shape of a well-formed number; nothing if the text is not one. A trailing "#" is not
+// part of it.
+std::optional<NumberShape> ShapeOfWellFormed(std::string_view Text) {
+  NumberShape Shape;
   std::size_t At = 0;
-  if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) ++At;
-  const std::size_t Whole = DigitsAt(Text, At);
+  if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) Shape.Negative = Text[At++] == '-';
+  const std::size_t Whole = ReadDigits(Text, At, Shape);
   At += Whole;
-  std::size_t Point = std::string_view::npos;
   std::size_t Fraction = 0;
   if (At < Text.size() && (Text[At] == '.' || Text[At] == '#')) {
-    Point = At++;
-    Fraction = DigitsAt(Text, At);
+    Shape.Point = At++;
+    Fraction = ReadDigits(Text, At, Shape);
     At += Fraction;
+    Shape.Fraction = static_cast<long long>(Fraction);
   }
   if (Whole + Fraction == 0) return std::nullopt;
   if (At < Text.size() && (Text[At] == 'E' || Text[At] == 'e')) {
     ++At;
-    if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) ++At;
-    const std::size_t Exponent = DigitsAt(Text, At);
-    if (Exponent == 0) return std::nullopt;
-    At += Exponent;
+    bool Negative = false;
+    if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) Negative = Text[At++] == '-';
+    const std::size_t First = At;
+    for (; At < Text.size() && IsDigit(Text[At]); ++At)
+      Shape.Exponent = std::min(ExponentCap, Shape.Exponent * 10 + (Text[At] - '0'));
+    if (At == First) return std::nullopt;
+    if (Negative) Shape.Exponent = -Shape.Exponent;
   }
   if (At != Text.size()) return std::nullopt;
-  return Point;
+  return Shape;
 }
 
 // The length of the valid UTF-8 sequence at the start of Text that encodes a character at or
@@ -76,19 +96,23 @@ std::optional<TableNumber> ReadTableNumber(std::string_view Field) {
   // "#" in place of the full stop; one mark only.
   const bool Marked = Text.ends_with('#') && Text.find('#') == Text.size() - 1;
   if (Marked) Text.remove_suffix(1);
-  const auto Point = PointOfWellFormed(Text);
-  if (!Point) return std::nullopt;
-  if (*Point == std::string_view::npos) return TableNumber{NumericPrefixValue(Text), Marked};
-  const bool Estimated = Marked || Text[*Point] == '#';
-  const bool DigitAfter = *Point + 1 < Text.size() && IsDigit(Text[*Point + 1]);
-  if (Text[*Point] == '.' && DigitAfter) return TableNumber{NumericPrefixValue(Text), Estimated};
+  const auto Shape = ShapeOfWellFormed(Text);
+  if (!Shape) return std::nullopt;
+  const std::size_t Point = Shape->Point;
+  const bool Estimated = Marked || (Point != std::string_view::npos && Text[Point] == '#');
+  if (const auto Value = ExactDecimalValue(Shape->Negative, Shape->Mantissa, Shape->Significant,
+                                           Shape->Exponent - Shape->Fraction))
+    return TableNumber{*Value, Estimated};
+  if (Point == std::string_view::npos) return TableNumber{NumericPrefixValue(Text), Estimated};
+  const bool DigitAfter = Point + 1 < Text.size() && IsDigit(Text[Point + 1]);
+  if (Text[Point] == '.' && DigitAfter) return TableNumber{NumericPrefixValue(Text), Estimated};
   // NumericPrefixValue ends a number at a full stop with no digit after it, so "1.E5" would be
   // 1: such a stop is dropped instead.
   std::string Plain(Text);
   if (DigitAfter)
-    Plain[*Point] = '.';
+    Plain[Point] = '.';
   else
-    Plain.erase(*Point, 1);
+    Plain.erase(Point, 1);
   return TableNumber{NumericPrefixValue(Plain), Estimated};
 }
 

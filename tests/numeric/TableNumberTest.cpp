@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "numeric/NumericText.h"
+
 namespace velkora {
 namespace {
 
@@ -76,6 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"Infinity",               "inf",           NoNumber}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
+
+// The table reader takes the usual fields in one pass and leaves the rest to the general
+// reader: the two give the same double, bit for bit, on either side of the exact range (15
+// significant digits, powers of ten up to 22), for zeros with a sign and for leading zeros.
+class TableNumberAgreesWithTheGeneralReader : public testing::TestWithParam<const char*> {};
+
+TEST_P(TableNumberAgreesWithTheGeneralReader, Field) {
+  const auto Read = ReadTableNumber(GetParam());
+  ASSERT_TRUE(Read.has_value());
+  const double General = NumericPrefixValue(GetParam());
+  EXPECT_EQ(std::signbit(Read->Value), std::signbit(General));
+  EXPECT_EQ(Read->Value, General);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableNumberAgreesWithTheGeneralReader,
+                         testing::Values("-0", "-0.000", "0000.0", "007.50",
+                                         "0.000000000000000000000001234", "123456789012345",
+                                         "1234567890123456", "0.1234567890123456789012",
+                                         "9007199254740993", "-25.9883450", "1e22", "1e23",
+                                         "1.5e-22", "1.5e-23", "12345678901234567890123",
+                                         "4.9e-324", "1.7976931348623157e308",
+                                         "0.30000000000000004", "8.6e-23", "7.1e31"));
 
 struct PrintableCase {
   const char* Name;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -222,7 +223,12 @@ class QtChartWindowTest : public QObject {
     QCOMPARE(Renderer.viewBox().size(), Canvas().size());
     QFile Text(Svg);
     QVERIFY(Text.open(QIODevice::ReadOnly));
-    QVERIFY(Text.readAll().contains("Decay mode of the ground state"));  // the legend
+    // The legend, its title wrapped or not: the drawing's texts read as one.
+    const QString Drawn =
+        QString::fromUtf8(Text.readAll())
+            .replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "))
+            .simplified();
+    QVERIFY(Drawn.contains(QStringLiteral("Decay mode of the ground state")));
   }
 
   void anExportThatCannotBeWrittenFails() {
