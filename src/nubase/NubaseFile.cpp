@@ -148,11 +148,11 @@ class NubaseReader {
   }
 
   [[gnu::noinline]] void Decode(std::string_view Record, NuclideKey Key, std::size_t LineNumber) {
-    auto Decoded = DecodeNubaseRecord(Record, *Outcome_.Layout);
-    if (auto* Field = std::get_if<DamagedField>(&Decoded))
-      Outcome_.Damaged.push_back({Key, LineNumber, std::move(*Field)});
-    else
-      Outcome_.States.push_back(std::get<NubaseState>(std::move(Decoded)));
+    // Decoded where it is kept: a state is large, and moving it cost as much as reading it.
+    auto Damaged = DecodeNubaseRecordInto(Record, *Outcome_.Layout, Outcome_.States.emplace_back());
+    if (!Damaged) return;
+    Outcome_.States.pop_back();
+    Outcome_.Damaged.push_back({Key, LineNumber, *std::move(Damaged)});
   }
 
   NubaseOutcome Finish() {

@@ -295,13 +295,19 @@ bool IsNubaseRecord(std::string_view Line) {
   return HasNubaseShape(Line);
 }
 
+std::optional<DamagedField> DecodeNubaseRecordInto(std::string_view Line,
+                                                   const NubaseLayout& Layout, NubaseState& State) {
+  const NubaseLayout Placed = Layout.StrayWords ? PlaceStrayWords(Line, Layout) : Layout;
+  for (const auto Read : {ReadKey, ReadEnergies, ReadHalfLifeAndSpin, ReadDiscovery})
+    if (auto Damaged = Read(Line, Placed, State)) return Damaged;
+  ReadDecayField(Line, Placed, State);
+  return std::nullopt;
+}
+
 std::variant<NubaseState, DamagedField> DecodeNubaseRecord(std::string_view Line,
                                                            const NubaseLayout& Layout) {
-  const NubaseLayout Placed = Layout.StrayWords ? PlaceStrayWords(Line, Layout) : Layout;
   NubaseState State;
-  for (const auto Read : {ReadKey, ReadEnergies, ReadHalfLifeAndSpin, ReadDiscovery})
-    if (auto Damaged = Read(Line, Placed, State)) return *std::move(Damaged);
-  ReadDecayField(Line, Placed, State);
+  if (auto Damaged = DecodeNubaseRecordInto(Line, Layout, State)) return *std::move(Damaged);
   return State;
 }
 

@@ -106,6 +106,11 @@ inline NuclideKey NubaseKeyOf(std::string_view Line) {
 std::variant<NubaseState, DamagedField> DecodeNubaseRecord(std::string_view Line,
                                                            const NubaseLayout& Layout);
 
+// DecodeNubaseRecord into a state made beforehand, where a reading keeps it: the damaged
+// field, if any, and State then holds what was read before it.
+std::optional<DamagedField> DecodeNubaseRecordInto(std::string_view Line,
+                                                   const NubaseLayout& Layout, NubaseState& State);
+
 // A record of NUBASE2020's layout.
 std::variant<NubaseState, DamagedField> DecodeNubaseRecord(std::string_view Line);
 
