@@ -110,6 +110,8 @@ KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
   }
   const TableRecords& Masses = std::get<TableRecords>(Read);
   DamageNote Damage;
+  // A nuclide is large: grown by doubling, the list would be moved and touched twice over.
+  Data.Nuclides.reserve(Masses.Records.size());
   for (const NuclideRecord& Record : Masses.Records) {
     const NuclideKey Key{Record.Z, Record.A};
     if (!Index.try_emplace({Key.Z, Key.A}, Data.Nuclides.size()).second) continue;

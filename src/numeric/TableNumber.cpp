@@ -24,11 +24,11 @@ struct NumberShape {
 // The digits at At, taken into the shape; how many there were.
 std::size_t ReadDigits(std::string_view Text, std::size_t At, NumberShape& Shape) {
   const std::size_t Start = At;
-  for (; At < Text.size() && IsDigit(Text[At]); ++At) {
-    if (Text[At] == '0' && Shape.Significant == 0) continue;
+  if (Shape.Significant == 0)
+    while (At < Text.size() && Text[At] == '0') ++At;
+  for (; At < Text.size() && IsDigit(Text[At]); ++At)
     if (++Shape.Significant <= MantissaDigits)
       Shape.Mantissa = Shape.Mantissa * 10 + static_cast<unsigned>(Text[At] - '0');
-  }
   return At - Start;
 }
 
