@@ -4,26 +4,35 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "lookup/NubaseReport.h"
 #include "lookup/NubaseTable.h"
 #include "lookup/NuclideTable.h"
+#include "lookup/ReactionReport.h"
 #include "lookup/ReactionTables.h"
 #include "lookup/Report.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
 #include "names/Query.h"
 #include "numeric/TableNumber.h"
+#include "reaction/ReactionResults.h"
 
 namespace velkora {
 namespace {
 
 constexpr std::string_view ProgramName = "velkora-lookup";
+constexpr double KeVPerMeV = 1000;
 
 // getopt values of the options that have no short form.
 constexpr int Rct1Option = 256;
 constexpr int Rct2Option = 257;
 constexpr int NubaseOption = 258;
+constexpr int ReactionOption = 259;
+constexpr int BeamOption = 260;
 
 std::optional<OutputFormat> FormatNamed(std::string_view Name) {
   if (Name == "text") return OutputFormat::Text;
@@ -42,6 +51,10 @@ std::string LongName(int Option) {
       return "--rct2 FILE";
     case NubaseOption:
       return "--nubase FILE";
+    case ReactionOption:
+      return "--reaction REACTION";
+    case BeamOption:
+      return "--beam-energy MEV";
     default:
       return "--format text|csv|json";
   }
@@ -173,12 +186,16 @@ class Answering {
         Reactions_(Reactions),
         Nubase_(Nubase),
         Index_(Masses.Records),
-        Writer_(Streams.Out, Options.Format, Colour) {}
+        Writer_(Streams.Out, Options.Format, Colour),
+        ReactionWriter_(Streams.Out, Options.Format, Colour) {}
 
   int Run() {
-    Writer_.Begin();
-    const bool Completed = Options_.All ? ListAll() : AnswerOperands();
-    if (Completed || Streams_.Out) Writer_.End();
+    const bool Reactions = !Options_.Reactions.empty();
+    Reactions ? ReactionWriter_.Begin() : Writer_.Begin();
+    const bool Completed = Options_.All ? ListAll()
+                           : Reactions  ? AnswerReactions()
+                                        : AnswerOperands();
+    if (Completed || Streams_.Out) Reactions ? ReactionWriter_.End() : Writer_.End();
     if (!Flushed()) return CannotRun;
     if (!Completed || AnyUnanswerable_) return CannotRun;
     return AnyMissing_ ? SomeNotFound : AllFound;
@@ -193,20 +210,35 @@ class Answering {
   }
 
   bool AnswerOperands() {
+    const auto Answer = [this](std::string_view Query) {
+      return Report(std::string(Query), Index_.Resolve(ParseQuery(Query)));
+    };
     for (const std::string& Nuclide : Options_.Nuclides) {
       if (Nuclide != "-") {
-        if (!Report(std::string(TrimQuery(Nuclide)), Index_.Resolve(ParseQuery(Nuclide))))
-          return false;
+        if (!Answer(TrimQuery(Nuclide))) return false;
         continue;
       }
-      if (!AnswerStandardInput()) return false;
+      if (!AnswerStandardInput(Answer)) return false;
+    }
+    return true;
+  }
+
+  bool AnswerReactions() {
+    const auto Answer = [this](std::string_view Query) { return ReportReaction(Query); };
+    for (const std::string& Written : Options_.Reactions) {
+      if (Written != "-") {
+        if (!Answer(TrimQuery(Written))) return false;
+        continue;
+      }
+      if (!AnswerStandardInput(Answer)) return false;
     }
     return true;
   }
 
   // Blank lines are skipped; each answer leaves at once, so a pipe sees it before the next
   // line arrives.
-  bool AnswerStandardInput() {
+  template <typename Answering>
+  bool AnswerStandardInput(const Answering& Answer) {
     std::string Line;
     for (std::size_t Number = 1;; ++Number) {
       switch (ReadQueryLine(Streams_.In, Line)) {
@@ -224,8 +256,7 @@ class Answering {
       }
       const std::string_view Query = TrimQuery(Line);
       if (Query.empty()) continue;
-      if (!Report(std::string(Query), Index_.Resolve(ParseQuery(Query))) || !Flushed())
-        return false;
+      if (!Answer(Query) || !Flushed()) return false;
     }
   }
 
@@ -269,6 +300,60 @@ class Answering {
       AnyMissing_ = true;
     }
     return Written(Result);
+  }
+
+  // A reaction's energies from the tables read, or why there are none.
+  bool ReportReaction(std::string_view Typed) {
+    ReactionResult Result{std::string(Typed), {}, {}, {}, {}, {}};
+    if (Options_.BeamKeV) Result.BeamMeV = *Options_.BeamKeV / KeVPerMeV;
+    const auto Parsed = ParseReaction(Typed);
+    const auto* Written = std::get_if<Reaction>(&Parsed);
+    const auto Worked =
+        Written != nullptr
+            ? ReactionEnergiesOf(*Written, ReactionSources(), Options_.BeamKeV)
+            : std::variant<ReactionKinematics, std::string>(std::get<std::string>(Parsed));
+    if (const auto* Reason = std::get_if<std::string>(&Worked)) {
+      Result.Reason = *Reason;
+      Say(Result.Query + ": " + *Reason);
+      AnyMissing_ = true;
+    } else {
+      Result.Written = ReactionText(*Written);
+      Result.Energies = ReactionEnergyTexts(*Written, std::get<ReactionKinematics>(Worked));
+      Result.Nuclei = ReactionNuclei(*Written);
+    }
+    ReactionWriter_.Write(Result);
+    if (Streams_.Out) return true;
+    Say("standard output: write error");
+    return false;
+  }
+
+  // The tables read, as a reaction's energies are worked out from.
+  ReactionTables ReactionSources() {
+    std::array<std::string, 2> Editions;
+    for (const ReactionTable& Table : Reactions_)
+      Editions[Table.Part() == ReactionPart::First ? 0 : 1] = Table.Evaluation();
+    return {[this](NuclideKey Key) { return Tabled(Key); },
+            [this](NuclideKey Key, const std::string& Letter) -> std::optional<MeasuredValue> {
+              const NubaseState* State = Nubase_ ? Nubase_->Find(Key, Letter) : nullptr;
+              if (State == nullptr || Letter.empty()) return std::nullopt;
+              return State->Excitation;
+            },
+            Masses_.Format.Evaluation, Editions};
+  }
+
+  // A nuclide's masses and energies, decoded when a reaction first needs them.
+  const TabledNuclide* Tabled(NuclideKey Key) {
+    const auto [Place, Fresh] = Tabled_.try_emplace({Key.Z, Key.A});
+    if (Fresh) {
+      if (const NuclideRecord* Record = Index_.Resolve(ZAndA{Key.Z, Key.A}).Record) {
+        TabledNuclide& Made = Place->second.emplace();
+        auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
+        if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
+          Made.Masses = std::move(*Quantities);
+        Made.Reactions = EnergiesOf(Reactions_, Key).Values;
+      }
+    }
+    return Place->second ? &*Place->second : nullptr;
   }
 
   void Unanswerable(const std::string& Message) {
@@ -333,6 +418,8 @@ class Answering {
   const std::optional<NubaseTable>& Nubase_;
   NuclideIndex Index_;
   ReportWriter Writer_;
+  ReactionReportWriter ReactionWriter_;
+  std::map<std::pair<int, int>, std::optional<TabledNuclide>> Tabled_;
   bool AnyMissing_ = false;
   bool AnyUnanswerable_ = false;  // a record that cannot be read, or a search cut short
   bool WriteErrorSaid_ = false;
@@ -345,6 +432,8 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
                                            {"rct1", required_argument, nullptr, Rct1Option},
                                            {"rct2", required_argument, nullptr, Rct2Option},
                                            {"nubase", required_argument, nullptr, NubaseOption},
+                                           {"reaction", required_argument, nullptr, ReactionOption},
+                                           {"beam-energy", required_argument, nullptr, BeamOption},
                                            {"format", required_argument, nullptr, 'f'},
                                            {"all", no_argument, nullptr, 'a'},
                                            {"help", no_argument, nullptr, 'h'},
@@ -375,6 +464,16 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
       case NubaseOption:
         Options.Nubase = optarg;
         break;
+      case ReactionOption:
+        Options.Reactions.emplace_back(optarg);
+        break;
+      case BeamOption: {
+        auto Beam = ReadBeamEnergy(optarg);
+        if (auto* Reason = std::get_if<std::string>(&Beam)) return UsageError{*Reason};
+        Options.BeamKeV = std::get<std::optional<double>>(Beam);
+        if (!Options.BeamKeV) return UsageError{"option --beam-energy MEV needs a value"};
+        break;
+      }
       case 'f':
         if (const auto Format = FormatNamed(optarg)) {
           Options.Format = *Format;
@@ -404,13 +503,19 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
   for (int I = optind; I < Argc; ++I)
     Options.Nuclides.emplace_back(Argv[static_cast<std::size_t>(I)]);
   if (Options.Help || Options.Version) return Options;
+  const bool Reactions = !Options.Reactions.empty();
   if (Options.All && !Options.Nuclides.empty()) return UsageError{"--all takes no NUCLIDE"};
-  if (!Options.All && Options.Nuclides.empty()) return UsageError{"no NUCLIDE given"};
+  if (Reactions && (Options.All || !Options.Nuclides.empty()))
+    return UsageError{"--reaction is asked alone, without NUCLIDE or --all"};
+  if (Options.BeamKeV && !Reactions) return UsageError{"--beam-energy needs --reaction"};
+  if (!Options.All && !Reactions && Options.Nuclides.empty()) return UsageError{"no NUCLIDE given"};
   return Options;
 }
 
 std::string UsageText() {
   return R"(Usage: velkora-lookup [--table FILE] [--format text|csv|json] [--all] NUCLIDE...
+       velkora-lookup [--table FILE] [--format text|csv|json] [--beam-energy MEV]
+                      --reaction REACTION...
 Looks nuclides up in a nuclear mass table and prints, for each, the element symbol and five
 values with their uncertainties: mass excess, binding energy per nucleon, binding energy and
 beta-decay energy in MeV, and atomic mass in u. Then, from the evaluation's two tables of
@@ -425,12 +530,22 @@ between the mass number and the symbol, or after the mass number, names another 
 the ground state (99mTc, Tc-99m, Tc99m, 178nHf); a symbol as typed is tried first, so 1n is
 the neutron. A NUCLIDE of - reads more of them from standard input, one per line.
 
+A REACTION is written A(a,b)B, B optional, or A + a -> B + b: 12C(d,p)13C, 7Li(p,n),
+208Pb(48Ca,2n)254No, 59Co(n,g)60mCo, 12C(d,p)13C[3089] (an excitation in keV). Light particles
+are n, p, d, t, h or 3He, a, g; a count binds to the one after it (2n, pn). For each, its Q-value
+with its uncertainty and where that comes from (the evaluation's own table where it gives the
+reaction, else the masses taken as uncorrelated), and for Q < 0 its threshold; with a beam
+energy (the projectile's kinetic energy in the laboratory, MeV) also the energy in the centre of
+mass and the excitation of the compound nucleus. A REACTION of - reads more from standard input.
+
   -t, --table FILE     read FILE instead of the MassTable.dat beside the program
       --rct1 FILE      read FILE instead of the ReactionTable1.dat beside the program
       --rct2 FILE      read FILE instead of the ReactionTable2.dat beside the program
       --nubase FILE    read FILE instead of the NubaseTable.dat beside the program
   -f, --format FORMAT  text (the default), csv or json
   -a, --all            list every nuclide of the table, in table order
+      --reaction R     answer the reaction R instead of nuclides (repeatable; - for a list)
+      --beam-energy MEV  the projectile's kinetic energy for every --reaction, in MeV
   -h, --help           print this help and exit
   -V, --version        print the version and exit
 
@@ -439,7 +554,8 @@ a file given as another kind of table is refused, naming what it is. A reaction 
 missing beside the program is warned of, and its values are left empty. Files of different
 evaluations are warned of.
 
-Exit status: 0 when every NUCLIDE was found, 1 when any was not found or named no nuclide,
+Exit status: 0 when every NUCLIDE (or REACTION) was answered, 1 when any was not found or named
+no nuclide (a REACTION refused),
 2 for a usage error, a file that cannot be read or is not the table it is given as, or a
 NUCLIDE whose record is damaged or lies past a record out of order; the other NUCLIDEs are
 still answered.

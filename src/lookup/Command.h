@@ -22,7 +22,9 @@ struct LookupOptions {
   bool All = false;
   bool Help = false;
   bool Version = false;
-  std::vector<std::string> Nuclides;  // "-" stands for the lines of standard input
+  std::vector<std::string> Nuclides;   // "-" stands for the lines of standard input
+  std::vector<std::string> Reactions;  // "-" likewise; reactions and nuclides are not mixed
+  std::optional<double> BeamKeV;       // the projectile's kinetic energy in the laboratory
 };
 
 // What is wrong with a command line, in words.

@@ -85,7 +85,6 @@ std::vector<ValueMember> ValueMembers(const NuclideSheet& Sheet) {
 
 // ---- csv ----
 
-constexpr std::string_view CsvEnd = "\r\n";
 // What every row begins with; a query not found leaves the columns after them empty.
 constexpr std::array<std::string_view, 4> CsvKeyColumns = {"query", "found", "Z", "A"};
 constexpr std::string_view NotCalculableColumn = "not_calculable";
@@ -198,7 +197,7 @@ void ReportWriter::WriteText(const LookupResult& Result) {
 }
 
 void ReportWriter::Begin() {
-  if (Format_ == OutputFormat::Csv) Out_ << CsvHeader() << CsvEnd;
+  if (Format_ == OutputFormat::Csv) Out_ << CsvHeader() << CsvLineEnd;
   if (Format_ == OutputFormat::Json) Out_ << '[';
 }
 
@@ -210,7 +209,7 @@ void ReportWriter::Write(const LookupResult& Result) {
       WriteText(Result);
       break;
     case OutputFormat::Csv:
-      Out_ << CsvRow(Result) << CsvEnd;
+      Out_ << CsvRow(Result) << CsvLineEnd;
       break;
     case OutputFormat::Json:
       Out_ << (Written_ == 0 ? "\n  " : ",\n  ") << JsonObject(Result);

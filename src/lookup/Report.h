@@ -29,6 +29,9 @@ struct LookupResult {
 
 enum class OutputFormat { Text, Csv, Json };
 
+// RFC 4180's line end.
+inline constexpr std::string_view CsvLineEnd = "\r\n";
+
 // Writes the results of one run as they come: the CSV header or the opening of the JSON array
 // first, each result as soon as it is known, and what closes the document at the end.
 class ReportWriter {

@@ -63,12 +63,6 @@ class DecimalColumn {
   std::size_t Before_ = 0, After_ = 0;
 };
 
-// Characters, not bytes: the energies' labels hold Greek letters and superscripts.
-std::size_t CharacterCount(std::string_view Utf8) {
-  return static_cast<std::size_t>(std::ranges::count_if(
-      Utf8, [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; }));
-}
-
 std::string Marked(std::string Text, bool Estimated) {
   if (Estimated) Text += EstimateMark;
   return Text;
@@ -124,15 +118,6 @@ std::vector<TextRow> EnergyRows(const NuclideSheet& Sheet) {
     if (!Sheet.Energies[Slot].Text.empty())
       Rows.push_back(RowOf(ReactionEnergies[Slot].Label, Sheet.Energies[Slot]));
   return Rows;
-}
-
-// A NUBASE text as shown: "#" after an estimate, unless the text carries the mark already (a
-// spin from systematics, "3/2-#").
-std::string ShownCell(const SheetValue& Shown, bool Colour) {
-  std::string Text = Shown.Text;
-  if (Shown.Estimated && Text.find(EstimateMark) == std::string::npos) Text += EstimateMark;
-  if (!Colour || !Shown.Estimated) return Text;
-  return std::string(RedStart) + Text + std::string(ColourEnd);
 }
 
 std::size_t ShownWidth(const SheetValue& Shown) {
@@ -203,6 +188,18 @@ bool WriteMasses(std::ostream& Out, const NuclideSheet& Sheet, bool Colour) {
 }
 
 }  // namespace
+
+std::size_t CharacterCount(std::string_view Utf8) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      Utf8, [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; }));
+}
+
+std::string ShownCell(const SheetValue& Shown, bool Colour) {
+  std::string Text = Shown.Text;
+  if (Shown.Estimated && Text.find(EstimateMark) == std::string::npos) Text += EstimateMark;
+  if (!Colour || !Shown.Estimated) return Text;
+  return std::string(RedStart) + Text + std::string(ColourEnd);
+}
 
 void WriteSheetText(std::ostream& Out, const NuclideSheet& Sheet, bool Colour) {
   Out << Sheet.Key.A << Sheet.Letter << Sheet.Symbol << " (Z = " << Sheet.Key.Z

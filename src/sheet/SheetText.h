@@ -17,6 +17,13 @@ namespace velkora {
 // NUBASE's mass excess and properties.
 void WriteSheetText(std::ostream& Out, const NuclideSheet& Sheet, bool Colour);
 
+// Characters, not bytes: labels hold Greek letters and superscripts.
+std::size_t CharacterCount(std::string_view Utf8);
+
+// A text as shown: "#" after an estimate, unless the text carries the mark already (a spin from
+// systematics, "3/2-#"), and red with Colour.
+std::string ShownCell(const SheetValue& Shown, bool Colour);
+
 // Adds to Marks, once each, the order marks that the sheet's list of other states shows.
 void AddOrderMarks(const NuclideSheet& Sheet, std::string& Marks);
 
