@@ -2,7 +2,9 @@
 // velkora-lookup on one table: every nuclide asked for by name (through standard input, and as
 // arguments) against --all, which lists them all. Times whole processes, the repetitions of the
 // three alternating in one run, and prints the medians, their ratios to --all and the peak
-// memory of each. Fails when asking for every nuclide by name costs more than 1.5 times --all.
+// memory of each. Then 10,000 reactions through standard input beside 10,000 names through it.
+// Fails when asking for every nuclide by name costs more than 1.5 times --all, or the reactions
+// more than 1.5 times the names.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@ extern char** environ;
 namespace {
 
 constexpr double Limit = 1.5;
+constexpr std::size_t ManyQueries = 10000;
 
 struct Variant {
   std::string Name;
@@ -106,6 +110,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::string> NameList;
+  std::map<std::pair<int, int>, std::string> NameOf;
   {
     std::istringstream Csv(FileText(Out));
     std::ofstream NameFile(Names);
@@ -114,6 +119,13 @@ int main(int argc, char** argv) {
     while (std::getline(Csv, Row)) {
       NameList.push_back(Row.substr(0, Row.find(',')));
       NameFile << NameList.back() << '\n';
+      std::istringstream Fields(Row);
+      std::string Query, Found, Z, A;
+      std::getline(Fields, Query, ',');
+      std::getline(Fields, Found, ',');
+      std::getline(Fields, Z, ',');
+      std::getline(Fields, A, ',');
+      NameOf[{std::stoi(Z), std::stoi(A)}] = Query;
     }
   }
 
@@ -154,6 +166,37 @@ int main(int argc, char** argv) {
           Run(Program, Variants[I].Arguments, Variants[I].Input, "/dev/null").Milliseconds);
   std::vector<long> Peaks;
   for (const Variant& V : Variants) Peaks.push_back(PeakKiB(Program, V, Work));
+
+  // Neutron capture and (d,p) on every nuclide whose neighbour with one neutron more the table
+  // holds, taken in turn up to ManyQueries, and as many names.
+  std::vector<std::string> Reactions;
+  for (const auto& [Key, Name] : NameOf)
+    if (const auto Heavier = NameOf.find({Key.first, Key.second + 1}); Heavier != NameOf.end())
+      for (const char* Particles : {"(n,g)", "(d,p)"})
+        Reactions.push_back(Name + Particles + Heavier->second);
+  const std::string ManyNames = Work + "/many-names", ManyReactions = Work + "/many-reactions";
+  {
+    std::ofstream NameFile(ManyNames), ReactionFile(ManyReactions);
+    for (std::size_t I = 0; I < ManyQueries; ++I) {
+      NameFile << NameList[I % NameList.size()] << '\n';
+      ReactionFile << Reactions[I % Reactions.size()] << '\n';
+    }
+  }
+  const Variant Many[] = {
+      {std::to_string(ManyQueries) + " names through -", {"--table", Table, "-"}, ManyNames},
+      {std::to_string(ManyQueries) + " reactions through -",
+       {"--table", Table, "--reaction", "-"},
+       ManyReactions}};
+  for (const Variant& V : Many)
+    if (Run(Program, V.Arguments, V.Input, "/dev/null").Status != 0) {
+      std::cerr << "lookup_bench: " << V.Name << " failed\n";
+      return 1;
+    }
+  std::vector<double> ManyMilliseconds[2];
+  for (int Repetition = 0; Repetition < Repetitions; ++Repetition)
+    for (std::size_t I = 0; I < 2; ++I)
+      ManyMilliseconds[I].push_back(
+          Run(Program, Many[I].Arguments, Many[I].Input, "/dev/null").Milliseconds);
   std::filesystem::remove_all(Work);
 
   std::cout << "velkora-lookup on " << std::filesystem::path(Table).filename().string() << ": "
@@ -167,9 +210,15 @@ int main(int argc, char** argv) {
     std::printf("%-42s %9.1f %7.2f %9ld\n", Variants[I].Name.c_str(), Time, Time / Base, Peaks[I]);
     Over = Over || Time / Base > Limit;
   }
-  if (Over) {
+  if (Over)
     std::cout << "asking for every nuclide by name costs more than " << Limit << " times --all\n";
-    return 1;
+
+  const double NameTime = Median(ManyMilliseconds[0]), ReactionTime = Median(ManyMilliseconds[1]);
+  std::printf("\n%-42s %9.1f %7.2f\n", Many[0].Name.c_str(), NameTime, 1.0);
+  std::printf("%-42s %9.1f %7.2f\n", Many[1].Name.c_str(), ReactionTime, ReactionTime / NameTime);
+  if (ReactionTime / NameTime > Limit) {
+    std::cout << "reactions cost more than " << Limit << " times as many names\n";
+    Over = true;
   }
-  return 0;
+  return Over ? 1 : 0;
 }
