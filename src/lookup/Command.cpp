@@ -545,7 +545,7 @@ mass and the excitation of the compound nucleus. A REACTION of - reads more from
   -f, --format FORMAT  text (the default), csv or json
   -a, --all            list every nuclide of the table, in table order
       --reaction R     answer the reaction R instead of nuclides (repeatable; - for a list)
-      --beam-energy MEV  the projectile's kinetic energy for every --reaction, in MeV
+      --beam-energy E  the projectile's kinetic energy E in MeV, for every --reaction
   -h, --help           print this help and exit
   -V, --version        print the version and exit
 
