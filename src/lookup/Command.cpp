@@ -210,24 +210,24 @@ class Answering {
   }
 
   bool AnswerOperands() {
-    const auto Answer = [this](std::string_view Query) {
+    return AnswerEach(Options_.Nuclides, [this](std::string_view Query) {
       return Report(std::string(Query), Index_.Resolve(ParseQuery(Query)));
-    };
-    for (const std::string& Nuclide : Options_.Nuclides) {
-      if (Nuclide != "-") {
-        if (!Answer(TrimQuery(Nuclide))) return false;
-        continue;
-      }
-      if (!AnswerStandardInput(Answer)) return false;
-    }
-    return true;
+    });
   }
 
   bool AnswerReactions() {
-    const auto Answer = [this](std::string_view Query) { return ReportReaction(Query); };
-    for (const std::string& Written : Options_.Reactions) {
-      if (Written != "-") {
-        if (!Answer(TrimQuery(Written))) return false;
+    const ReactionTables Sources = ReactionSources();
+    return AnswerEach(Options_.Reactions, [this, &Sources](std::string_view Query) {
+      return ReportReaction(Query, Sources);
+    });
+  }
+
+  // Each operand, and for "-" each line of standard input.
+  template <typename Answering>
+  bool AnswerEach(const std::vector<std::string>& Operands, const Answering& Answer) {
+    for (const std::string& Operand : Operands) {
+      if (Operand != "-") {
+        if (!Answer(TrimQuery(Operand))) return false;
         continue;
       }
       if (!AnswerStandardInput(Answer)) return false;
@@ -303,14 +303,14 @@ class Answering {
   }
 
   // A reaction's energies from the tables read, or why there are none.
-  bool ReportReaction(std::string_view Typed) {
+  bool ReportReaction(std::string_view Typed, const ReactionTables& Sources) {
     ReactionResult Result{std::string(Typed), {}, {}, {}, {}, {}};
     if (Options_.BeamKeV) Result.BeamMeV = *Options_.BeamKeV / KeVPerMeV;
     const auto Parsed = ParseReaction(Typed);
     const auto* Written = std::get_if<Reaction>(&Parsed);
     const auto Worked =
         Written != nullptr
-            ? ReactionEnergiesOf(*Written, ReactionSources(), Options_.BeamKeV)
+            ? ReactionEnergiesOf(*Written, Sources, Options_.BeamKeV)
             : std::variant<ReactionKinematics, std::string>(std::get<std::string>(Parsed));
     if (const auto* Reason = std::get_if<std::string>(&Worked)) {
       Result.Reason = *Reason;
@@ -322,9 +322,7 @@ class Answering {
       Result.Nuclei = ReactionNuclei(*Written);
     }
     ReactionWriter_.Write(Result);
-    if (Streams_.Out) return true;
-    Say("standard output: write error");
-    return false;
+    return StillWriting();
   }
 
   // The tables read, as a reaction's energies are worked out from.
@@ -393,6 +391,10 @@ class Answering {
 
   bool Written(const LookupResult& Result) {
     Writer_.Write(Result);
+    return StillWriting();
+  }
+
+  bool StillWriting() {
     if (Streams_.Out) return true;
     Say("standard output: write error");
     return false;
