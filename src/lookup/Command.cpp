@@ -339,19 +339,26 @@ class Answering {
             Masses_.Format.Evaluation, Editions};
   }
 
-  // A nuclide's masses and energies, decoded when a reaction first needs them.
+  // A nuclide's masses and energies, decoded when a reaction first needs them. A record that
+  // cannot be read is said as for a nuclide asked for, once; the reaction then has no mass.
   const TabledNuclide* Tabled(NuclideKey Key) {
     const auto [Place, Fresh] = Tabled_.try_emplace({Key.Z, Key.A});
-    if (Fresh) {
-      if (const NuclideRecord* Record = Index_.Resolve(ZAndA{Key.Z, Key.A}).Record) {
-        TabledNuclide& Made = Place->second.emplace();
-        auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
-        if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
-          Made.Masses = std::move(*Quantities);
-        Made.Reactions = EnergiesOf(Reactions_, Key).Values;
-      }
-    }
-    return Place->second ? &*Place->second : nullptr;
+    if (!Fresh) return Place->second ? &*Place->second : nullptr;
+    const NuclideRecord* Record = Index_.Resolve(ZAndA{Key.Z, Key.A}).Record;
+    if (Record == nullptr) return nullptr;
+    TabledNuclide& Made = Place->second.emplace();
+    auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
+    if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
+      Made.Masses = std::move(*Quantities);
+    else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
+      Unanswerable(Path_ + ": " + DamagedRecordMessage(Key, *Damaged));
+    else
+      Unanswerable(Path_ + ": " + NuclideName(Record->A, Record->Symbol) + ": " +
+                   std::get<FailureReport>(Decoded).Description);
+    NuclideEnergies Energies = EnergiesOf(Reactions_, Key);
+    for (const std::string& Problem : Energies.Problems) Unanswerable(Problem);
+    Made.Reactions = Energies.Values;
+    return &Made;
   }
 
   void Unanswerable(const std::string& Message) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,6 +151,29 @@ TEST(QValueProgramTest, ANucleusTheTablesLackIsRefusedInJson) {
   EXPECT_EQ(Run.Err, "velkora-lookup: 290Fe(n,g): the mass table has no mass excess of ²⁹⁰Fe\n");
   EXPECT_EQ(Jq(".[0] | [.found, .error] | map(tostring) | join(\" \")", Run.Out).Out,
             "\"false the mass table has no mass excess of ²⁹⁰Fe\"\n");
+}
+
+// The shipped table with one letter for a digit in ⁵⁶Fe's mass excess.
+std::string DamagedIron(const std::string& Directory) {
+  std::string Text = testing_support::detail::FileText(ShippedMasses);
+  const std::size_t At = Text.find("-60607.163");
+  Text.replace(At, 10, "-6O607.163");
+  const std::string Path = Directory + "/MassTable.dat";
+  std::ofstream(Path, std::ios::binary) << Text;
+  return Path;
+}
+
+TEST(QValueProgramTest, ADamagedRecordIsSaidAsForANuclideAndFailsTheRun) {
+  const testing_support::TemporaryDirectory Directory;
+  const std::string Table = DamagedIron(Directory.Path());
+  const Finished Run = LookupNaming(
+      {"--table", Table, "--rct1", ShippedRct1, "--rct2", ShippedRct2, "--nubase", ShippedNubase},
+      {"--reaction", "55Fe(n,g)56Fe", "--reaction", "12C(d,p)13C"}, "");
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Split(Run.Err, "\n").front(),
+            "velkora-lookup: " + Table +
+                ": The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\"");
+  EXPECT_EQ(Split(Run.Out, "\n").front(), "¹²C(d,p)¹³C") << "the other reaction answered";
 }
 
 struct UsageCase {
