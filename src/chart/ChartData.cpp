@@ -142,16 +142,12 @@ bool LongLived(const NubaseHalfLife& HalfLife) {
          HalfLife.Value->Seconds >= LongLivedSeconds;
 }
 
-// The chart keeps of another state only the texts its tooltip shows.
 void TakeOtherState(const NubaseState& State, ChartNuclide& Nuclide) {
   if (State.Exists && LongLived(State.HalfLife)) Nuclide.LongLivedState = true;
-  StateSummary Row = StateSummaryOf(State);
-  Nuclide.OtherStates.push_back({std::move(Row.Name.Text), std::move(Row.Excitation.Text),
-                                 std::move(Row.HalfLife.Text),
-                                 Row.Excitation.Estimated || Row.HalfLife.Estimated});
+  Nuclide.OtherStates.push_back(&State);
 }
 
-void TakeState(NubaseState& State, const KeyIndex& Index, ChartData& Data) {
+void TakeState(const NubaseState& State, const KeyIndex& Index, ChartData& Data) {
   const auto Found = Index.find({State.Key.Z, State.Key.A});
   if (Found == Index.end()) return;
   ChartNuclide& Nuclide = Data.Nuclides[Found->second];
@@ -160,7 +156,7 @@ void TakeState(NubaseState& State, const KeyIndex& Index, ChartData& Data) {
   if (const NubaseBranch* Main = MainDecay(State)) Nuclide.MainMode = Main->Mode;
   Nuclide.Decay = State.HalfLife.Kind == HalfLifeKind::Stable ? DecayClass::Stable
                                                               : DecayClassOf(Nuclide.MainMode);
-  Nuclide.Nubase = std::move(State);
+  Nuclide.Nubase = &State;
 }
 
 void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
@@ -192,7 +188,8 @@ void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
     Damage.Note(Damaged.LineNumber, DamagedRecordMessage(Damaged.Key, Damaged.Field));
   Damage.Into(NubaseTableName, Data.Problems);
   Data.HasNubase = true;
-  for (NubaseState& State : Outcome.States) TakeState(State, Index, Data);
+  Data.States = std::move(Outcome.States);
+  for (const NubaseState& State : Data.States) TakeState(State, Index, Data);
 }
 
 std::string SlotLabels(ReactionPart Part) {
@@ -254,6 +251,12 @@ void ReadReactions(FileInput& Files, ReactionPart Part, const KeyIndex& Index, C
 }
 
 }  // namespace
+
+ChartState ChartStateOf(const NubaseState& State) {
+  StateSummary Row = StateSummaryOf(State);
+  return {std::move(Row.Name.Text), std::move(Row.Excitation.Text), std::move(Row.HalfLife.Text),
+          Row.Excitation.Estimated || Row.HalfLife.Estimated};
+}
 
 DecayClass DecayClassOf(std::string_view Mode) {
   for (const WholeMode& Whole : WholeModes)

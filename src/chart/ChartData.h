@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ struct ChartState {
   friend bool operator==(const ChartState&, const ChartState&) = default;
 };
 
+// Made when a tooltip asks: most states are never pointed at.
+ChartState ChartStateOf(const NubaseState& State);
+
 // A state that lives at least this long (or is stable) is long-lived.
 inline constexpr double LongLivedSeconds = 1;
 
@@ -56,17 +60,17 @@ struct ChartNuclide {
   std::optional<NuclideQuantities> Masses;
   // Indexed by ReactionSlot; none where the tables have no record of the nuclide.
   ReactionEnergyValues Reactions{};
-  // The ground state, from NUBASE; none where NUBASE has no entry of it.
-  std::optional<NubaseState> Nubase;
+  // The ground state, in ChartData::States; none where NUBASE has no entry of it.
+  const NubaseState* Nubase = nullptr;
   DecayClass Decay = DecayClass::Unknown;
   // Another state of the nuclide lives at least a second, or is stable (¹⁸⁰ᵐTa, ²⁴²ᵐAm): its
   // half-life is at least LongLivedSeconds, as a value, an estimate or a lower limit (">5 s");
   // an upper limit ("<2 s") is not.
   bool LongLivedState = false;
   std::string MainMode;  // as printed, "B-"; empty for a stable nuclide and without one
-  std::vector<ChartState> OtherStates;  // NUBASE's, in its order
+  std::vector<const NubaseState*> OtherStates;  // NUBASE's, in its order
 
-  bool InNubase() const { return Nubase.has_value(); }
+  bool InNubase() const { return Nubase != nullptr; }
 };
 
 // What one table beside the program gave: nothing wrong, missing, or unreadable or damaged.
@@ -75,8 +79,14 @@ struct TableProblem {
   bool Error = false;
 };
 
+// Its nuclides point into its States, which a move keeps where they are and a copy would not.
 struct ChartData {
+  ChartData() = default;
+  ChartData(ChartData&&) = default;
+  ChartData& operator=(ChartData&&) = default;
+
   std::vector<ChartNuclide> Nuclides;  // in the mass table's order, each key once
+  std::deque<NubaseState> States;      // NUBASE's, as read
   std::vector<TableProblem> Problems;  // a line each, in the order the tables are read
   bool HasNubase = false;
   std::array<bool, 2> HasReactions{};  // by ReactionPart

@@ -311,7 +311,7 @@ NuclideSheet SheetOf(const ChartNuclide& Nuclide) {
   Sources.Key = Nuclide.Key;
   if (Nuclide.Masses) Sources.Masses = &*Nuclide.Masses;
   Sources.Energies = Nuclide.Reactions;
-  if (Nuclide.Nubase) Sources.Nubase = &*Nuclide.Nubase;
+  Sources.Nubase = Nuclide.Nubase;
   return MakeSheet(Sources);
 }
 
@@ -352,9 +352,9 @@ std::vector<ToolTipLine> CellToolTip(const ChartNuclide& Nuclide, ChartScheme Sc
                                           ", N = " + std::to_string(Nuclide.N)},
                                  HalfLifeLine(Nuclide, Sheet)};
   if (Scheme.Kind != SchemeKind::HalfLife) Lines.push_back(SchemeLine(Nuclide, Sheet, Scheme));
-  const std::vector<ChartState>& States = Nuclide.OtherStates;
+  const std::vector<const NubaseState*>& States = Nuclide.OtherStates;
   const std::size_t Listed = States.size() <= ToolTipStates + 1 ? States.size() : ToolTipStates;
-  for (std::size_t I = 0; I < Listed; ++I) Lines.push_back(StateLine(States[I]));
+  for (std::size_t I = 0; I < Listed; ++I) Lines.push_back(StateLine(ChartStateOf(*States[I])));
   if (Listed < States.size())
     Lines.push_back({"", "… " + std::to_string(States.size() - Listed) + " more states"});
   return Lines;

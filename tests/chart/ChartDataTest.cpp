@@ -160,7 +160,7 @@ TEST_P(LongLivedStateTest, AnotherStateOfASecondOrMore) {
   ASSERT_TRUE(Gold->InNubase());
   EXPECT_EQ(Gold->LongLivedState, GetParam().LongLived);
   ASSERT_EQ(Gold->OtherStates.size(), 1u);
-  EXPECT_EQ(Gold->OtherStates[0].Name, "¹⁷⁷ᵐAu");
+  EXPECT_EQ(ChartStateOf(*Gold->OtherStates[0]).Name, "¹⁷⁷ᵐAu");
   EXPECT_FALSE(Nuclide(Data, 19, 40)->LongLivedState);
   EXPECT_FALSE(Nuclide(Data, 26, 56)->LongLivedState);
   EXPECT_FALSE(Nuclide(Data, 1, 3)->LongLivedState);  // no other state
@@ -174,10 +174,10 @@ TEST(ChartDataTest, OtherStatesKeepTheWindowsTextsInNubasesOrder) {
   const ChartNuclide* Potassium = Nuclide(Data, 19, 40);
   ASSERT_NE(Potassium, nullptr);
   ASSERT_EQ(Potassium->OtherStates.size(), 2u);
-  EXPECT_EQ(Potassium->OtherStates[0],
+  EXPECT_EQ(ChartStateOf(*Potassium->OtherStates[0]),
             (ChartState{"⁴⁰ᵐK", "1643.638 ± 0.011 keV", "336 ± 12 ns", false}));
-  EXPECT_EQ(Potassium->OtherStates[1].Name, "⁴⁰ⁱK");
-  EXPECT_EQ(Potassium->OtherStates[1].HalfLife, "");
+  EXPECT_EQ(ChartStateOf(*Potassium->OtherStates[1]),
+            (ChartState{"⁴⁰ⁱK", "4384.0 ± 0.3 keV", "", false}));
   EXPECT_TRUE(Nuclide(Data, 1, 3)->OtherStates.empty());
 }
 
@@ -529,8 +529,19 @@ TEST_P(StatesCutTest, AfterSixWithHowManyMore) {
   Made.Key = {72, 178};
   Made.N = 106;
   Made.Name = "¹⁷⁸Hf";
-  for (std::size_t I = 0; I < GetParam().States; ++I)
-    Made.OtherStates.push_back({"¹⁷⁸ᵐHf", std::to_string(I + 1) + " keV", "1 s", I % 2 == 1});
+  std::vector<NubaseState> States(GetParam().States);
+  for (std::size_t I = 0; I < States.size(); ++I) {
+    NubaseState& State = States[I];
+    State.Key = Made.Key;
+    State.StateIndex = 1;
+    State.Letter = "m";
+    const bool Estimate = I % 2 == 1;
+    State.Excitation =
+        MeasuredValue{I + 1.0, Estimate ? QuantityStatus::Estimated : QuantityStatus::Experimental};
+    State.ExcitationText = std::to_string(I + 1) + (Estimate ? "#" : "");
+    State.HalfLife = std::get<NubaseHalfLife>(ReadHalfLife("1", "s", ""));
+    Made.OtherStates.push_back(&State);
+  }
   const std::vector<ToolTipLine> Lines = CellToolTip(Made, {SchemeKind::HalfLife});
   const std::size_t Counted = GetParam().Listed < GetParam().States ? 1 : 0;
   ASSERT_EQ(Lines.size(), 2 + GetParam().Listed + Counted);

@@ -68,15 +68,13 @@ TEST(HalfLifeBandTest, JustBelowEachEdgeIsTheBandBefore) {
 }
 
 // A ground state whose half-life columns read as NUBASE prints them.
-ChartNuclide WithHalfLife(std::string_view Value, std::string_view Unit,
-                          std::string_view Uncertainty) {
-  ChartNuclide Nuclide;
+NubaseState WithHalfLife(std::string_view Value, std::string_view Unit,
+                         std::string_view Uncertainty) {
   NubaseState State;
   const auto Read = ReadHalfLife(Value, Unit, Uncertainty);
   if (!std::holds_alternative<NubaseHalfLife>(Read)) ADD_FAILURE() << "damaged: " << Value;
   State.HalfLife = std::get<NubaseHalfLife>(Read);
-  Nuclide.Nubase = State;
-  return Nuclide;
+  return State;
 }
 
 struct PlaceCase {
@@ -108,8 +106,9 @@ const PlaceCase PlaceCases[] = {
 class HalfLifePlaceTest : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(HalfLifePlaceTest, BandAndLimitOfTheGroundState) {
-  const ChartNuclide Nuclide =
-      WithHalfLife(GetParam().Value, GetParam().Unit, GetParam().Uncertainty);
+  const NubaseState State = WithHalfLife(GetParam().Value, GetParam().Unit, GetParam().Uncertainty);
+  ChartNuclide Nuclide;
+  Nuclide.Nubase = &State;
   const auto Place = HalfLifePlaceOf(Nuclide);
   const ChartScheme Scheme{SchemeKind::HalfLife};
   if (GetParam().Band < 0) {

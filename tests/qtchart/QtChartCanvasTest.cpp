@@ -181,7 +181,7 @@ class QtChartCanvasTest : public QObject {
     Data = FixtureData();
     QCOMPARE(Data->Nuclides.size(), std::size_t{20});
     // Outlined: as if NUBASE had no entry of it.
-    NuclideOf(*Data, Potassium40)->Nubase.reset();
+    NuclideOf(*Data, Potassium40)->Nubase = nullptr;
   }
 
   void captionsStayClearOfTheLabels_data() {
