@@ -536,8 +536,8 @@ TEST_P(StatesCutTest, AfterSixWithHowManyMore) {
     State.StateIndex = 1;
     State.Letter = "m";
     const bool Estimate = I % 2 == 1;
-    State.Excitation =
-        MeasuredValue{I + 1.0, Estimate ? QuantityStatus::Estimated : QuantityStatus::Experimental};
+    State.Excitation = MeasuredValue{
+        I + 1.0, Estimate ? QuantityStatus::Estimated : QuantityStatus::Experimental, std::nullopt};
     State.ExcitationText = std::to_string(I + 1) + (Estimate ? "#" : "");
     State.HalfLife = std::get<NubaseHalfLife>(ReadHalfLife("1", "s", ""));
     Made.OtherStates.push_back(&State);
