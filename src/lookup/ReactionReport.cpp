@@ -143,30 +143,20 @@ void ReactionReportWriter::WriteText(const ReactionResult& Result) {
 }
 
 void ReactionReportWriter::Begin() {
-  if (Format_ == OutputFormat::Csv) Out_ << CsvHeader() << CsvLineEnd;
-  if (Format_ == OutputFormat::Json) Out_ << '[';
+  Frame_.Begin(CsvHeader());
 }
 
 void ReactionReportWriter::Write(const ReactionResult& Result) {
-  switch (Format_) {
-    case OutputFormat::Text:
-      if (!Answered(Result)) return;  // the caller's report says why
-      if (Written_ > 0) Out_ << '\n';
-      WriteText(Result);
-      break;
-    case OutputFormat::Csv:
-      Out_ << CsvRow(Result) << CsvLineEnd;
-      break;
-    case OutputFormat::Json:
-      Out_ << (Written_ == 0 ? "\n  " : ",\n  ") << JsonObject(Result);
-      break;
-  }
-  ++Written_;
+  if (Format_ != OutputFormat::Text)
+    return Frame_.Put(Format_ == OutputFormat::Csv ? CsvRow(Result) : JsonObject(Result));
+  if (!Answered(Result)) return;  // the caller's report says why
+  Frame_.NextBlock();
+  WriteText(Result);
 }
 
 void ReactionReportWriter::End() {
   if (Format_ == OutputFormat::Text) WriteSheetNotes(Out_, "", AnyEstimate_);
-  if (Format_ == OutputFormat::Json) Out_ << (Written_ == 0 ? "]\n" : "\n]\n");
+  Frame_.End();
 }
 
 }  // namespace velkora

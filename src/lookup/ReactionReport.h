@@ -27,7 +27,7 @@ struct ReactionResult {
 class ReactionReportWriter {
  public:
   ReactionReportWriter(std::ostream& Out, OutputFormat Format, bool Colour)
-      : Out_(Out), Format_(Format), Colour_(Colour) {}
+      : Out_(Out), Format_(Format), Colour_(Colour), Frame_(Out, Format) {}
 
   void Begin();
   void Write(const ReactionResult& Result);
@@ -39,7 +39,7 @@ class ReactionReportWriter {
   std::ostream& Out_;
   OutputFormat Format_;
   bool Colour_;
-  std::size_t Written_ = 0;
+  OutputFrame Frame_;
   bool AnyEstimate_ = false;
 };
 

@@ -196,33 +196,41 @@ void ReportWriter::WriteText(const LookupResult& Result) {
   AddOrderMarks(Sheet, OrderMarksShown_);
 }
 
-void ReportWriter::Begin() {
-  if (Format_ == OutputFormat::Csv) Out_ << CsvHeader() << CsvLineEnd;
+void OutputFrame::Begin(const std::string& CsvHeader) {
+  if (Format_ == OutputFormat::Csv) Out_ << CsvHeader << CsvLineEnd;
   if (Format_ == OutputFormat::Json) Out_ << '[';
 }
 
-void ReportWriter::Write(const LookupResult& Result) {
-  switch (Format_) {
-    case OutputFormat::Text:
-      if (!Found(Result)) return;  // the caller's report says why
-      if (Written_ > 0) Out_ << '\n';
-      WriteText(Result);
-      break;
-    case OutputFormat::Csv:
-      Out_ << CsvRow(Result) << CsvLineEnd;
-      break;
-    case OutputFormat::Json:
-      Out_ << (Written_ == 0 ? "\n  " : ",\n  ") << JsonObject(Result);
-      break;
-  }
+void OutputFrame::NextBlock() {
+  if (Written_++ > 0) Out_ << '\n';
+}
+
+void OutputFrame::Put(const std::string& Record) {
+  if (Format_ == OutputFormat::Json) Out_ << (Written_ == 0 ? "\n  " : ",\n  ");
+  Out_ << Record;
+  if (Format_ == OutputFormat::Csv) Out_ << CsvLineEnd;
   ++Written_;
 }
 
-void ReportWriter::End() {
-  if (Format_ == OutputFormat::Text) {
-    WriteSheetNotes(Out_, OrderMarksShown_, AnyEstimate_);
-  }
+void OutputFrame::End() {
   if (Format_ == OutputFormat::Json) Out_ << (Written_ == 0 ? "]\n" : "\n]\n");
+}
+
+void ReportWriter::Begin() {
+  Frame_.Begin(CsvHeader());
+}
+
+void ReportWriter::Write(const LookupResult& Result) {
+  if (Format_ != OutputFormat::Text)
+    return Frame_.Put(Format_ == OutputFormat::Csv ? CsvRow(Result) : JsonObject(Result));
+  if (!Found(Result)) return;  // the caller's report says why
+  Frame_.NextBlock();
+  WriteText(Result);
+}
+
+void ReportWriter::End() {
+  if (Format_ == OutputFormat::Text) WriteSheetNotes(Out_, OrderMarksShown_, AnyEstimate_);
+  Frame_.End();
 }
 
 void WriteText(std::ostream& Out, const std::vector<LookupResult>& Results, bool Colour) {

@@ -32,12 +32,32 @@ enum class OutputFormat { Text, Csv, Json };
 // RFC 4180's line end.
 inline constexpr std::string_view CsvLineEnd = "\r\n";
 
+// What stands around and between the records of one run's output: the CSV header and each
+// row's line end, the JSON array and the commas between its objects, the blank line between
+// text blocks.
+class OutputFrame {
+ public:
+  OutputFrame(std::ostream& Out, OutputFormat Format) : Out_(Out), Format_(Format) {}
+
+  void Begin(const std::string& CsvHeader);
+  // Before a text block: the blank line after the one before.
+  void NextBlock();
+  // A CSV row or a JSON object, in its place.
+  void Put(const std::string& Record);
+  void End();
+
+ private:
+  std::ostream& Out_;
+  OutputFormat Format_;
+  std::size_t Written_ = 0;  // records (text: blocks)
+};
+
 // Writes the results of one run as they come: the CSV header or the opening of the JSON array
 // first, each result as soon as it is known, and what closes the document at the end.
 class ReportWriter {
  public:
   ReportWriter(std::ostream& Out, OutputFormat Format, bool Colour)
-      : Out_(Out), Format_(Format), Colour_(Colour) {}
+      : Out_(Out), Format_(Format), Colour_(Colour), Frame_(Out, Format) {}
 
   void Begin();
   void Write(const LookupResult& Result);
@@ -49,7 +69,7 @@ class ReportWriter {
   std::ostream& Out_;
   OutputFormat Format_;
   bool Colour_;
-  std::size_t Written_ = 0;  // results written (text: blocks)
+  OutputFrame Frame_;
   bool AnyEstimate_ = false;
   std::string OrderMarksShown_;  // text: the order marks of the lists of states
 };
