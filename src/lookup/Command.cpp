@@ -25,7 +25,6 @@ namespace velkora {
 namespace {
 
 constexpr std::string_view ProgramName = "velkora-lookup";
-constexpr double KeVPerMeV = 1000;
 
 // getopt values of the options that have no short form.
 constexpr int Rct1Option = 256;

@@ -70,7 +70,6 @@ void PerNucleonFromTotal(NuclideQuantities& Q, std::int16_t A, int TotalDecimals
     Q.Status[BindingPerNucleon] = QuantityStatus::NotCalculable;
     return;
   }
-  constexpr double KeVPerMeV = 1000;
   const double PerNucleon = Q.Value[BindingTotal] * KeVPerMeV / static_cast<double>(A);
   int Decimals = TotalDecimals;
   if (const auto Total = Q.Uncertainty[BindingTotal]) {

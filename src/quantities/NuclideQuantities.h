@@ -40,6 +40,7 @@ struct MeasuredValue {
 
 // The tables give energies in keV; they are shown in MeV.
 inline constexpr double KeVToMeV = 0.001;
+inline constexpr double KeVPerMeV = 1000;
 
 // Whether the value and its uncertainty, if any, are finite.
 bool IsFinite(const MeasuredValue& Measured);

@@ -13,8 +13,6 @@
 namespace velkora {
 namespace {
 
-constexpr double KeVPerMeV = 1000;
-
 using Key = std::pair<int, int>;  // Z, A
 // How many times each nucleus's mass excess is added (or, negative, taken away).
 using Coefficients = std::map<Key, int>;

@@ -11,7 +11,6 @@
 namespace velkora {
 namespace {
 
-constexpr double KeVPerMeV = 1000;
 // Energies are written to the eV at least, and to two significant digits of their uncertainty.
 constexpr int FewestDecimals = 3, MostDecimals = 9, ExactDecimals = 6;
 
