@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 
+#include "qtchart/ChartColours.h"
 #include "qtchart/QtChartLegend.h"
 #include "quantities/Elements.h"
 #include "sheet/NameMarkup.h"
@@ -40,8 +41,6 @@ constexpr int LargestLongLived = 9;
 constexpr double WheelNotch = 120;
 constexpr double ZoomStep = 1.25;
 
-const QColor Background(255, 255, 255);
-const QColor Outline(150, 150, 150);
 const QColor MagicLines(70, 70, 70);
 const QColor FoundMark(230, 0, 230);
 const QColor SelectionMark(0, 140, 220);
@@ -51,10 +50,6 @@ constexpr double LegendOffset = 8;
 // Cells from this size on show a dot where their value is only a limit.
 constexpr double DottedCell = 6;
 
-QColor ToQColor(Rgb Colour) {
-  return QColor(Colour.R, Colour.G, Colour.B);
-}
-
 // The tooltip's lines, an estimate in the red the window draws estimates in, names with their
 // mass number and state letter raised.
 QString ToolTipHtml(const std::vector<ToolTipLine>& Lines) {
@@ -62,8 +57,7 @@ QString ToolTipHtml(const std::vector<ToolTipLine>& Lines) {
   for (const ToolTipLine& Line : Lines) {
     QString Text = QString::fromStdString(NameHtml(Line.Text));
     if (Line.Estimated)
-      Text = QStringLiteral("<span style=\"color:%1\">%2</span>")
-                 .arg(QColor(Red.R, Red.G, Red.B).name(), Text);
+      Text = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(ToQColor(Red).name(), Text);
     Html << (Line.Caption.empty() ? Text
                                   : QString::fromStdString(Line.Caption).toHtmlEscaped() +
                                         QStringLiteral(": ") + Text);
@@ -158,7 +152,7 @@ void DrawCells(QPainter& Painter, const ChartView& View, const ChartData& Data,
     if (Each.Fill) {
       Painter.fillRect(Rect, ToQColor(*Each.Fill));
     } else {
-      Painter.setPen(Outline);
+      Painter.setPen(CellOutline);
       Painter.drawRect(Rect.adjusted(0, 0, -1, -1));
     }
     if (Each.Limit && Cell >= DottedCell) DrawLimitDot(Painter, QRectF(Rect), Each.Fill);
@@ -206,7 +200,7 @@ void DrawAxes(QPainter& Painter, const AxisTexts& Texts, QFont Font, const QRect
   Painter.setFont(Font);
   for (const AxisText* Caption : {&Texts.ZCaption, &Texts.NCaption})
     Painter.drawText(Caption->Box, Qt::AlignCenter, Caption->Text);
-  Painter.setPen(Outline);
+  Painter.setPen(CellOutline);
   Painter.drawRect(Plot.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 
@@ -337,7 +331,7 @@ void QtChartCanvas::Render(QPainter& Painter, QSize Size) const {
 }
 
 void QtChartCanvas::Draw(QPainter& Painter, QSize Size) const {
-  Painter.fillRect(QRect(QPoint(0, 0), Size), Background);
+  Painter.fillRect(QRect(QPoint(0, 0), Size), ChartBackground);
   if (!Data_ || View_.Cells.empty()) return;
   const QRectF Plot = PlotRect(Size);
   Painter.save();

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "qtchart/ChartColours.h"
+
 namespace velkora {
 namespace {
 
@@ -29,13 +31,6 @@ constexpr int GradientStops = 21;
 // The dot of a limit: its radius and its distance from the cell's corner, as parts of the cell.
 constexpr double DotRadius = 0.12;
 constexpr double DotInset = 0.1;
-
-const QColor Background(255, 255, 255);
-const QColor Outline(150, 150, 150);
-
-QColor ToQColor(Rgb Colour) {
-  return QColor(Colour.R, Colour.G, Colour.B);
-}
 
 QString ToQString(const std::string& Text) {
   return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
@@ -83,7 +78,7 @@ void DrawSwatch(QPainter& Painter, const LegendSwatch& Swatch, const QRectF& Box
   if (Swatch.Fill) {
     Painter.fillRect(Box, ToQColor(*Swatch.Fill));
   } else {
-    Painter.setPen(Outline);
+    Painter.setPen(CellOutline);
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(Box.adjusted(0.5, 0.5, -0.5, -0.5));
   }
@@ -169,7 +164,7 @@ void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF
   const QFont Font = LegendFont(Painter.font());
   const QFontMetricsF Metrics(Font);
   const LegendLayout Layout = LayOutLegend(Legend, Area, Font);
-  Painter.fillRect(Area, Background);
+  Painter.fillRect(Area, ChartBackground);
   Painter.setClipRect(Area);
   Painter.setFont(BoldOf(Font));
   Painter.setPen(Qt::black);
@@ -179,7 +174,7 @@ void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF
   if (Legend.Scale) {
     const QRectF& Bar = Layout.Bar;
     Painter.fillRect(Bar, BarGradient(Bar, *Legend.Scale));
-    Painter.setPen(Outline);
+    Painter.setPen(CellOutline);
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(Bar);
     Painter.setPen(Qt::black);
