@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "nubase/NubaseText.h"
 #include "numeric/NumericText.h"
 
 namespace velkora {
@@ -29,6 +30,8 @@ constexpr std::array<std::string_view, DecayClassCount> DecayClassNames{
 // A tooltip lists this many of a nuclide's other states, and says how many more there are;
 // one more is listed rather than counted.
 constexpr std::size_t ToolTipStates = 6;
+// How far an estimate's colour goes towards white, when estimates are drawn lighter.
+constexpr double LighterShare = 0.6;
 
 constexpr std::array<std::string_view, QuantitySlotCount> MassQuantityLabels{
     "Mass excess", "B/A", "Binding energy", "β⁻-decay energy", "Atomic mass"};
@@ -280,6 +283,25 @@ bool CellLimit(const ChartNuclide& Nuclide, ChartScheme Scheme) {
   if (Scheme.Kind != SchemeKind::HalfLife) return false;
   const auto Place = HalfLifePlaceOf(Nuclide);
   return Place && Place->Limit;
+}
+
+bool EstimatesShown(ChartScheme Scheme) {
+  return Scheme.Kind != SchemeKind::DecayMode && Scheme.Kind != SchemeKind::MassOrigin;
+}
+
+bool CellEstimated(const ChartNuclide& Nuclide, ChartScheme Scheme) {
+  if (!EstimatesShown(Scheme)) return false;
+  if (Scheme.Kind == SchemeKind::HalfLife)
+    return Nuclide.InNubase() && HalfLifeEstimated(Nuclide.Nubase->HalfLife);
+  const auto Value = ScaleValue(Nuclide, Scheme);
+  return Value && Value->Estimated;
+}
+
+Rgb LighterColour(Rgb Colour) {
+  const auto Towards = [](std::uint8_t Channel) {
+    return static_cast<std::uint8_t>(std::lround(Channel + (255 - Channel) * LighterShare));
+  };
+  return {Towards(Colour.R), Towards(Colour.G), Towards(Colour.B)};
 }
 
 std::optional<Rgb> CellFill(const ChartNuclide& Nuclide, ChartScheme Scheme,

@@ -118,6 +118,16 @@ std::string HalfLifeBandName(int Band);
 // Whether the cell's value is only a limit.
 bool CellLimit(const ChartNuclide& Nuclide, ChartScheme Scheme);
 
+// Whether the scheme has values that may be estimates: the continuous scales and the half-life.
+bool EstimatesShown(ChartScheme Scheme);
+// Whether the cell's value is an estimate ("#" in the tables); false where EstimatesShown is
+// not.
+bool CellEstimated(const ChartNuclide& Nuclide, ChartScheme Scheme);
+
+// The colour as an estimate is drawn when the user asks for estimates lighter: most of the way
+// to white, so that its hue still places it on the scale.
+Rgb LighterColour(Rgb Colour);
+
 // The fill of a nuclide's cell, none to leave it outlined. Scale is the scheme's continuous
 // scale, where it has one.
 std::optional<Rgb> CellFill(const ChartNuclide& Nuclide, ChartScheme Scheme,

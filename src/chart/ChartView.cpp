@@ -91,7 +91,15 @@ std::string LegendTitle(ChartScheme Scheme) {
   return SchemeName(Scheme);
 }
 
-ChartLegend LegendOf(ChartScheme Scheme, const std::optional<ColourScale>& Scale) {
+// A colour of the scheme that its lighter estimate is told apart from white by.
+Rgb LighterSample(ChartScheme Scheme, const std::optional<ColourScale>& Scale) {
+  if (Scheme.Kind == SchemeKind::HalfLife)
+    return LighterColour(HalfLifeBandColour(LimitSwatchBand));
+  return LighterColour(Scale && Scale->Diverging ? DivergingColour(0) : ScaleColour(0));
+}
+
+ChartLegend LegendOf(ChartScheme Scheme, const std::optional<ColourScale>& Scale,
+                     bool EstimatesLighter) {
   ChartLegend Legend;
   Legend.Title = LegendTitle(Scheme);
   switch (Scheme.Kind) {
@@ -115,6 +123,8 @@ ChartLegend LegendOf(ChartScheme Scheme, const std::optional<ColourScale>& Scale
       break;
   }
   if (Scheme.Kind != SchemeKind::MassOrigin) Legend.Scale = Scale;
+  if (EstimatesLighter && EstimatesShown(Scheme))
+    Legend.Swatches.push_back({LighterSample(Scheme, Scale), "estimated: lighter"});
   Legend.Swatches.push_back({std::nullopt, "no value"});
   return Legend;
 }
@@ -134,9 +144,10 @@ const ChartCell* ChartView::NextCell(int N, int Z, int DN, int DZ) const {
   return nullptr;
 }
 
-ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme) {
+ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme, bool EstimatesLighter) {
   ChartView View;
   View.Scheme = Scheme;
+  View.EstimatesLighter = EstimatesLighter;
   std::vector<double> Measured, All;
   for (const ChartNuclide& Nuclide : Data.Nuclides) {
     if (const auto Number = ScaleValue(Nuclide, Scheme)) {
@@ -156,6 +167,8 @@ ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme) {
     if (Nuclide.N < 0) continue;
     ChartCell Cell{Index, Nuclide.N, Nuclide.Key.Z, CellFill(Nuclide, Scheme, Scale),
                    CellLimit(Nuclide, Scheme)};
+    if (Cell.Fill && EstimatesLighter && CellEstimated(Nuclide, Scheme))
+      Cell.Fill = LighterColour(*Cell.Fill);
     if (Cell.Fill) ++View.Filled;
     View.Grid[static_cast<std::size_t>(Cell.Z * (View.MaxN + 1) + Cell.N)] =
         static_cast<int>(View.Cells.size());
@@ -163,7 +176,7 @@ ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme) {
   }
   View.MagicLines = MagicLinesOf(View.Cells);
   AddAxisLabels(View);
-  View.Legend = LegendOf(Scheme, Scale);
+  View.Legend = LegendOf(Scheme, Scale, EstimatesLighter);
   return View;
 }
 

@@ -67,7 +67,8 @@ struct ChartView {
   std::vector<AxisLabel> ZLabels;  // proton numbers with their symbols, "26 Fe"
   std::vector<AxisLabel> NLabels;  // neutron numbers
   ChartLegend Legend;
-  std::size_t Filled = 0;  // cells with a value
+  std::size_t Filled = 0;         // cells with a value
+  bool EstimatesLighter = false;  // estimates' cells drawn in LighterColour
 
   // The cell at (N, Z); none where the table has no nuclide.
   const ChartCell* CellAt(int N, int Z) const;
@@ -77,7 +78,9 @@ struct ChartView {
   std::vector<int> Grid;  // index into Cells by Z * (MaxN + 1) + N; -1 for none
 };
 
-ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme);
+// EstimatesLighter: the cells of estimated values lighter, where the scheme shows estimates,
+// and a swatch in the legend that says so.
+ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme, bool EstimatesLighter = false);
 
 // At most MostTicks round values within the scale, 1, 2 or 5 × 10ⁿ apart and written with the
 // decimals that step needs, "−10", "0", "10", "20"; the widest spacing of the fewest ticks when

@@ -220,7 +220,7 @@ QtChartCanvas::QtChartCanvas(QWidget* Parent) : QWidget(Parent) {
 
 void QtChartCanvas::SetData(std::shared_ptr<const ChartData> Data) {
   Data_ = std::move(Data);
-  View_ = BuildChartView(*Data_, View_.Scheme);
+  View_ = BuildChartView(*Data_, View_.Scheme, View_.EstimatesLighter);
   if (Selected_ && View_.CellAt(Selected_->N, Selected_->Z) == nullptr) Selected_.reset();
   if (Fitted_) Fit();
   update();
@@ -228,7 +228,13 @@ void QtChartCanvas::SetData(std::shared_ptr<const ChartData> Data) {
 
 void QtChartCanvas::SetScheme(ChartScheme Scheme) {
   View_.Scheme = Scheme;
-  if (Data_) View_ = BuildChartView(*Data_, Scheme);
+  if (Data_) View_ = BuildChartView(*Data_, Scheme, View_.EstimatesLighter);
+  update();
+}
+
+void QtChartCanvas::SetEstimatesLighter(bool Lighter) {
+  View_.EstimatesLighter = Lighter;
+  if (Data_) View_ = BuildChartView(*Data_, View_.Scheme, Lighter);
   update();
 }
 

@@ -42,6 +42,8 @@ class QtChartCanvas final : public QWidget {
 
   void SetData(std::shared_ptr<const ChartData> Data);
   void SetScheme(ChartScheme Scheme);
+  // Estimated values' cells drawn lighter, where the scheme has estimates.
+  void SetEstimatesLighter(bool Lighter);
   // The nuclide the main window shows, outlined; none to outline nothing. Its cell is brought to
   // the middle at the same zoom unless all of it is shown already.
   void SetFound(std::optional<NuclideKey> Key);

@@ -105,6 +105,12 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
 
   Canvas_ = new QtChartCanvas;
   Canvas_->setObjectName(QStringLiteral("ChartCanvas"));
+  // After the canvas, as it stands after it on screen: the tab order follows.
+  LighterEstimates_ = new QCheckBox(QStringLiteral("Lig&hter estimates"));
+  LighterEstimates_->setObjectName(QStringLiteral("chkLighterEstimates"));
+  LighterEstimates_->setToolTip(
+      QStringLiteral("Draw the cells of estimated values (# in the tables) lighter"));
+  LighterEstimates_->setEnabled(EstimatesShown(ChartSchemes().front()));
   Status_ = new QLabel;
   Status_->setObjectName(QStringLiteral("lblChartStatus"));
   Status_->setWordWrap(true);
@@ -116,11 +122,21 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
   auto* ChartRow = new QHBoxLayout;
   ChartRow->addWidget(Canvas_, 1);
   ChartRow->addWidget(Legend_);
+  // Under the legend, where it takes no room from the chart.
+  auto* StatusRow = new QHBoxLayout;
+  StatusRow->addWidget(Status_, 1);
+  StatusRow->addWidget(LighterEstimates_, 0, Qt::AlignTop);
   Layout->addLayout(ChartRow, 1);
-  Layout->addWidget(Status_);
+  Layout->addLayout(StatusRow);
 
   connect(Schemes_, &QComboBox::currentIndexChanged, this, [this](int Index) {
-    Canvas_->SetScheme(ChartSchemes()[static_cast<std::size_t>(Index)]);
+    const ChartScheme Scheme = ChartSchemes()[static_cast<std::size_t>(Index)];
+    Canvas_->SetScheme(Scheme);
+    Legend_->SetLegend(Canvas_->View().Legend);
+    LighterEstimates_->setEnabled(EstimatesShown(Scheme));
+  });
+  connect(LighterEstimates_, &QCheckBox::toggled, this, [this](bool Lighter) {
+    Canvas_->SetEstimatesLighter(Lighter);
     Legend_->SetLegend(Canvas_->View().Legend);
   });
   connect(ShowLegend_, &QCheckBox::toggled, Legend_, &QWidget::setVisible);

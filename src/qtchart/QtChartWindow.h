@@ -28,8 +28,9 @@ std::unique_ptr<ChartReading> StartChartReading(std::optional<std::string> Table
 // right of that frame if it fits there, else against the area's right edge.
 QRect ChartGeometry(QRect Available, QRect MainFrame, QSize Preferred, QSize Minimum);
 
-// The chart of nuclides: a choice of colours, the canvas, Fit, Reload and Export, and a status
-// line. The tables are read away from the window's thread, when it opens and on Reload.
+// The chart of nuclides: a choice of colours, the legend and lighter estimates, the canvas, Fit,
+// Reload and Export, and a status line. The tables are read away from the window's thread, when it
+// opens and on Reload.
 class QtChartWindow final : public QWidget {
  public:
   // TableDirectory stands in for the program's directory (tests).
@@ -65,6 +66,7 @@ class QtChartWindow final : public QWidget {
   QComboBox* Schemes_ = nullptr;
   QtChartCanvas* Canvas_ = nullptr;
   QCheckBox* ShowLegend_ = nullptr;
+  QCheckBox* LighterEstimates_ = nullptr;
   QtChartLegend* Legend_ = nullptr;
   QPushButton* Reload_ = nullptr;
   QLabel* Status_ = nullptr;

@@ -124,6 +124,18 @@ TEST_P(HalfLifePlaceTest, BandAndLimitOfTheGroundState) {
   EXPECT_FALSE(CellLimit(Nuclide, {SchemeKind::DecayMode}));
 }
 
+// A half-life NUBASE marks "#" is an estimate, which the half-life scheme may draw lighter.
+TEST(HalfLifeEstimateTest, TheMarkMakesTheCellAnEstimate) {
+  for (const bool Marked : {true, false}) {
+    const NubaseState State = WithHalfLife(Marked ? "9#" : "9", "ms", "");
+    ChartNuclide Nuclide;
+    Nuclide.Nubase = &State;
+    EXPECT_EQ(CellEstimated(Nuclide, {SchemeKind::HalfLife}), Marked);
+    EXPECT_FALSE(CellEstimated(Nuclide, {SchemeKind::DecayMode}));
+  }
+  EXPECT_FALSE(CellEstimated(ChartNuclide{}, {SchemeKind::HalfLife}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Nubase, HalfLifePlaceTest, testing::ValuesIn(PlaceCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 

@@ -84,6 +84,58 @@ TEST_F(ChartViewTest, HalfLivesInBandsWithStableBlackAndLimitsMarked) {
   EXPECT_EQ(Swatches.back().Text, "no value");
 }
 
+struct LighterCase {
+  const char* Name;
+  ChartScheme Scheme;
+  NuclideKey Estimated, Measured;  // a nuclide whose value the table estimates, and one it does not
+};
+
+const LighterCase LighterCases[] = {
+    {"BindingPerNucleon", {SchemeKind::MassQuantity, BindingPerNucleon}, {3, 3}, {26, 56}},
+    {"MassExcess", {SchemeKind::MassQuantity, MassExcess}, {102, 248}, {26, 56}},
+    {"BetaDecay", {SchemeKind::MassQuantity, BetaDecay}, {2, 3}, {1, 3}},
+};
+
+class LighterEstimatesTest : public ChartViewTest,
+                             public testing::WithParamInterface<LighterCase> {};
+
+// Asked for, an estimate's cell is lighter than its colour on the scale, which the scale keeps,
+// and the legend says so; measured values are drawn as before.
+TEST_P(LighterEstimatesTest, OnlyTheEstimatesCellsAndTheLegendChange) {
+  const ChartView Plain = BuildChartView(*Data, GetParam().Scheme);
+  const ChartView Lighter = BuildChartView(*Data, GetParam().Scheme, true);
+  const auto [EZ, EA] = GetParam().Estimated;
+  const auto [MZ, MA] = GetParam().Measured;
+  const auto Estimate = FillOf(Plain, EZ, EA);
+  ASSERT_TRUE(Estimate.has_value());
+  EXPECT_EQ(FillOf(Lighter, EZ, EA), LighterColour(*Estimate));
+  EXPECT_NE(LighterColour(*Estimate), *Estimate);
+  EXPECT_EQ(FillOf(Lighter, MZ, MA), FillOf(Plain, MZ, MA));
+  EXPECT_EQ(Lighter.Legend.Scale, Plain.Legend.Scale);
+  EXPECT_EQ(Lighter.Filled, Plain.Filled);
+  ASSERT_EQ(Lighter.Legend.Swatches.size(), Plain.Legend.Swatches.size() + 1);
+  const LegendSwatch& Said = Lighter.Legend.Swatches[Lighter.Legend.Swatches.size() - 2];
+  EXPECT_EQ(Said.Text, "estimated: lighter");
+  ASSERT_TRUE(Said.Fill.has_value());
+  EXPECT_NE(*Said.Fill, (Rgb{255, 255, 255}));
+  EXPECT_EQ(Lighter.Legend.Swatches.back().Text, "no value");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, LighterEstimatesTest, testing::ValuesIn(LighterCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The decay classes and the measured-or-estimated colours have no estimates to lighten.
+TEST_F(ChartViewTest, LighterEstimatesLeaveSchemesWithoutEstimatesAlone) {
+  for (const ChartScheme Scheme :
+       {ChartScheme{SchemeKind::DecayMode}, ChartScheme{SchemeKind::MassOrigin}}) {
+    const ChartView Plain = BuildChartView(*Data, Scheme);
+    const ChartView Lighter = BuildChartView(*Data, Scheme, true);
+    for (std::size_t Cell = 0; Cell < Plain.Cells.size(); ++Cell)
+      EXPECT_EQ(Lighter.Cells[Cell].Fill, Plain.Cells[Cell].Fill) << SchemeName(Scheme);
+    EXPECT_EQ(Lighter.Legend.Swatches.size(), Plain.Legend.Swatches.size());
+  }
+}
+
 TEST_F(ChartViewTest, NotCalculableValuesAreOutlined) {
   const ChartView View = BuildChartView(*Data, {SchemeKind::MassQuantity, BetaDecay});
   EXPECT_EQ(FillOf(View, 1, 1), std::nullopt);  // "*" in the table

@@ -92,6 +92,32 @@ class QtChartLegendTest : public QObject {
     QVERIFY(!Box->isChecked());
   }
 
+  // The choice is there for the schemes that have estimates, and changes the cells and the legend
+  // together.
+  void estimatesDrawnLighterOnRequest() {
+    auto* Lighter = Chart->findChild<QCheckBox*>(QStringLiteral("chkLighterEstimates"));
+    QVERIFY(Lighter != nullptr);
+    QVERIFY(Lighter->isVisible());
+    QVERIFY(!Lighter->isChecked());
+    QVERIFY(!Lighter->isEnabled());  // decay modes have no estimates
+    ShowScheme(QStringLiteral("Mass excess (MeV)"));
+    QVERIFY(Lighter->isEnabled());
+    const ChartView Plain = Chart->Canvas().View();
+    Lighter->click();
+    const ChartView& Drawn = Chart->Canvas().View();
+    QVERIFY(Drawn.EstimatesLighter);
+    const ChartCell* Estimate = Drawn.CellAt(Nobelium248.A - Nobelium248.Z, Nobelium248.Z);
+    QVERIFY(Estimate != nullptr && Estimate->Fill.has_value());
+    QCOMPARE(Colour(*Estimate->Fill), Colour(LighterColour(*Plain.CellAt(146, 102)->Fill)));
+    QCOMPARE(Legend().Legend().Swatches.size(), Plain.Legend.Swatches.size() + 1);
+    QCOMPARE(QString::fromStdString(Legend().Legend().Swatches.front().Text),
+             QStringLiteral("estimated: lighter"));
+    ShowScheme(QStringLiteral("Decay mode"));  // the choice stays, and does not apply
+    QVERIFY(!Lighter->isEnabled());
+    QVERIFY(Lighter->isChecked());
+    QCOMPARE(Legend().Legend().Swatches.size(), static_cast<std::size_t>(DecayClassCount) + 1);
+  }
+
   void tickLabelsNeverMeet_data() {
     QTest::addColumn<QString>("Scheme");
     QTest::addColumn<QSize>("Window");
