@@ -24,11 +24,13 @@ constexpr int NoTablesStatus = 1;
 const QString ExportOption = QStringLiteral("--export-chart");
 const QString ColourOption = QStringLiteral("--colour");
 const QString ScaleOption = QStringLiteral("--scale");
+const QString LighterOption = QStringLiteral("--lighter-estimates");  // a flag, with no value
 
 struct ExportRequest {
   QString Path;
   ChartScheme Scheme;
   int Scale = 1;
+  bool EstimatesLighter = false;
   bool Svg = false;
 };
 
@@ -55,6 +57,10 @@ std::optional<ExportRequest> ParseRequest(const QStringList& Arguments, std::ost
   bool HasPath = false;
   for (qsizetype At = 0; At < Arguments.size(); ++At) {
     const QString& Option = Arguments[At];
+    if (Option == LighterOption) {
+      Request.EstimatesLighter = true;
+      continue;
+    }
     if (Option != ExportOption && Option != ColourOption && Option != ScaleOption) {
       Err << "velkora: unknown argument '" << Option.toStdString() << "' beside "
           << ExportOption.toStdString() << "\n";
@@ -149,6 +155,7 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
   QtChartCanvas Canvas;
   Canvas.resize(ExportBaseSize);
   Canvas.SetScheme(Request->Scheme);
+  Canvas.SetEstimatesLighter(Request->EstimatesLighter);
   Canvas.SetData(std::move(Data));
   Canvas.Fit();
   const bool Written =

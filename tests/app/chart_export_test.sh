@@ -54,6 +54,24 @@ black=$(convert "$work/out/decay.png" -fill white +opaque black -format '%[fx:in
 [ "$black" -gt 500 ] || fail "too few black pixels of stable nuclides: $black"
 echo "ok: the PNG shows the stable nuclides ($black)"
 
+# Lighter estimates change the cells of estimates only, so the decay colours stay as they are.
+# The count of pixels that differ (newer versions print a fraction after it).
+differ() {
+  { compare -metric AE "$1" "$2" null: 2>&1 || true; } | awk '{ print int($1) }'
+}
+status=$(velkora --export-chart "$work/out/excess-lighter.png" --colour mass_excess --lighter-estimates)
+[ "$status" -eq 0 ] || fail "lighter estimates: status $status"
+[ "$(size_of "$work/out/excess-lighter.png")" = "PNG 1280 800" ] || fail "lighter estimates: size"
+status=$(velkora --export-chart "$work/out/excess-plain.png" --colour mass_excess)
+[ "$status" -eq 0 ] || fail "mass excess: status $status"
+changed=$(differ "$work/out/excess-plain.png" "$work/out/excess-lighter.png")
+[ "$changed" -gt 1000 ] || fail "lighter estimates changed '$changed' pixels"
+status=$(velkora --lighter-estimates --export-chart "$work/out/decay-lighter.png")
+[ "$status" -eq 0 ] || fail "decay, lighter estimates: status $status"
+same=$(differ "$work/out/decay.png" "$work/out/decay-lighter.png")
+[ "$same" = "0" ] || fail "lighter estimates changed the decay colours: '$same' pixels"
+echo "ok: --lighter-estimates changes $changed pixels of the mass excess and none of the decay modes"
+
 status=$(velkora --export-chart "$work/out/chart.svg" --colour measured)
 [ "$status" -eq 0 ] || fail "svg: status $status"
 grep -q '<svg' "$work/out/chart.svg" || fail "no SVG drawing written"
