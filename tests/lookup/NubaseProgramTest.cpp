@@ -67,13 +67,13 @@ TEST_P(NubaseMembersTest, AsTheFileGivesThem) {
   const Finished Run = Lookup({"--format", "json", GetParam().Query});
   ASSERT_EQ(Run.Status, 0) << Run.Err;
   EXPECT_EQ(Run.Err, "");
-  const Finished Members =
-      Jq(".[0] | {symbol, half_life, spin_parity, decay_modes, main_decay_mode, abundance, "
-         "excitation_energy, state, exists, ordering_uncertain, ordering_reversed} + "
-         "(if has(\"states\") then {states} else {} end)",
-         Run.Out);
-  ASSERT_EQ(Members.Status, 0) << Members.Err << Run.Out;
-  EXPECT_EQ(Members.Out, Jq(".", GetParam().Expected).Out);
+  EXPECT_EQ(
+      JqValues(".[0] | {symbol, half_life, spin_parity, decay_modes, main_decay_mode, abundance, "
+               "excitation_energy, state, exists, ordering_uncertain, ordering_reversed} + "
+               "(if has(\"states\") then {states} else {} end)",
+               Run.Out),
+      nlohmann::json::array({nlohmann::json::parse(GetParam().Expected)}))
+      << Run.Out;
 }
 
 // The file's lines, for the reader of the expectations:
@@ -302,8 +302,8 @@ TEST(NubaseProgramTest, EveryNuclideOfAllHasItsMembersAndEveryNumberIsAJsonNumbe
                   All.Out,
                   {}});
   EXPECT_EQ(Checked.Out, "true\n") << Checked.Err;
-  const Finished States = Jq("[.[].states[]] | length", All.Out);
-  EXPECT_EQ(States.Out, std::to_string(OtherStatesInFile(ShippedNubase)) + "\n");
+  EXPECT_EQ(JqValues("[.[].states[]] | length", All.Out),
+            nlohmann::json::array({OtherStatesInFile(ShippedNubase)}));
 
   // jq reads some texts that are no JSON numbers: check each one as written.
   const std::regex Number(
@@ -331,9 +331,10 @@ TEST(NubaseProgramTest, StatesAreNamedByTheirLettersAndOneNotListedIsNotFound) {
             "velkora-lookup: Tc-99m3: NUBASE names no state m3 (m1 is its m, m2 its n); it "
             "gives 99Tc, 99mTc\n"
             "velkora-lookup: 56m1Fe: not in the NUBASE table (Z = 26, A = 56, state m)\n");
-  const Finished Named =
-      Jq("[.[] | [.query, .found, .Z, .A, .symbol, .state, .excitation_energy.value]]", Run.Out);
-  EXPECT_EQ(Named.Out,
+  EXPECT_EQ(
+      JqValues("[.[] | [.query, .found, .Z, .A, .symbol, .state, .excitation_energy.value]]",
+               Run.Out),
+      JsonValues(
             R"([["16mN",true,7,16,"N","m",0.12042],["1n",true,0,1,"n","",0],)"
             R"(["130nI",true,53,130,"I","n",0.0695865],["Tc99m",true,43,99,"Tc","m",0.1426836],)"
             R"(["Tc-99m",true,43,99,"Tc","m",0.1426836],["99mtc",true,43,99,"Tc","m",0.1426836],)"
@@ -343,15 +344,14 @@ TEST(NubaseProgramTest, StatesAreNamedByTheirLettersAndOneNotListedIsNotFound) {
             R"(["hf178M2",true,72,178,"Hf","n",2.44609],["180m1Ta",true,73,180,"Ta","m",0.0753],)"
             R"(["Hf-178m1",true,72,178,"Hf","m",1.147416],)"
             R"(["178m3Hf",false,72,178,null,"m3",null],["Tc-99m3",false,43,99,null,"m3",null],)"
-            R"(["56m1Fe",false,26,56,null,"m",null]])"
-            "\n");
+            R"(["56m1Fe",false,26,56,null,"m",null]])"));
   // The mass table and the reaction tables describe ground states: a state has none of theirs,
   // only NUBASE's own mass excess.
-  const Finished Masses =
-      Jq("[.[] | select(.found and .state != \"\") | (.mass_excess.value | type == \"number\") "
-         "and ([to_entries[6:22][].value] | all(. == null))] | all",
-         Run.Out);
-  EXPECT_EQ(Masses.Out, "true\n");
+  EXPECT_EQ(
+      JqValues("[.[] | select(.found and .state != \"\") | (.mass_excess.value | type == "
+               "\"number\") and ([to_entries[6:22][].value] | all(. == null))] | all",
+               Run.Out),
+      JsonValues("true"));
 }
 
 TEST(NubaseProgramTest, CsvAddsNubasesColumnsAfterTheEnergies) {
@@ -453,7 +453,7 @@ class NubaseFormatsTest : public testing::TestWithParam<FormatsCase> {
 TEST_P(NubaseFormatsTest, JsonCsvAndTextCarryIt) {
   const FormatsCase& Case = GetParam();
   const std::string Json = Answer("json");
-  EXPECT_EQ(Jq(Case.Filter, Json).Out, Case.Json + "\n") << Json;
+  EXPECT_EQ(JqValues(Case.Filter, Json), JsonValues(Case.Json)) << Json;
 
   const Lines Rows = Split(Answer("csv"), "\r\n");
   ASSERT_GE(Rows.size(), 2u);
@@ -601,7 +601,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct MainModeCase {
   std::string Name;
   std::string Query;
-  std::string Json;  // as jq writes the member: "\"2n\"", "null"
+  std::string Json;  // the member's JSON value: "\"2n\"", "null"
   std::string Csv;   // the last column
 };
 
@@ -610,7 +610,7 @@ class MainDecayModeTest : public testing::TestWithParam<MainModeCase> {};
 TEST_P(MainDecayModeTest, JsonMemberAndLastCsvColumn) {
   const Finished Json = Lookup({"--format", "json", GetParam().Query});
   ASSERT_EQ(Json.Status, 0) << Json.Err;
-  EXPECT_EQ(Jq(".[0].main_decay_mode", Json.Out).Out, GetParam().Json + "\n");
+  EXPECT_EQ(JqValues(".[0].main_decay_mode", Json.Out), JsonValues(GetParam().Json));
 
   const Finished Csv = Lookup({"--format", "csv", GetParam().Query});
   ASSERT_EQ(Csv.Status, 0) << Csv.Err;
@@ -675,7 +675,8 @@ TEST(NubaseProgramTest, EveryLimitAloneOfTheFileIsItsHalfLife) {
   std::string Expected;
   for (std::size_t I = 0; I < Names.size(); ++I)
     Expected += "[\"" + Texts[I] + "\",\"" + Relations[I] + "\",true]\n";
-  EXPECT_EQ(Jq(".[].half_life | [.text, .relation, .seconds > 0]", Json.Out).Out, Expected);
+  EXPECT_EQ(JqValues(".[].half_life | [.text, .relation, .seconds > 0]", Json.Out),
+            JsonValues(Expected));
 
   Arguments[1] = "csv";
   const Lines Rows = Split(Lookup(Arguments).Out, "\r\n");
@@ -990,13 +991,9 @@ NubaseShown FromCommand(const std::string& Text, const std::string& CsvRow,
         (Uncertainty.empty() ? "" : " ± " + ScientificText(std::stod(Uncertainty), 2) + " s");
   // The field as printed is the tooltip of the modes shown; none without them.
   if (Shown.Properties.contains("Decay modes")) Shown.DecayField = Fields.at(61);
-  const Finished MeV =
-      RunProgram({"/usr/bin/jq",
-                  {"-r", ".[0].states[].excitation_energy | .value, .uncertainty | values"},
-                  Json,
-                  {}});
-  std::istringstream Numbers(MeV.Out);
-  for (double Value; Numbers >> Value;) Shown.ExcitationKeV.push_back(Value * 1000);
+  for (const nlohmann::json& MeV :
+       JqValues(".[0].states[].excitation_energy | .value, .uncertainty | values", Json))
+    Shown.ExcitationKeV.push_back(MeV.get<double>() * 1000);
   Shown.Note = Text.ends_with("# estimated (not experimental) value\n");
   return Shown;
 }

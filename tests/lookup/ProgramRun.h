@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "masstable/TestDoubles.h"
 
@@ -264,6 +265,32 @@ inline Finished Jq(const std::string& Filter, const std::string& Json) {
   return RunProgram({"/usr/bin/jq", {"-c", Filter}, Json, {}});
 }
 
+// JSON texts, one a line, as an array of their values. Tests compare values: how a number is
+// written (2.6e-08 or 2.6E-8, 1 or 1.0) is a choice of the tool that writes it.
+inline nlohmann::json JsonValues(const std::string& Lines) {
+  nlohmann::json Values = nlohmann::json::array();
+  std::istringstream Input(Lines);
+  for (std::string Line; std::getline(Input, Line);) {
+    nlohmann::json Value = nlohmann::json::parse(Line, nullptr, false);
+    if (Value.is_discarded()) {
+      ADD_FAILURE() << "not JSON: " << Line;
+      return nullptr;
+    }
+    Values.push_back(std::move(Value));
+  }
+  return Values;
+}
+
+// The values Filter gives over Json.
+inline nlohmann::json JqValues(const std::string& Filter, const std::string& Json) {
+  const Finished Filtered = Jq(Filter, Json);
+  if (Filtered.Status != 0) {
+    ADD_FAILURE() << "jq " << Filter << ": " << Filtered.Err;
+    return nullptr;
+  }
+  return JsonValues(Filtered.Out);
+}
+
 // A copy of the program in Directory, where it finds the tables placed beside it, and where the
 // unprivileged user can reach it wherever the build lies.
 inline std::string ProgramIn(const std::string& Program, const std::string& Directory) {
@@ -298,9 +325,7 @@ inline void ExpectAnswer(const std::string& Program, const std::string& Director
     EXPECT_EQ(Run.Out, "");
     return;
   }
-  const Finished Filtered = Jq(Expected.Filter, Run.Out);
-  EXPECT_EQ(Filtered.Status, 0) << Run.Out;
-  EXPECT_EQ(Filtered.Out, Expected.Expected + "\n");
+  EXPECT_EQ(JqValues(Expected.Filter, Run.Out), JsonValues(Expected.Expected)) << Run.Out;
 }
 
 // The fields of one CSV record (RFC 4180; no line breaks inside fields here).

@@ -106,16 +106,14 @@ TEST(ProgramTest, QueriesNotFoundAreReportedWithTheirReasonAndTheOthersStillPrin
             "velkora-lookup: 56: no element symbol\n"
             "velkora-lookup: Fe-56-: not a nuclide name\n"
             "velkora-lookup: empty query\n");
-  const Finished Found = Jq("[.[] | [.query, .found, .Z, .A, .symbol, .error]]", Run.Out);
-  EXPECT_EQ(Found.Status, 0) << Found.Err;
   EXPECT_EQ(
-      Found.Out,
+      JqValues("[.[] | [.query, .found, .Z, .A, .symbol, .error]]", Run.Out),
+      JsonValues(
       R"([["56Fe",true,26,56,"Fe",null],["Fe-300",false,26,300,null,null],)"
       R"(["14n",false,0,14,null,null],["Xx56",false,null,null,null,"unknown element symbol \"Xx\""],)"
       R"(["Fe",false,null,null,null,"no mass number"],["56",false,null,null,null,"no element symbol"],)"
       R"(["Fe-56-",false,null,null,null,"not a nuclide name"],["",false,null,null,null,"empty query"],)"
-      R"(["4He",true,2,4,"He",null]])"
-      "\n");
+      R"(["4He",true,2,4,"He",null]])"));
   // The objects of queries not found hold only what the query named.
   EXPECT_NE(Run.Out.find("\n  {\"query\": \"Fe-300\", \"found\": false, \"Z\": 26, \"A\": 300},\n"),
             std::string::npos);
@@ -150,11 +148,11 @@ TEST(ProgramTest, JsonOfEveryNuclideParsesAndCarriesTheDisplayTextsAsNumbers) {
   for (auto It = std::sregex_iterator(Run.Out.begin(), Run.Out.end(), Number);
        It != std::sregex_iterator(); ++It, ++Numbers)
     ASSERT_TRUE(std::regex_match((*It)[2].str(), JsonNumber)) << (*It)[0];
-  const Finished Counted =
-      Jq("[.. | objects | to_entries[] | select(.key == \"value\" or .key == \"uncertainty\")] "
-         "| length",
-         Run.Out);
-  EXPECT_EQ(std::to_string(Numbers) + "\n", Counted.Out);
+  EXPECT_EQ(
+      JqValues("[.. | objects | to_entries[] | select(.key == \"value\" or .key == \"uncertainty\")] "
+               "| length",
+               Run.Out),
+      nlohmann::json::array({Numbers}));
   EXPECT_GT(Numbers, 3558 * 34);
   EXPECT_NE(
       Run.Out.find(
@@ -582,9 +580,9 @@ TEST(ProgramTest, JsonOfQueriesFromAPipeIsOneArray) {
   const Finished End = Run.Wait();
   Json += End.Out;
   EXPECT_EQ(End.Status, 1);
-  const Finished Parsed = Jq("[.[] | [.query, .found]]", Json);
-  EXPECT_EQ(Parsed.Status, 0) << Parsed.Err << Json;
-  EXPECT_EQ(Parsed.Out, "[[\"56Fe\",true],[\"Fe-300\",false],[\"\\u001b[31mX\",false]]\n");
+  EXPECT_EQ(JqValues("[.[] | [.query, .found]]", Json),
+            JsonValues(R"([["56Fe",true],["Fe-300",false],["\u001b[31mX",false]])"))
+      << Json;
 }
 
 TEST(ProgramTest, ControlBytesAndInvalidUtf8OfAQueryAreWrittenEscaped) {
@@ -612,11 +610,8 @@ TEST(ProgramTest, ControlBytesAndInvalidUtf8OfAQueryAreWrittenEscaped) {
 
   // JSON escapes as JSON does: the control character as \u001b, the stray byte as U+FFFD.
   const Finished Json = Lookup({"--format", "json", Colour, Latin1});
-  const Finished Queries = Jq("[.[].query]", Json.Out);
-  EXPECT_EQ(Queries.Status, 0) << Queries.Err;
-  EXPECT_EQ(Queries.Out,
-            "[\"\\u001b[31mX\",\"\xEF\xBF\xBD"
-            "Fe56\"]\n");
+  EXPECT_EQ(JqValues("[.[].query]", Json.Out), JsonValues("[\"\\u001b[31mX\",\"\xEF\xBF\xBD"
+                                                          "Fe56\"]"));
 
   const Finished Path = Lookup({"56Fe"}, "", "\x1b]0;title\x07.dat");
   EXPECT_EQ(Path.Status, 2);

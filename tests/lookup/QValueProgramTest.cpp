@@ -64,7 +64,7 @@ TEST_P(CommandAgreesWithTheWindow, InJson) {
   ASSERT_EQ(Run.Status, 0) << Run.Err;
   const std::vector<ReactionEnergyText> Expected = WindowEnergies(Case.Reaction, BeamKeV);
   ASSERT_EQ(Expected.size(), Case.Keys.size());
-  EXPECT_EQ(Jq("length", Run.Out).Out, "1\n") << "well-formed, one object";
+  EXPECT_EQ(JqValues("length", Run.Out), JsonValues("1")) << "well-formed, one object";
   for (std::size_t I = 0; I < Expected.size(); ++I) {
     const ReactionEnergyText& Energy = Expected[I];
     EXPECT_EQ(Energy.Key, Case.Keys[I]);
@@ -77,7 +77,7 @@ TEST_P(CommandAgreesWithTheWindow, InJson) {
   }
   for (const char* Key : {"threshold", "cm_energy", "excitation_energy"}) {
     if (std::ranges::find(Case.Keys, Key) == Case.Keys.end()) {
-      EXPECT_EQ(Jq(".[0]." + std::string(Key), Run.Out).Out, "null\n") << Key;
+      EXPECT_EQ(JqValues(".[0]." + std::string(Key), Run.Out), JsonValues("null")) << Key;
     }
   }
 }
@@ -149,8 +149,8 @@ TEST(QValueProgramTest, ANucleusTheTablesLackIsRefusedInJson) {
   const Finished Run = Lookup({"--format", "json", "--reaction", "290Fe(n,g)"});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_EQ(Run.Err, "velkora-lookup: 290Fe(n,g): the mass table has no mass excess of ²⁹⁰Fe\n");
-  EXPECT_EQ(Jq(".[0] | [.found, .error] | map(tostring) | join(\" \")", Run.Out).Out,
-            "\"false the mass table has no mass excess of ²⁹⁰Fe\"\n");
+  EXPECT_EQ(JqValues(".[0] | [.found, .error]", Run.Out),
+            JsonValues(R"([false,"the mass table has no mass excess of ²⁹⁰Fe"])"));
 }
 
 // The shipped table with one letter for a digit in ⁵⁶Fe's mass excess.

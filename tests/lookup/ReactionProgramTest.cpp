@@ -62,27 +62,23 @@ Finished Lookup(std::vector<std::string> Arguments, std::string Input = "") {
 TEST(ReactionProgramTest, JsonHasTheTwelveMembersAfterTheFiveInSlotOrder) {
   const Finished Run = Lookup({"--format", "json", "56Fe", "Xx1"});
   EXPECT_EQ(Run.Status, 1) << Run.Err;
-  const Finished Keys = Jq(".[0] | keys_unsorted[10:22]", Run.Out);
-  ASSERT_EQ(Keys.Status, 0) << Keys.Err;
-  std::string Expected = "[";
+  nlohmann::json Expected = nlohmann::json::array();
   for (const std::string& Name : EnergyNames)
-    Expected += (Expected.size() > 1 ? ",\"" : "\"") + Name + "\"";
-  EXPECT_EQ(Keys.Out, Expected + "]\n");
-  EXPECT_EQ(Jq(".[0] | keys_unsorted[5:10]", Run.Out).Out,
-            R"(["mass_excess","binding_energy_per_nucleon","binding_energy",)"
-            R"("beta_decay_energy","atomic_mass"])"
-            "\n");
-  EXPECT_EQ(Jq("[.[0] | .neutron_separation_energy, .quadruple_beta_minus_decay_energy, "
-               ".n_alpha_reaction_energy]",
-               Run.Out)
-                .Out,
-            R"([{"value":11.1970596,"uncertainty":0.0002291,"estimated":false},)"
-            R"({"value":-35.217,"uncertainty":0.4,"estimated":true},)"
-            R"({"value":0.3268566,"uncertainty":0.0002748,"estimated":false}])"
-            "\n");
+    Expected.push_back(Name);
+  EXPECT_EQ(JqValues(".[0] | keys_unsorted[10:22]", Run.Out),
+            nlohmann::json::array({Expected}));
+  EXPECT_EQ(JqValues(".[0] | keys_unsorted[5:10]", Run.Out),
+            JsonValues(R"(["mass_excess","binding_energy_per_nucleon","binding_energy",)"
+                       R"("beta_decay_energy","atomic_mass"])"));
+  EXPECT_EQ(JqValues("[.[0] | .neutron_separation_energy, .quadruple_beta_minus_decay_energy, "
+                     ".n_alpha_reaction_energy]",
+                     Run.Out),
+            JsonValues(R"([{"value":11.1970596,"uncertainty":0.0002291,"estimated":false},)"
+                       R"({"value":-35.217,"uncertainty":0.4,"estimated":true},)"
+                       R"({"value":0.3268566,"uncertainty":0.0002748,"estimated":false}])"));
   // A query not found has no energies, as it has no masses.
-  EXPECT_EQ(Jq(".[1] | keys_unsorted", Run.Out).Out, R"(["query","found","error"])"
-                                                     "\n");
+  EXPECT_EQ(JqValues(".[1] | keys_unsorted", Run.Out),
+            JsonValues(R"(["query","found","error"])"));
 }
 
 TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
@@ -172,7 +168,7 @@ TEST(ReactionProgramTest, EveryNuclideOfAllHasItsEnergiesAndNamesThroughDashGive
 
   // The single query's object is the one --all lists.
   const Finished Iron = Lookup({"--format", "json", "56Fe"});
-  EXPECT_EQ(Jq(R"(.[] | select(.query == "56Fe"))", All.Out).Out, Jq(".[0]", Iron.Out).Out);
+  EXPECT_EQ(JqValues(R"(.[] | select(.query == "56Fe"))", All.Out), JqValues(".[0]", Iron.Out));
 
   const Finished Csv = Lookup({"--all", "--format", "csv"});
   std::string Names;
