@@ -9,7 +9,6 @@
 #include <QSvgGenerator>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "chart/ChartData.h"
@@ -146,12 +145,6 @@ FileWritten WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path,
   Canvas.Render(Painter, Canvas.size());
   if (!Painter.end()) return {"the drawing could not be finished"};
   return WriteWholeFile(QFile::encodeName(Path).toStdString(), ViewOf(Drawing.data()));
-}
-
-bool AsksForChartExport(int Count, char** Arguments) {
-  for (int At = 1; At < Count; ++At)
-    if (std::strcmp(Arguments[At], "--export-chart") == 0) return true;
-  return false;
 }
 
 int RunChartExport(const QStringList& Arguments, const std::optional<std::string>& TableDirectory,

@@ -28,9 +28,6 @@ FileWritten WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path,
 inline constexpr QSize ExportBaseSize(1280, 800);
 inline constexpr int LargestExportScale = 8;
 
-// Whether the command line asks for the chart in a file, so that no display is needed.
-bool AsksForChartExport(int Count, char** Arguments);
-
 // `--export-chart FILE.png|FILE.svg [--colour SCHEME] [--scale N]`, the program's arguments
 // without Qt's: writes the whole chart of the tables beside the program (or in TableDirectory,
 // for tests). Returns the exit status: 0 written, 1 no tables to draw, 2 a bad argument or a file
