@@ -297,7 +297,8 @@ class QtForm1WindowTest : public QObject {
     if (Failed.Spoil != nullptr) Failed.Spoil(Folder);
 
     FindNuclide(QString::fromLatin1(Failed.Z), QString::fromLatin1(Failed.A));
-    ExpectOneMessage(DisplayText(Failed.Message), QString::fromUtf8(Failed.Title),
+    ExpectOneMessage(DisplayText(MessageIn(Failed, Directory.Path())),
+                     QString::fromUtf8(Failed.Title),
                      Failed.Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     QCOMPARE(End.Calls, Failed.After == testing_support::AfterFailure::Ended ? 1 : 0);
     if (Failed.After == testing_support::AfterFailure::Cleared) {
@@ -323,7 +324,8 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Symbol(), QStringLiteral("Co"));
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     ExpectOneMessage(
-        QStringLiteral("The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\""),
+        QStringLiteral("MassTable.dat, line 12: The record of Z = 26, A = 56 is damaged: "
+                       "mass excess \"-6O607.163\""),
         ErrorTitle, QMessageBox::Warning);
     QCOMPARE(Symbol(), QString());
     QCOMPARE(Values(), QStringList(5, QString()));
