@@ -171,6 +171,21 @@ class QtForm1WindowTest : public QObject {
     QVERIFY(!W.Z->testAttribute(Qt::WA_InputMethodEnabled));
   }
 
+  // Set before the window is first shown, when the windowing system is told it.
+  void windowHasTheProgramsIconBeforeItShows() {
+    QtProgram Fresh(VELKORA_DEMO_TABLE_DIR, &End);
+    QVERIFY(!Fresh.Window().isVisible());
+    const QIcon Icon = Fresh.Window().windowIcon();
+    QVERIFY(!Icon.isNull());
+    for (const int Side : {16, 32, 48}) {
+      QVERIFY2(Icon.availableSizes().contains(QSize(Side, Side)),
+               qPrintable(QString::number(Side)));
+      QCOMPARE(Icon.pixmap(Side).size(), QSize(Side, Side));
+    }
+    // The window's own, not the application's stand-in.
+    QVERIFY(QApplication::windowIcon().isNull());
+  }
+
   void tabOrderFollowsTheTabIndices() {
     const QStringList Expected = {"txtZ",        "txtA",        "cmdFind",     "txtValue(0)",
                                   "txtValue(1)", "txtValue(2)", "txtValue(3)", "cmdCopy(0)"};
