@@ -1,36 +1,62 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QStyleFactory>
-#include <algorithm>
-#include <cstring>
 #include <iostream>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "qtchart/ChartExport.h"
 #include "qtchart/QtChartWindow.h"
+#include "qtplatform/ProgramOptions.h"
 #include "qtplatform/QtProgram.h"
 
-// Qt's own options (-platform, -display, ...) are Qt's; --chart opens the chart of nuclides
-// beside the window; --export-chart writes the chart to a file and opens nothing.
+namespace {
+
+constexpr int WrongStatus = 2;
+
+// Help and the version need no display. A write that fails (a full disk, a closed pipe) is said.
+int Answer(const std::string& Text) {
+  std::cout << Text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << "velkora: standard output could not be written\n";
+  return WrongStatus;
+}
+
+}  // namespace
+
+// --chart opens the chart of nuclides beside the window; --export-chart writes the chart to a
+// file and opens nothing. Qt's own options (-platform, -display, ...) are Qt's.
 int main(int argc, char* argv[]) {
-  if (velkora::AsksForChartExport(argc, argv)) {
-    // Drawn into a file for a script: no display is needed, and none is opened.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    return velkora::RunChartExport(QApplication::arguments().mid(1), std::nullopt, std::cerr);
+  const velkora::ProgramRequest Request =
+      velkora::ReadProgramArguments(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (Request.Action) {
+    case velkora::ProgramAction::Help:
+      return Answer(velkora::ProgramHelp());
+    case velkora::ProgramAction::Version:
+      return Answer(velkora::ProgramVersion());
+    case velkora::ProgramAction::Wrong:
+      std::cerr << "velkora: " << Request.Problem
+                << "\nTry 'velkora --help' for more information.\n";
+      return WrongStatus;
+    case velkora::ProgramAction::ExportChart: {
+      // Drawn into a file for a script: no display is needed, and none is opened.
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      QApplication App(argc, argv);
+      return velkora::RunChartExport(QApplication::arguments().mid(1), std::nullopt, std::cerr);
+    }
+    case velkora::ProgramAction::Window:
+      break;
   }
-  const bool Chart = std::any_of(argv + 1, argv + argc, [](const char* Argument) {
-    return std::strcmp(Argument, "--chart") == 0;
-  });
   // Read from the start, beside everything the window does first.
   std::unique_ptr<velkora::ChartReading> ChartTables;
-  if (Chart) ChartTables = velkora::StartChartReading(std::nullopt);
+  if (Request.Chart) ChartTables = velkora::StartChartReading(std::nullopt);
   QApplication App(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  if (!Request.StyleGiven) QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Lets the desktop match the window to its menu entry and icon (on Wayland, the only way).
   QGuiApplication::setDesktopFileName(QStringLiteral(VELKORA_APP_ID));
   velkora::QtProgram Program;
   Program.Window().show();
-  if (Chart) Program.OpenChart(std::move(ChartTables));
+  if (Request.Chart) Program.OpenChart(std::move(ChartTables));
   return App.exec();
 }

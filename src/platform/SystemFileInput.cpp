@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace velkora {
@@ -20,8 +21,29 @@ FailureReport DeviceIoError() {
 FailureReport PermissionDenied() {
   return FailureOf(PermissionDeniedNumber);
 }
-FailureReport PathFileAccessError() {
-  return FailureOf(PathFileAccessNumber);
+// Failure 75, with the file and what it is (" is a directory") or what went wrong.
+FailureReport PathFileAccessError(const std::string& Path, std::string_view What) {
+  FailureReport Failure = FailureOf(PathFileAccessNumber);
+  Failure.Description.append(": ").append(Path).append(What);
+  return Failure;
+}
+
+std::string_view KindOf(mode_t Mode) {
+  if (S_ISDIR(Mode)) return " is a directory";
+  if (S_ISFIFO(Mode)) return " is a FIFO";
+  if (S_ISSOCK(Mode)) return " is a socket";
+  if (S_ISCHR(Mode)) return " is a character device";
+  if (S_ISBLK(Mode)) return " is a block device";
+  return " is not a regular file";
+}
+
+// Whatever else stopped the opening: what the path is, if it is there, or the system's words.
+FailureReport OtherOpenFailure(int Error, const std::string& Path) {
+  if (Error == ELOOP) return PathFileAccessError(Path, " is a loop of symbolic links");
+  struct stat Status {};
+  if (::stat(Path.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode))
+    return PathFileAccessError(Path, KindOf(Status.st_mode));
+  return PathFileAccessError(Path, ": " + std::generic_category().message(Error));
 }
 FailureReport PathNotFound() {
   return FailureOf(PathNotFoundNumber);
@@ -48,7 +70,7 @@ FailureReport OpenFailure(int Error, const std::string& Path) {
     case EPERM:
       return PermissionDenied();
     default:
-      return PathFileAccessError();
+      return OtherOpenFailure(Error, Path);
   }
 }
 
@@ -169,9 +191,14 @@ OrFailure<std::unique_ptr<TextFile>> SystemFileInput::OpenForInput(const std::st
   const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (Descriptor < 0) return OpenFailure(errno, Path);
   struct stat Status {};
-  if (::fstat(Descriptor, &Status) != 0 || !S_ISREG(Status.st_mode)) {
+  if (::fstat(Descriptor, &Status) != 0) {
+    const int Error = errno;
     ::close(Descriptor);
-    return PathFileAccessError();
+    return OtherOpenFailure(Error, Path);
+  }
+  if (!S_ISREG(Status.st_mode)) {
+    ::close(Descriptor);
+    return PathFileAccessError(Path, KindOf(Status.st_mode));
   }
   return std::make_unique<SystemTextFile>(Descriptor);
 }

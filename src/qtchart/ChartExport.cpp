@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "qtchart/ChartExport.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "chart/ChartData.h"
@@ -101,6 +102,10 @@ std::optional<ExportRequest> ParseRequest(const QStringList& Arguments, std::ost
   return Request;
 }
 
+std::string_view ViewOf(const QByteArray& Bytes) {
+  return {Bytes.constData(), static_cast<std::size_t>(Bytes.size())};
+}
+
 }  // namespace
 
 QSize ScaledSize(QSize View, double Scale) {
@@ -108,21 +113,26 @@ QSize ScaledSize(QSize View, double Scale) {
                static_cast<int>(std::lround(View.height() * Scale)));
 }
 
-bool WriteChartPng(const QtChartCanvas& Canvas, const QString& Path, double Scale) {
+FileWritten WriteChartPng(const QtChartCanvas& Canvas, const QString& Path, double Scale) {
   QImage Image(ScaledSize(Canvas.size(), Scale), QImage::Format_RGB32);
-  if (Image.isNull()) return false;
+  if (Image.isNull()) return {"the picture is too large to be made"};
   // Drawn at the view's size, finer.
   Image.setDevicePixelRatio(Scale);
   QPainter Painter(&Image);
   Canvas.Render(Painter, Canvas.size());
   Painter.end();
-  return Image.save(Path, "PNG");
+  QBuffer Encoded;
+  Encoded.open(QIODevice::WriteOnly);
+  if (!Image.save(&Encoded, "PNG")) return {"the picture could not be encoded as PNG"};
+  return WriteWholeFile(QFile::encodeName(Path).toStdString(), ViewOf(Encoded.data()));
 }
 
-bool WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path, const QString& Description,
-                   double Scale) {
+FileWritten WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path,
+                          const QString& Description, double Scale) {
+  QBuffer Drawing;
+  Drawing.open(QIODevice::WriteOnly);
   QSvgGenerator Svg;
-  Svg.setFileName(Path);
+  Svg.setOutputDevice(&Drawing);
   Svg.setSize(ScaledSize(Canvas.size(), Scale));
   // The size is written in millimetres: at CSS's 96 pixels to the inch a browser shows the
   // drawing at the canvas's size times Scale.
@@ -131,15 +141,10 @@ bool WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path, const QStri
   Svg.setTitle(QStringLiteral("Chart of nuclides"));
   Svg.setDescription(Description);
   QPainter Painter;
-  if (!Painter.begin(&Svg)) return false;
+  if (!Painter.begin(&Svg)) return {"the drawing could not be begun"};
   Canvas.Render(Painter, Canvas.size());
-  return Painter.end();
-}
-
-bool AsksForChartExport(int Count, char** Arguments) {
-  for (int At = 1; At < Count; ++At)
-    if (std::strcmp(Arguments[At], "--export-chart") == 0) return true;
-  return false;
+  if (!Painter.end()) return {"the drawing could not be finished"};
+  return WriteWholeFile(QFile::encodeName(Path).toStdString(), ViewOf(Drawing.data()));
 }
 
 int RunChartExport(const QStringList& Arguments, const std::optional<std::string>& TableDirectory,
@@ -158,13 +163,14 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
   Canvas.SetEstimatesLighter(Request->EstimatesLighter);
   Canvas.SetData(std::move(Data));
   Canvas.Fit();
-  const bool Written =
+  const FileWritten Written =
       Request->Svg
           ? WriteChartSvg(Canvas, Request->Path,
                           QString::fromStdString(SchemeName(Request->Scheme)), Request->Scale)
           : WriteChartPng(Canvas, Request->Path, Request->Scale);
   if (!Written) {
-    Err << "velkora: the chart could not be written to " << Request->Path.toStdString() << "\n";
+    Err << "velkora: the chart could not be written to " << Request->Path.toStdString() << ": "
+        << Written.Failure << "\n";
     return UsageStatus;
   }
   return 0;

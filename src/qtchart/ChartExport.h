@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/FileOutput.h"
+
 namespace velkora {
 
 class QtChartCanvas;
@@ -15,24 +17,21 @@ class QtChartCanvas;
 // The size of a PNG of a view of the given size drawn Scale times as finely.
 QSize ScaledSize(QSize View, double Scale);
 
-// The canvas's view as a PNG of ScaledSize(canvas, Scale) pixels; false if the file cannot be
-// written.
-bool WriteChartPng(const QtChartCanvas& Canvas, const QString& Path, double Scale);
+// The canvas's view as a PNG of ScaledSize(canvas, Scale) pixels. Each file is written whole or
+// not at all (WriteWholeFile); the failure says why.
+FileWritten WriteChartPng(const QtChartCanvas& Canvas, const QString& Path, double Scale);
 // The view as an SVG drawing that shows at the canvas's size times Scale.
-bool WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path, const QString& Description,
-                   double Scale = 1);
+FileWritten WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path,
+                          const QString& Description, double Scale = 1);
 
 // What --export-chart draws at --scale 1: the whole chart fitted to a laptop's screen.
 inline constexpr QSize ExportBaseSize(1280, 800);
 inline constexpr int LargestExportScale = 8;
 
-// Whether the command line asks for the chart in a file, so that no display is needed.
-bool AsksForChartExport(int Count, char** Arguments);
-
 // `--export-chart FILE.png|FILE.svg [--colour SCHEME] [--scale N]`, the program's arguments
 // without Qt's: writes the whole chart of the tables beside the program (or in TableDirectory,
 // for tests). Returns the exit status: 0 written, 1 no tables to draw, 2 a bad argument or a file
-// that cannot be written, each said on Err.
+// that cannot be written whole, each said on Err.
 int RunChartExport(const QStringList& Arguments, const std::optional<std::string>& TableDirectory,
                    std::ostream& Err);
 

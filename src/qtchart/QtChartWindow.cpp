@@ -203,11 +203,11 @@ void QtChartWindow::TablesRead(std::shared_ptr<const ChartData> Data) {
   Legend_->SetLegend(Canvas_->View().Legend);
 }
 
-bool QtChartWindow::ExportPng(const QString& Path, double Scale) const {
+FileWritten QtChartWindow::ExportPng(const QString& Path, double Scale) const {
   return WriteChartPng(*Canvas_, Path, Scale);
 }
 
-bool QtChartWindow::ExportSvg(const QString& Path) const {
+FileWritten QtChartWindow::ExportSvg(const QString& Path) const {
   return WriteChartSvg(*Canvas_, Path, Schemes_->currentText());
 }
 
@@ -247,9 +247,11 @@ void QtChartWindow::ExportPicked() {
   const bool Svg = Path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
   const std::optional<double> Scale = Svg ? 1.0 : AskPngScale();
   if (!Scale) return;
-  if (!(Svg ? ExportSvg(Path) : ExportPng(Path, *Scale)))
+  const FileWritten Written = Svg ? ExportSvg(Path) : ExportPng(Path, *Scale);
+  if (!Written)
     QMessageBox::warning(this, QStringLiteral("Export"),
-                         QStringLiteral("The chart could not be written to %1.").arg(Path));
+                         QStringLiteral("The chart could not be written to %1: %2.")
+                             .arg(Path, QString::fromStdString(Written.Failure)));
 }
 
 }  // namespace velkora

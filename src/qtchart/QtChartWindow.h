@@ -10,6 +10,7 @@
 
 #include "chart/ChartData.h"
 #include "chart/ChartReading.h"
+#include "platform/FileOutput.h"
 #include "qtchart/QtChartCanvas.h"
 #include "qtchart/QtChartLegend.h"
 
@@ -50,8 +51,8 @@ class QtChartWindow final : public QWidget {
 
   // The current view with its legend, at the canvas's size times Scale; false if the file cannot
   // be written.
-  bool ExportPng(const QString& Path, double Scale = 1) const;
-  bool ExportSvg(const QString& Path) const;
+  FileWritten ExportPng(const QString& Path, double Scale = 1) const;
+  FileWritten ExportSvg(const QString& Path) const;
 
   QtChartCanvas& Canvas() { return *Canvas_; }
   QtChartLegend& Legend() { return *Legend_; }

@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace velkora {
 namespace {
@@ -93,6 +94,31 @@ QLabel* MakeValueBox(QWidget* Parent) {
   Box->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Box->setFixedHeight(Designed(ControlName::txtValue).Height / TwipsPerPixel);
   return Box;
+}
+
+WrappedLine::WrappedLine(QWidget* Parent) : QLabel(Parent) {
+  setWordWrap(true);
+  // Its width is what the rows above it leave; its height is its hint, for that width.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void WrappedLine::Show(const PanelText& Shown) {
+  ShowText(*this, Shown);
+  updateGeometry();
+}
+
+QSize WrappedLine::sizeHint() const {
+  return {0, text().isEmpty() ? 0 : heightForWidth(width())};
+}
+
+QSize WrappedLine::minimumSizeHint() const {
+  return sizeHint();
+}
+
+void WrappedLine::resizeEvent(QResizeEvent* Event) {
+  QLabel::resizeEvent(Event);
+  // Another width, another number of lines.
+  if (Event->oldSize().width() != width()) updateGeometry();
 }
 
 void ShowText(QLabel& Label, const PanelText& Shown) {

@@ -53,6 +53,20 @@ class FaceButton final : public QPushButton {
   QColor Face_;
 };
 
+// A panel's line of what is missing or wrong: it wraps at the width the panel's rows give it
+// rather than widening the panel, and is always as tall as its text at that width. A layout of
+// fixed size asks a label only for its size hint, which for wrapped text is a guess.
+class WrappedLine final : public QLabel {
+ public:
+  explicit WrappedLine(QWidget* Parent);
+  void Show(const PanelText& Shown);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+};
+
 // A copy button with the face and size of the form's.
 FaceButton* MakeCopyButton(QWidget* Parent);
 

@@ -41,9 +41,8 @@ QtEnergyPanel::QtEnergyPanel(const QStringList& Families, QWidget* Parent) : QWi
     Energies_[Row] = Box;
     Copies_[Row] = Copy;
   }
-  Status_ = new QLabel(this);
+  Status_ = new WrappedLine(this);
   Status_->setObjectName(QStringLiteral("lblEnergyStatus"));
-  Status_->setWordWrap(true);
   Grid->addWidget(Status_, EnergyRows + 1, 0, 1, 3);
   const ControlLayout& Find = Designed(ControlName::cmdFind);
   Chart_ = new FaceButton(QStringLiteral("Chart"), ToQColor(*Find.Background), this);
@@ -66,7 +65,7 @@ void QtEnergyPanel::Show(const EnergyPanelView& View) {
     Captions_[Row]->setText(DisplayText(View.Captions[Row]));
     ShowText(*Energies_[Row], View.Energies[Row]);
   }
-  ShowText(*Status_, View.Status);
+  Status_->Show(View.Status);
 }
 
 }  // namespace velkora

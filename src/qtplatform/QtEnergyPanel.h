@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "qtplatform/FormLook.h"
 #include "window/EnergyPanel.h"
 
 namespace velkora {
@@ -33,7 +34,7 @@ class QtEnergyPanel final : public QWidget {
   std::array<QLabel*, EnergyRows> Captions_{};
   std::array<QLabel*, EnergyRows> Energies_{};
   std::array<QPushButton*, EnergyRows> Copies_{};
-  QLabel* Status_ = nullptr;
+  WrappedLine* Status_ = nullptr;
   QPushButton* Chart_ = nullptr;
   QPushButton* Reaction_ = nullptr;
 };

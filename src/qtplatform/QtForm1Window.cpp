@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,15 +20,6 @@
 
 namespace velkora {
 namespace {
-
-// Every size of the program's icon that the program has built in.
-QIcon ProgramIcon() {
-  QIcon Icon;
-  QDirIterator Files(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  while (Files.hasNext()) Icon.addFile(Files.next());
-  return Icon;
-}
 
 QRect PixelRect(const ControlLayout& Layout) {
   return QRect(Layout.Left / TwipsPerPixel, Layout.Top / TwipsPerPixel,
@@ -121,8 +111,18 @@ QString ObjectName(ControlId Id) {
 
 }  // namespace
 
+QIcon ProgramIcon() {
+  QIcon Icon;
+  QDirIterator Files(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (Files.hasNext()) Icon.addFile(Files.next());
+  return Icon;
+}
+
 QtForm1Window::QtForm1Window() {
   setWindowTitle(DisplayText(Form1Window.Caption));
+  // Before the window is first shown, when the windowing system is told its icon.
+  setWindowIcon(ProgramIcon());
   // Inherited by every control, so that the desktop's colours show in none of them.
   setPalette(FormPalette());
   setAutoFillBackground(true);
@@ -243,6 +243,7 @@ void QtForm1Window::ConnectCopyMenus(Form1& Handlers) {
 void QtForm1Window::OpenReactionBox() {
   if (ReactionBox_ == nullptr) {
     ReactionBox_ = std::make_unique<QtReactionBox>(*Handlers_, *this);
+    ReactionBox_->setWindowIcon(windowIcon());
     ReactionBox_->PlaceBeside(*this);
   }
   ReactionBox_->show();
@@ -384,12 +385,6 @@ bool QtForm1Window::event(QEvent* Event) {
   // window has it before it is first drawn, and before the chart is placed beside it.
   if (Event->type() == QEvent::Show) FitToScreen();
   const bool Handled = QWidget::event(Event);
-  // Decoding the icon's images would hold up the first frame by a visible part of the
-  // start-up: the window gets its icon as soon as it is drawn.
-  if (Event->type() == QEvent::Paint && !IconSet_) {
-    IconSet_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
-  }
   // Only the first activation counts: coming back from a message box must not move the focus.
   if (Event->type() == QEvent::WindowActivate && !Activated_ && Handlers_ != nullptr) {
     Activated_ = true;

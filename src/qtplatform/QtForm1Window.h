@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIcon>
 #include <QScrollArea>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -17,6 +18,10 @@
 #include "window/Form1.h"
 
 namespace velkora {
+
+// Every size of the program's icon that the program has built in: the window's, and the other
+// windows' of the program.
+QIcon ProgramIcon();
 
 // Form1 as real widgets, built from its layout, with the panels beside it; delivers clicks to
 // the handlers.
@@ -72,7 +77,6 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
   std::unique_ptr<QtReactionBox> ReactionBox_;
   Form1* Handlers_ = nullptr;
   bool Activated_ = false;
-  bool IconSet_ = false;
 };
 
 }  // namespace velkora

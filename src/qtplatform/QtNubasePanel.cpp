@@ -52,9 +52,8 @@ QtNubasePanel::QtNubasePanel(const QStringList& Families, QWidget* Parent) : QWi
   CopyState_ = MakeCopyButton(this);
   CopyState_->setObjectName(QStringLiteral("cmdCopyState"));
   Grid_->addWidget(CopyState_, PropertyRows + 1, 2, Qt::AlignTop);
-  Status_ = new QLabel(this);
+  Status_ = new WrappedLine(this);
   Status_->setObjectName(QStringLiteral("lblNubaseStatus"));
-  Status_->setWordWrap(true);
   Grid_->addWidget(Status_, PropertyRows + 2, 0, 1, 3);
   Grid_->setColumnStretch(1, 1);
 }
@@ -66,7 +65,7 @@ void QtNubasePanel::Show(const NubasePanelView& View) {
     ShowText(*Properties_[Row], View.Properties[Row]);
   }
   ShowStates(View.States);
-  ShowText(*Status_, View.Status);
+  Status_->Show(View.Status);
 }
 
 QTreeWidget* QtNubasePanel::StatesList() {

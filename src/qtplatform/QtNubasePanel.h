@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "qtplatform/FormLook.h"
 #include "window/NubasePanel.h"
 
 namespace velkora {
@@ -49,7 +50,7 @@ class QtNubasePanel final : public QWidget {
   QFrame* Placeholder_ = nullptr;
   QTreeWidget* States_ = nullptr;
   QPushButton* CopyState_ = nullptr;
-  QLabel* Status_ = nullptr;
+  WrappedLine* Status_ = nullptr;
 };
 
 }  // namespace velkora

@@ -40,6 +40,7 @@ QtNuclideChart::~QtNuclideChart() = default;
 void QtNuclideChart::OpenChart() {
   if (!Window_) {
     Window_ = std::make_unique<QtChartWindow>(TableDirectory_);
+    Window_->setWindowIcon(Main_.windowIcon());
     Window_->PlaceBeside(Main_);
     Window_->SetPicked([this](NuclideKey Key) { Form_.NuclidePicked(Key); });
     Window_->ShowFound(Found_);

@@ -98,8 +98,9 @@ void Form1::FindButtonPressed() {
     return FailFind(FailureMessageText(*Failure), MessageIcon::IconNone, ErrorTitle,
                     Outcome.Evaluation);
   if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-    return FailFind(DamagedRecordMessage(Key, *Damaged), MessageIcon::IconExclamation, ErrorTitle,
-                    Outcome.Evaluation);
+    return FailFind(
+        TablePlace(MassTableName, Outcome.LineNumber) + DamagedRecordMessage(Key, *Damaged),
+        MessageIcon::IconExclamation, ErrorTitle, Outcome.Evaluation);
   const auto& Q = std::get<NuclideQuantities>(Decoded);
   const NuclideSheet Sheet = ReadSheetBeside(S_.Files, Key, &Q, Outcome.Evaluation);
   ShowSheet(Sheet);

@@ -101,3 +101,52 @@ CASES
 [ ! -e "$work/bad.png" ] && [ ! -e "$work/bad.jpg" ] ||
   fail "a file was written in spite of the mistake"
 echo "ok: no file written after a mistake"
+
+# A device that takes nothing, named as a drawing: every write is checked, and the failure said.
+ln -s /dev/full "$work/full.svg"
+ln -s /dev/full "$work/full.png"
+for name in full.svg full.png; do
+  status=$(velkora --export-chart "$work/$name")
+  [ "$status" -eq 2 ] || fail "$name (/dev/full): status $status, not 2"
+  grep -qF "could not be written to $work/$name: No space left on device" "$work/err" ||
+    fail "$name (/dev/full): the failure is not said"
+  echo "ok: --export-chart $name, a link to /dev/full: status 2, no space left on device"
+done
+
+# A disk that fills up part way, as a limit on file sizes makes it: status 2, the file there
+# before kept whole, and no part of the new one left beside it.
+for name in kept.png kept.svg; do
+  echo "the chart before" >"$work/out/$name"
+  status=0
+  (ulimit -f 8 && trap '' XFSZ && cd / && exec env -u DISPLAY QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$work" "$work/velkora" --export-chart "$work/out/$name") \
+    >"$work/out.log" 2>"$work/err" </dev/null || status=$?
+  [ "$status" -eq 2 ] || fail "$name on a full disk: status $status, not 2"
+  grep -qF "could not be written to $work/out/$name: File too large" "$work/err" ||
+    fail "$name on a full disk: the failure is not said"
+  [ "$(cat "$work/out/$name")" = "the chart before" ] || fail "$name on a full disk: replaced"
+  echo "ok: --export-chart $name on a full disk: status 2, the file before kept"
+done
+leftover=$(find "$work" -name '*.part')
+[ -z "$leftover" ] || fail "a part of a file was left: $leftover"
+echo "ok: no part of a file left"
+
+# A pipe takes the whole drawing, as a file does.
+status=$(velkora --export-chart "$work/out/decay.svg")
+[ "$status" -eq 0 ] || fail "decay.svg: status $status"
+mkfifo "$work/pipe.svg"
+cat "$work/pipe.svg" >"$work/out/piped.svg" &
+reader=$!
+status=$(velkora --export-chart "$work/pipe.svg")
+wait "$reader"
+[ "$status" -eq 0 ] || fail "pipe.svg: status $status"
+cmp -s "$work/out/piped.svg" "$work/out/decay.svg" || fail "the piped drawing differs from the file"
+echo "ok: --export-chart to a pipe writes the whole drawing"
+
+# A file written again is replaced whole, beside a link that stays a link.
+ln -s decay.png "$work/out/link.png"
+status=$(velkora --export-chart "$work/out/link.png" --colour half-life)
+[ "$status" -eq 0 ] || fail "link.png: status $status"
+[ -L "$work/out/link.png" ] || fail "the link was replaced by a file"
+cmp -s "$work/out/decay.png" "$work/out/halflife.png" || fail "the file the link names was not rewritten"
+echo "ok: --export-chart through a link rewrites the file it names"

@@ -21,6 +21,14 @@ table_before=$(stat -c '%y %s' "$work/MassTable.dat"; sha256sum <"$work/MassTabl
 app_pid=$!
 window=$(wait_for_window) || fail "no window"
 
+# The window manager's task list and title bar take the icon from the window, as it is shown:
+# 32 bits of width, then of height, then the pixels, for each size.
+icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
+case $icon in
+  *"= 16, 16, "* | *"= 32, 32, "* | *"= 48, 48, "*) echo "ok: the window has its icon" ;;
+  *) fail "no icon on the window: $icon" ;;
+esac
+
 # Li-3: every value but the beta-decay energy is an estimate.
 find_nuclide "$window" 3 3
 eval "$(xdotool getwindowgeometry --shell "$window")"

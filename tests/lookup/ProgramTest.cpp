@@ -365,7 +365,7 @@ TEST(ProgramTest, TableThatCannotBeReadIsNamedWithTheReason) {
   const std::vector<Case> Cases = {
       {Directory.Path() + "/none.dat", "File not found"},
       {Directory.Path() + "/none/MassTable.dat", "Path not found"},
-      {Directory.Path(), "Path/File access error"},
+      {Directory.Path(), "Path/File access error: " + Directory.Path() + " is a directory"},
       {Locked, "Permission denied", true},
       {VELKORA_MASSTABLE_FIXTURES "/overflow/MassTable.dat", "line 3: Overflow"},
       {VELKORA_SHIPPED_RCT1,

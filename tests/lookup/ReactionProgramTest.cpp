@@ -318,7 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
                   Source::Rct1,
                   Source::Folder,
                   {"56Fe"},
-                  {2, "velkora-lookup: DIR/ReactionTable2.dat: Path/File access error\n", "", ""}},
+                  {2,
+                   "velkora-lookup: DIR/ReactionTable2.dat: Path/File access error: "
+                   "DIR/ReactionTable2.dat is a directory\n",
+                   "", ""}},
         // The record out of order spoils only what a search would reach it for.
         FaultCase{"OutOfOrder",
                   Source::OutOfOrder1,

@@ -33,12 +33,14 @@ input=/dev/null
 expect_refusal "a 4 GB line" \
   "velkora-lookup: $work/one-line.dat: Line too long: line 1" --table "$work/one-line.dat" --all
 expect_refusal "the endless /dev/zero as the table" \
-  "velkora-lookup: /dev/zero: Path/File access error" --table /dev/zero 56Fe
+  "velkora-lookup: /dev/zero: Path/File access error: /dev/zero is a character device" \
+  --table /dev/zero 56Fe
 expect_refusal "a 4 GB line as NUBASE's file" \
   "velkora-lookup: $work/one-line.dat: Line too long: line 1" --table "$table" \
   --nubase "$work/one-line.dat" 56Fe
 expect_refusal "the endless /dev/zero as NUBASE's file" \
-  "velkora-lookup: /dev/zero: Path/File access error" --table "$table" --nubase /dev/zero 56Fe
+  "velkora-lookup: /dev/zero: Path/File access error: /dev/zero is a character device" \
+  --table "$table" --nubase /dev/zero 56Fe
 input=/dev/zero
 expect_refusal "an endless query line" \
   "velkora-lookup: standard input: line 1: longer than 65536 bytes" --table "$table" -

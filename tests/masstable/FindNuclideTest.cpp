@@ -99,7 +99,8 @@ TEST(FindNuclideTest, OpenFailuresAreReported) {
 
   for (const auto& [Where, Failure] : std::vector<std::pair<std::string, FailureReport>>{
            {Missing.Path(), {53, "File not found"}},
-           {Directory.Path(), {75, "Path/File access error"}},
+           {Directory.Path(),
+            {75, "Path/File access error: " + Directory.Path() + "/MassTable.dat is a directory"}},
            {Missing.Path() + "/no-such-folder", {76, "Path not found"}},
            {ThroughFile.Path() + "/file", {76, "Path not found"}}}) {
     SystemFileInput Files(Where);

@@ -2,8 +2,10 @@
 #include "platform/SystemFileInput.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -131,12 +133,32 @@ TEST(SystemFileInputTest, ProgramDirectoryIsWhereTheProgramLies) {
   EXPECT_EQ(SystemFileInput("/elsewhere").ProgramDirectory(), "/elsewhere");
 }
 
-TEST(SystemFileInputTest, RefusesWhatIsNotARegularFile) {
+// Number 75 and its text, then the file and what it is; a FIFO is not waited on.
+TEST(SystemFileInputTest, RefusesWhatIsNotARegularFileAndSaysWhatItIs) {
+  TemporaryDirectory Directory;
+  const std::string Folder = Directory.Path() + "/folder";
+  std::filesystem::create_directory(Folder);
+  const std::string Fifo = Directory.Path() + "/fifo";
+  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+  const std::string Loop = Directory.Path() + "/loop";
+  std::filesystem::create_symlink("loop", Loop);
+  const std::string ToFolder = Directory.Path() + "/to-folder";
+  std::filesystem::create_directory_symlink(Folder, ToFolder);
+  const std::vector<std::pair<std::string, std::string>> Cases = {
+      {Folder, " is a directory"},
+      {ToFolder, " is a directory"},
+      {Fifo, " is a FIFO"},
+      {Loop, " is a loop of symbolic links"},
+      {"/dev/null", " is a character device"},
+      {"/dev/zero", " is a character device"},
+      {"/", " is a directory"},
+  };
   SystemFileInput Files;
-  for (const char* Path : {"/dev/null", "/dev/zero", "/"}) {
+  for (const auto& [Path, What] : Cases) {
     const auto Opened = Files.OpenForInput(Path);
     ASSERT_TRUE(std::holds_alternative<FailureReport>(Opened)) << Path;
-    EXPECT_EQ(std::get<FailureReport>(Opened), (FailureReport{75, "Path/File access error"}));
+    EXPECT_EQ(std::get<FailureReport>(Opened),
+              (FailureReport{75, "Path/File access error: " + Path + What}));
   }
 }
 

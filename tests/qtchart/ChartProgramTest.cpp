@@ -84,6 +84,9 @@ class ChartProgramTest : public QObject {
     QVERIFY(AnyChartWindow());
     QVERIFY(Chart->isVisible());
     QCOMPARE(Chart->windowTitle(), QStringLiteral("Chart of nuclides — Velkora"));
+    // The program's icon, as the main window has it.
+    QVERIFY(!Chart->windowIcon().isNull());
+    QCOMPARE(Chart->windowIcon().availableSizes(), Program->Window().windowIcon().availableSizes());
     QCOMPARE(Chart->findChild<QLabel*>(QStringLiteral("lblChartStatus"))->text(),
              QStringLiteral("20 nuclides"));
     QCOMPARE(OpenChart(), Chart);  // the button again shows the same chart

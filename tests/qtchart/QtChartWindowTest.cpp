@@ -236,6 +236,10 @@ class QtChartWindowTest : public QObject {
     const QString Missing = Folder.filePath(QStringLiteral("no-such-folder/chart"));
     QVERIFY(!Chart->ExportPng(Missing + QStringLiteral(".png")));
     QVERIFY(!Chart->ExportSvg(Missing + QStringLiteral(".svg")));
+    // A device that takes nothing: the failure says why.
+    for (const FileWritten& Written : {Chart->ExportPng(QStringLiteral("/dev/full")),
+                                       Chart->ExportSvg(QStringLiteral("/dev/full"))})
+      QCOMPARE(Written.Failure, std::string("No space left on device"));
   }
 
   void missingTablesAreNamedOnTheStatusLine() {

@@ -171,6 +171,21 @@ class QtForm1WindowTest : public QObject {
     QVERIFY(!W.Z->testAttribute(Qt::WA_InputMethodEnabled));
   }
 
+  // Set before the window is first shown, when the windowing system is told it.
+  void windowHasTheProgramsIconBeforeItShows() {
+    QtProgram Fresh(VELKORA_DEMO_TABLE_DIR, &End);
+    QVERIFY(!Fresh.Window().isVisible());
+    const QIcon Icon = Fresh.Window().windowIcon();
+    QVERIFY(!Icon.isNull());
+    for (const int Side : {16, 32, 48}) {
+      QVERIFY2(Icon.availableSizes().contains(QSize(Side, Side)),
+               qPrintable(QString::number(Side)));
+      QCOMPARE(Icon.pixmap(Side).size(), QSize(Side, Side));
+    }
+    // The window's own, not the application's stand-in.
+    QVERIFY(QApplication::windowIcon().isNull());
+  }
+
   void tabOrderFollowsTheTabIndices() {
     const QStringList Expected = {"txtZ",        "txtA",        "cmdFind",     "txtValue(0)",
                                   "txtValue(1)", "txtValue(2)", "txtValue(3)", "cmdCopy(0)"};
@@ -297,7 +312,8 @@ class QtForm1WindowTest : public QObject {
     if (Failed.Spoil != nullptr) Failed.Spoil(Folder);
 
     FindNuclide(QString::fromLatin1(Failed.Z), QString::fromLatin1(Failed.A));
-    ExpectOneMessage(DisplayText(Failed.Message), QString::fromUtf8(Failed.Title),
+    ExpectOneMessage(DisplayText(MessageIn(Failed, Directory.Path())),
+                     QString::fromUtf8(Failed.Title),
                      Failed.Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     QCOMPARE(End.Calls, Failed.After == testing_support::AfterFailure::Ended ? 1 : 0);
     if (Failed.After == testing_support::AfterFailure::Cleared) {
@@ -323,7 +339,8 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Symbol(), QStringLiteral("Co"));
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     ExpectOneMessage(
-        QStringLiteral("The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\""),
+        QStringLiteral("MassTable.dat, line 12: The record of Z = 26, A = 56 is damaged: "
+                       "mass excess \"-6O607.163\""),
         ErrorTitle, QMessageBox::Warning);
     QCOMPARE(Symbol(), QString());
     QCOMPARE(Values(), QStringList(5, QString()));

@@ -20,6 +20,8 @@
 #include <memory>
 
 #include "qtplatform/QtProgram.h"
+#include "window/EnergyPanel.h"
+#include "window/NubasePanel.h"
 
 namespace velkora {
 namespace {
@@ -253,6 +255,61 @@ class QtFormLookTest : public QObject {
     QVERIFY(Focused != nullptr);
     const QRect Seen(Focused->mapTo(Scroll->viewport(), QPoint()), Focused->size());
     QVERIFY(Scroll->viewport()->rect().intersects(Seen));
+  }
+
+  void aPanelsLineWrapsAndIsWhole_data() {
+    QTest::addColumn<QString>("Text");
+    QTest::newRow("short") << QStringLiteral("ReactionTable2.dat is not beside the program");
+    QTest::newRow("a long line") << QStringLiteral(
+        "ReactionTable1.dat: Path/File access error: "
+        "/usr/lib/velkora/ReactionTable1.dat is a directory");
+    QTest::newRow("two long lines") << QStringLiteral(
+        "ReactionTable1.dat, line 546: The record of Z = 26, A = 56 is damaged: "
+        "S(2n) \"20495.18X0\"\nReactionTable2.dat: Path/File access error: "
+        "/home/someone/a/longer/folder/ReactionTable2.dat is a FIFO");
+  }
+
+  // The line of what is missing or wrong: whole, above the Reaction and Chart buttons, wrapped
+  // within the panel rather than widening it, in the energies' panel and in NUBASE's.
+  void aPanelsLineWrapsAndIsWhole() {
+    QFETCH(QString, Text);
+    auto* Scroll = Named<QScrollArea>(QStringLiteral("ContentScroll"));
+    QWidget* Content = Scroll->widget();
+    QWidget* Energies = Named<QWidget>(QStringLiteral("EnergyPanel"));
+    QWidget* Nubase = Named<QWidget>(QStringLiteral("NubasePanel"));
+    // The panels' other texts as they are, so that only the line can change the width.
+    EnergyPanelView Energy;
+    for (int Row = 0; Row < EnergyRows; ++Row)
+      Energy.Captions[Row] =
+          Named<QLabel>(QStringLiteral("lblEnergy(%1)").arg(Row))->text().toStdString();
+    Program->Window().ShowEnergies(Energy);
+    QTRY_COMPARE(Named<QLabel>(QStringLiteral("lblEnergyStatus"))->height(), 0);
+    const int EnergiesWidth = Energies->width();
+    Energy.Status = {Text.toStdString(), Red};
+    Program->Window().ShowEnergies(Energy);
+    NubasePanelView Properties;
+    Properties.Status = {Text.toStdString(), Red};
+    Program->Window().ShowNubase(Properties);
+    auto* EnergyLine = Named<QLabel>(QStringLiteral("lblEnergyStatus"));
+    auto* NubaseLine = Named<QLabel>(QStringLiteral("lblNubaseStatus"));
+    const auto Whole = [](const QLabel* Line) {
+      return Line->height() >= Line->heightForWidth(Line->width());
+    };
+    QTRY_VERIFY(Whole(EnergyLine) && Whole(NubaseLine));
+    QCOMPARE(EnergyLine->text(), Text);
+    QVERIFY(EnergyLine->geometry().bottom() <
+            Named<QWidget>(QStringLiteral("cmdReaction"))->geometry().top());
+    QVERIFY(EnergyLine->geometry().bottom() <
+            Named<QWidget>(QStringLiteral("cmdChart"))->geometry().top());
+    QCOMPARE(Energies->width(), EnergiesWidth);
+    QVERIFY(NubaseLine->geometry().bottom() < Nubase->height());
+    // All of both panels lies in the content that scrolls.
+    for (const QWidget* Panel : {Energies, Nubase})
+      QVERIFY(Content->rect().contains(QRect(Panel->mapTo(Content, QPoint()), Panel->size())));
+    // Wrapped: a long text takes more lines than it has.
+    const int Lines = static_cast<int>(Text.count(QLatin1Char('\n'))) + 1;
+    if (Text.size() > 60)
+      QVERIFY(EnergyLine->height() > Lines * EnergyLine->fontMetrics().lineSpacing());
   }
 
   void windowSizeFollowsTheScreen_data() {

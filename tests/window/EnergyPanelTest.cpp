@@ -186,7 +186,8 @@ TEST_F(EnergyPanelTest, ATableThatCannotBeOpenedIsSaidInRed) {
   fs::remove(Dir() / "ReactionTable1.dat");
   fs::create_directory(Dir() / "ReactionTable1.dat");
   Load();
-  EXPECT_EQ(Status(), "ReactionTable1.dat: Path/File access error");
+  EXPECT_EQ(Status(), "ReactionTable1.dat: Path/File access error: " +
+                          (Dir() / "ReactionTable1.dat").string() + " is a directory");
   EXPECT_EQ(StatusColour(), Red);
 }
 
@@ -219,8 +220,8 @@ TEST_F(EnergyPanelTest, ADamagedMassRecordClearsThePanelToo) {
   Mass.replace(Mass.find("-60607.163"), 10, "-6O607.163");
   WriteFile(Dir() / "MassTable.dat", Mass);
   EXPECT_EQ(Find("26", "56"),
-            (Log{"** Error **: The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\" "
-                 "(!)"}));
+            (Log{"** Error **: MassTable.dat, line 546: The record of Z = 26, A = 56 is damaged: "
+                 "mass excess \"-6O607.163\" (!)"}));
   EXPECT_EQ(Values(), Texts12{});
 }
 

@@ -3,6 +3,8 @@
 
 // Finds that end without a nuclide's values, each made once Fe-56 is on screen: what the window
 // says, and whether it then shows no nuclide, keeps Fe-56, or the program ends.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -51,6 +53,22 @@ inline void TableAFolder(const std::filesystem::path& Folder) {
   RemoveTable(Folder);
   std::filesystem::create_directory(Folder / "MassTable.dat");
 }
+// Nothing ever writes to it: a reader that waited for a writer would hang.
+inline void TableAFifo(const std::filesystem::path& Folder) {
+  RemoveTable(Folder);
+  ::mkfifo((Folder / "MassTable.dat").c_str(), 0600);
+}
+inline void TableALinkLoop(const std::filesystem::path& Folder) {
+  RemoveTable(Folder);
+  std::filesystem::create_symlink("MassTable.dat", Folder / "MassTable.dat");
+}
+
+// The case's message, "DIR" standing for the folder of the tables.
+inline std::string MessageIn(const FailedFind& Case, const std::string& Folder) {
+  std::string Message = Case.Message;
+  if (const auto At = Message.find("DIR"); At != std::string::npos) Message.replace(At, 3, Folder);
+  return Message;
+}
 
 constexpr const char* Absurd = "qtplatform/fixtures/absurd";  // Fe-56, and Fe-57 of 1E5 u
 constexpr const char* ErrorTitle = "** Error **";
@@ -60,8 +78,8 @@ inline const std::vector<FailedFind> FailedFinds = {
     {"ValueOverflow", Absurd, nullptr, "26", "57",
      ErrorTitle, "Error No.=6\r\nOverflow", false, AfterFailure::Cleared},
     {"DamagedRecord", "data/damaged/cut-short", nullptr, "118", "295",
-     ErrorTitle, "The record of Z = 118, A = 295 is damaged: beta-decay energy \"\"", true,
-     AfterFailure::Cleared},
+     ErrorTitle, "MassTable.dat, line 18: The record of Z = 118, A = 295 is damaged: beta-decay "
+     "energy \"\"", true, AfterFailure::Cleared},
     {"ReadFailure", Absurd, AppendLongLine, "26", "58",
      "Error in ReadLine", "Error No.=1001\r\nLine too long: line 4", true, AfterFailure::Cleared},
     {"OutOfOrder", Absurd, AppendOutOfOrder, "26", "58",
@@ -74,7 +92,14 @@ inline const std::vector<FailedFind> FailedFinds = {
     {"TableMissing", Absurd, RemoveTable, "26", "56",
      ErrorTitle, "File MassTable.dat: Not Found", true, AfterFailure::Ended},
     {"TableUnopenable", Absurd, TableAFolder, "26", "56",
-     ErrorTitle, "Error No.=75\r\nPath/File access error", false, AfterFailure::Ended},
+     ErrorTitle, "Error No.=75\r\nPath/File access error: DIR/MassTable.dat is a directory", false,
+     AfterFailure::Ended},
+    {"TableAFifo", Absurd, TableAFifo, "26", "56",
+     ErrorTitle, "Error No.=75\r\nPath/File access error: DIR/MassTable.dat is a FIFO", false,
+     AfterFailure::Ended},
+    {"TableALinkLoop", Absurd, TableALinkLoop, "26", "56",
+     ErrorTitle, "Error No.=75\r\nPath/File access error: DIR/MassTable.dat is a loop of symbolic links",
+     false, AfterFailure::Ended},
     {"KeyColumnOverflow", Absurd, AppendZOverflow, "26", "58",
      ErrorTitle, "Error No.=6\r\nOverflow", false, AfterFailure::Ended},
 };

@@ -285,11 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Form1OnDamagedTable,
     testing::Values(
         DamagedTableCase{"letter-in-value", "27", "56", "26", "56",
-                         {"** Error **: The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\" (!)"}, true},
+                         {"** Error **: MassTable.dat, line 12: The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\" (!)"}, true},
         DamagedTableCase{"nul-in-field", "25", "56", "26", "56",
-                         {"** Error **: The record of Z = 26, A = 56 is damaged: binding energy per nucleon \"8790\\x003563\" (!)"}, true},
+                         {"** Error **: MassTable.dat, line 12: The record of Z = 26, A = 56 is damaged: binding energy per nucleon \"8790\\x003563\" (!)"}, true},
         DamagedTableCase{"cut-short", "118", "294", "118", "295",
-                         {"** Error **: The record of Z = 118, A = 295 is damaged: beta-decay energy \"\" (!)"}, true},
+                         {"** Error **: MassTable.dat, line 18: The record of Z = 118, A = 295 is damaged: beta-decay energy \"\" (!)"}, true},
         DamagedTableCase{"cut-in-key", "118", "294", "118", "295", NotFoundSaid, false}),
     [](const auto& Info) {
       std::string Name = Info.param.Name;
@@ -372,7 +372,8 @@ TEST_P(Form1FailedFind, SaysWhyThenShowsNoNuclideKeepsFe56OrEnds) {
   if (Case.Spoil != nullptr) Case.Spoil(Folder);
   Form.Chart.Seen.clear();
 
-  Log Said{std::string(Case.Title) + ": " + Case.Message + (Case.Exclamation ? " (!)" : "")};
+  Log Said{std::string(Case.Title) + ": " + MessageIn(Case, Directory.Path()) +
+           (Case.Exclamation ? " (!)" : "")};
   if (Case.After == AfterFailure::Ended) Said.push_back("end");
   EXPECT_EQ(Form.Find(Case.Z, Case.A), Said);
   if (Case.After == AfterFailure::Cleared) {
@@ -402,7 +403,8 @@ TEST_F(Form1Test, DamagedRecordClearsWhatTheFindBeforeShowed) {
   const Log Happened = Find("26", "56");
   ASSERT_FALSE(Happened.empty());
   EXPECT_EQ(Happened.back(),
-            "** Error **: The record of Z = 26, A = 56 is damaged: atomic mass \"\" (!)");
+            "** Error **: MassTable.dat, line 2: The record of Z = 26, A = 56 is damaged: atomic "
+            "mass \"\" (!)");
   EXPECT_EQ(std::count(Happened.begin(), Happened.end(), "end"), 0);
   EXPECT_EQ(Window.Shown(), ClearedDisplay);
 }

@@ -323,7 +323,11 @@ TEST_P(NubasePanelBroken, SaysSoInTheGroupAndTheMassesStay) {
   EXPECT_EQ(MassExcess(), Case.MassExcess);
   EXPECT_EQ(Heading(), Case.Heading);
   EXPECT_EQ(HeadingColour(), Case.HeadingColour);
-  EXPECT_EQ(Status(), Case.Status);
+  // "DIR" stands for the program's directory.
+  std::string Expected = Case.Status;
+  if (const auto At = Expected.find("DIR"); At != std::string::npos)
+    Expected.replace(At, 3, Dir().string());
+  EXPECT_EQ(Status(), Expected);
   EXPECT_EQ(StatusColour(), Case.StatusColour == std::string("grey") ? Grey : Case.StatusColour);
   EXPECT_EQ(Properties()[HalfLife], Case.HalfLife);
 }
@@ -364,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenNubase{"NuclideAbsent", CutBeforeIron, "NUBASE2020", "black",
                      "⁵⁶Fe is not in NubaseTable.dat", "grey", "", "-60.607163"},
         BrokenNubase{"Unreadable", MakeDirectory, "NUBASE", "black",
-                     "NubaseTable.dat: Path/File access error", "red", "", "-60.607163"},
+                     "NubaseTable.dat: Path/File access error: DIR/NubaseTable.dat is a directory",
+                     "red", "", "-60.607163"},
         BrokenNubase{"DamagedRecord", LetterInIron, "NUBASE2020", "black",
                      "NubaseTable.dat, line 755: The record of Z = 26, A = 56 is damaged: mass "
                      "excess \"-6O607.16\"", "red", "", "-60.607163"},

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "qtplatform/ProgramOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "chart/ChartScheme.h"
+
+namespace velkora {
+namespace {
+
+// The options Qt's application and its X11 platform take out of the arguments, written with one
+// dash or two: these take a value, as the next argument or after "=", ...
+constexpr std::array<std::string_view, 17> QtValueOptions = {"platform",
+                                                             "platformpluginpath",
+                                                             "platformtheme",
+                                                             "plugin",
+                                                             "qwindowgeometry",
+                                                             "qwindowicon",
+                                                             "qwindowtitle",
+                                                             "session",
+                                                             "style",
+                                                             "stylesheet",
+                                                             "qmljsdebugger",
+                                                             "display",
+                                                             "geometry",
+                                                             "title",
+                                                             "icon",
+                                                             "name",
+                                                             "visual"};
+// ... and these take none.
+constexpr std::array<std::string_view, 6> QtFlagOptions = {"reverse", "widgetcount", "testability",
+                                                           "nograb",  "dograb",      "sync"};
+
+template <std::size_t Count>
+bool Among(const std::array<std::string_view, Count>& Names, std::string_view Name) {
+  return std::find(Names.begin(), Names.end(), Name) != Names.end();
+}
+
+ProgramRequest Asking(ProgramAction Action, std::string Problem = {}) {
+  ProgramRequest Request;
+  Request.Action = Action;
+  Request.Problem = std::move(Problem);
+  return Request;
+}
+
+ProgramRequest Wrong(std::string Problem) {
+  return Asking(ProgramAction::Wrong, std::move(Problem));
+}
+
+}  // namespace
+
+ProgramRequest ReadProgramArguments(const std::vector<std::string_view>& Arguments) {
+  for (const std::string_view Argument : Arguments) {
+    if (Argument == "--help" || Argument == "-h") return Asking(ProgramAction::Help);
+    if (Argument == "--version" || Argument == "-V") return Asking(ProgramAction::Version);
+  }
+  if (std::find(Arguments.begin(), Arguments.end(), "--export-chart") != Arguments.end())
+    return Asking(ProgramAction::ExportChart);
+  ProgramRequest Request;
+  for (std::size_t At = 0; At < Arguments.size(); ++At) {
+    const std::string_view Argument = Arguments[At];
+    if (Argument == "--chart") {
+      Request.Chart = true;
+      continue;
+    }
+    if (!Argument.starts_with('-') || Argument == "-" || Argument == "--")
+      return Wrong("unexpected argument '" + std::string(Argument) + "'");
+    std::string_view Name = Argument.substr(Argument.starts_with("--") ? 2 : 1);
+    const bool ValueJoined = Name.find('=') != std::string_view::npos;
+    Name = Name.substr(0, Name.find('='));
+    if (Among(QtFlagOptions, Name) && !ValueJoined) continue;
+    if (!Among(QtValueOptions, Name))
+      return Wrong("unknown option '" + std::string(Argument) + "'");
+    if (Name == "style") Request.StyleGiven = true;
+    if (ValueJoined) continue;
+    if (++At == Arguments.size()) return Wrong(std::string(Argument) + " needs a value");
+  }
+  return Request;
+}
+
+std::string ProgramHelp() {
+  std::string Schemes;
+  for (const ChartScheme Scheme : ChartSchemes())
+    Schemes.append(Schemes.empty() ? "" : ", ").append(SchemeKey(Scheme));
+  return "Usage: velkora [--chart] [Qt's options]\n"
+         "       velkora --export-chart FILE.png|FILE.svg [--colour SCHEME] [--scale N]\n"
+         "               [--lighter-estimates]\n"
+         "Shows the masses, energies and NUBASE properties of a nuclide, from the tables beside\n"
+         "the program, in a window.\n"
+         "\n"
+         "  --chart              open the chart of nuclides beside the window\n"
+         "  --export-chart FILE  write the whole chart to FILE, as PNG or SVG by its ending; no\n"
+         "                       window opens and no display is needed\n"
+         "  --colour SCHEME      what the exported chart's colours tell: " +
+         Schemes +
+         "\n"
+         "  --scale N            the exported chart N times 1280x800 pixels, N from 1 to 8\n"
+         "  --lighter-estimates  the exported chart's estimates drawn lighter\n"
+         "  -h, --help           print this help and exit\n"
+         "  -V, --version        print the version and exit\n"
+         "\n"
+         "Qt's own options, such as -platform NAME, -display DISPLAY and -style NAME, are Qt's.\n"
+         "Exit status: 0 the window closed or the chart written, 1 no mass table to draw, 2 a\n"
+         "mistake in the arguments or a file that could not be written.\n";
+}
+
+std::string ProgramVersion() {
+  return "velkora " VELKORA_VERSION "\n";
+}
+
+}  // namespace velkora

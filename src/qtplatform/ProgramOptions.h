@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velkora {
+
+enum class ProgramAction {
+  Window,       // the window, and the chart beside it if asked
+  Help,         // the usage on standard output
+  Version,      // the version on standard output
+  ExportChart,  // the chart into a file; the export reads the rest of the arguments itself
+  Wrong,        // Problem says what is wrong; status 2
+};
+
+struct ProgramRequest {
+  ProgramAction Action = ProgramAction::Window;
+  bool Chart = false;
+  bool StyleGiven = false;  // Qt's -style: the window's own style is not forced on it
+  std::string Problem;
+};
+
+// What the arguments after the program's name ask for, read before Qt is started: help, the
+// version and a mistake are answered with no display. Qt's own options (-platform NAME,
+// -display NAME, -style=NAME, --reverse, ...) are left to Qt.
+ProgramRequest ReadProgramArguments(const std::vector<std::string_view>& Arguments);
+
+// What --help prints.
+std::string ProgramHelp();
+
+// What --version prints.
+std::string ProgramVersion();
+
+}  // namespace velkora
