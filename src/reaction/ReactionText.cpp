@@ -290,9 +290,11 @@ std::string LightText(const ReactionParticle& Particle) {
   return "";
 }
 
+// Plain digits, as typed: an excitation is bounded, so they are few.
 std::string ShortestText(double X) {
   std::array<char, 32> Digits{};
-  const auto End = std::to_chars(Digits.data(), Digits.data() + Digits.size(), X).ptr;
+  const auto End =
+      std::to_chars(Digits.data(), Digits.data() + Digits.size(), X, std::chars_format::fixed).ptr;
   return std::string(Digits.data(), End);
 }
 
