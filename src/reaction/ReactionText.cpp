@@ -203,11 +203,24 @@ std::optional<std::string> TooManyNucleons(const std::vector<ReactionParticle>& 
          std::to_string(MostNucleons) + " are taken, as a nucleus of the tables may have";
 }
 
+// A particle of more protons than nucleons, "8Ca": a name reads as one, but no nucleus is.
+std::optional<std::string> MoreProtonsThanNucleons(const Reaction& Read) {
+  std::vector<const ReactionParticle*> All{&Read.Target, &Read.Product};
+  for (const auto* Side : {&Read.Projectiles, &Read.Ejectiles})
+    for (const ReactionParticle& Particle : *Side) All.push_back(&Particle);
+  for (const ReactionParticle* Particle : All)
+    if (Particle->Z > Particle->A)
+      return ParticleText(*Particle) + " is no nucleus: " + std::to_string(Particle->Z) +
+             " protons in " + std::to_string(Particle->A) + " nucleons";
+  return std::nullopt;
+}
+
 // A side no nucleus can come from: more nucleons than a nucleus holds, a target of none.
 std::optional<std::string> BeforeOutOfBounds(const Reaction& Read) {
   if (Read.Target.Count != 1) return std::string("one target nucleus reacts");
   if (Read.Target.A < 1)
     return "the target " + ParticleText(Read.Target) + " is no nucleus: its mass number is 0";
+  if (auto Reason = MoreProtonsThanNucleons(Read)) return Reason;
   return TooManyNucleons(Read.Projectiles, Read.Target);
 }
 

@@ -88,6 +88,8 @@ const WrittenCase Read[] = {
      "refused: a side of 1011 nucleons: at most 999 are taken, as a nucleus of the tables may "
      "have"},
     {"g(n,g)n", "refused: the target γ is no nucleus: its mass number is 0"},
+    {"208Pb(8Ca,2n)", "refused: ⁸Ca is no nucleus: 20 protons in 8 nucleons"},
+    {"12C(d,p)2Ca", "refused: ²Ca is no nucleus: 20 protons in 2 nucleons"},
     {"n(p,n)p", "n(p,n)¹H"},
     // What is missing or not worked out, said as such.
     {"235U(n,f)",
