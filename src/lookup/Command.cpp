@@ -330,10 +330,10 @@ class Answering {
     for (const ReactionTable& Table : Reactions_)
       Editions[Table.Part() == ReactionPart::First ? 0 : 1] = Table.Evaluation();
     return {[this](NuclideKey Key) { return Tabled(Key); },
-            [this](NuclideKey Key, const std::string& Letter) -> std::optional<MeasuredValue> {
+            [this](NuclideKey Key, const std::string& Letter) -> std::optional<StateExcitation> {
               const NubaseState* State = Nubase_ ? Nubase_->Find(Key, Letter) : nullptr;
-              if (State == nullptr || Letter.empty()) return std::nullopt;
-              return State->Excitation;
+              if (State == nullptr || Letter.empty() || !State->Excitation) return std::nullopt;
+              return StateExcitation{*State->Excitation, State->ExcitationRelation};
             },
             Masses_.Format.Evaluation, Editions};
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "nubase/NubaseText.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 #include "quantities/Elements.h"
@@ -35,7 +36,7 @@ std::string BeamText(const ReactionResult& Result) {
 std::string CsvHeader() {
   std::string Header = "query,found,reaction,beam_energy";
   for (const std::string_view Key : EnergyKeys)
-    for (const std::string_view Suffix : {"", "_unc", "_est", "_source"})
+    for (const std::string_view Suffix : {"", "_unc", "_est", "_source", "_relation", "_note"})
       Header.append(",").append(Key).append(Suffix);
   return Header + ",nuclides,error";
 }
@@ -46,11 +47,11 @@ std::string CsvRow(const ReactionResult& Result) {
   for (const std::string_view Key : EnergyKeys) {
     const ReactionEnergyText* Energy = EnergyNamed(Result, Key);
     if (Energy == nullptr) {
-      Row += ",,,0,";
+      Row += ",,,0,,,";
       continue;
     }
     Row += "," + Energy->Value + "," + Energy->Uncertainty + (Energy->Estimated ? ",1," : ",0,") +
-           CsvField(Energy->Source);
+           CsvField(Energy->Source) + "," + Energy->Relation + "," + CsvField(Energy->Note);
   }
   std::string Nuclei;
   for (const ReactionParticle& Nucleus : Result.Nuclei)
@@ -60,12 +61,18 @@ std::string CsvRow(const ReactionResult& Result) {
 
 // ---- json ----
 
+// A number or null; a limit or an approximation says so in "relation", and what stands instead
+// of a value is said in "note".
 std::string JsonEnergy(const ReactionEnergyText* Energy) {
   if (Energy == nullptr) return "null";
-  return "{\"value\": " + Energy->Value +
-         ", \"uncertainty\": " + (Energy->Uncertainty.empty() ? "null" : Energy->Uncertainty) +
-         ", \"estimated\": " + (Energy->Estimated ? "true" : "false") +
-         ", \"source\": " + JsonString(Energy->Source) + "}";
+  std::string Object =
+      "{\"value\": " + (Energy->Value.empty() ? "null" : Energy->Value) +
+      ", \"uncertainty\": " + (Energy->Uncertainty.empty() ? "null" : Energy->Uncertainty) +
+      ", \"estimated\": " + (Energy->Estimated ? "true" : "false") +
+      ", \"source\": " + JsonString(Energy->Source);
+  if (!Energy->Relation.empty()) Object += ", \"relation\": " + JsonString(Energy->Relation);
+  if (!Energy->Note.empty()) Object += ", \"note\": " + JsonString(Energy->Note);
+  return Object + "}";
 }
 
 std::string JsonNucleus(const ReactionParticle& Nucleus) {
@@ -99,11 +106,30 @@ std::string Padded(std::string Text, std::size_t Width) {
 
 constexpr std::string_view NucleiCaption = "Nuclei";
 
-// "2.721743# ± 0.000021 MeV": an estimate marked, and red with Colour.
+// "< ", "≈ " before a limit or an approximation, as NUBASE's texts write them.
+std::string ShownRelation(const ReactionEnergyText& Energy) {
+  return Energy.Relation.empty()
+             ? ""
+             : RelationText(static_cast<NubaseRelation>(Energy.Relation.front()));
+}
+
+// "2.721743# ± 0.000021 MeV", "< 6.669# ± 0.200 MeV": an estimate marked, and red with Colour;
+// the note where there is no value.
 std::string ShownEnergy(const ReactionEnergyText& Energy, bool Colour) {
-  std::string Text = ShownCell({Energy.Value, "", "", Energy.Estimated, false, ""}, Colour);
+  if (Energy.Value.empty()) return Energy.Note;
+  const std::string Relation = ShownRelation(Energy);
+  std::string Text =
+      Relation + ShownCell({Energy.Value, "", "", Energy.Estimated, false, ""}, Colour);
   if (!Energy.Uncertainty.empty()) Text += " ± " + Energy.Uncertainty;
   return Text + " MeV";
+}
+
+// Where the value's full stop stands in what is shown; none for a note.
+std::size_t FullStop(const ReactionEnergyText& Energy) {
+  if (Energy.Value.empty()) return 0;
+  const std::size_t Point = Energy.Value.find('.');
+  const std::size_t Whole = Point == std::string::npos ? Energy.Value.size() : Point;
+  return Whole + CharacterCount(ShownRelation(Energy));
 }
 
 }  // namespace
@@ -118,10 +144,10 @@ void ReactionReportWriter::WriteText(const ReactionResult& Result) {
   std::size_t Captions = CharacterCount(NucleiCaption), Whole = 0, Values = 0;
   for (const ReactionEnergyText& Energy : Result.Energies) {
     Captions = std::max(Captions, CharacterCount(Energy.Caption));
-    Whole = std::max(Whole, Energy.Value.find('.'));
+    Whole = std::max(Whole, FullStop(Energy));
   }
   const auto Indent = [Whole](const ReactionEnergyText& Energy) {
-    return std::string(Whole - Energy.Value.find('.'), ' ');
+    return Energy.Value.empty() ? std::string() : std::string(Whole - FullStop(Energy), ' ');
   };
   for (const ReactionEnergyText& Energy : Result.Energies)
     Values = std::max(Values, CharacterCount(Indent(Energy) + ShownEnergy(Energy, false)));

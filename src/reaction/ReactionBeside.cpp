@@ -39,7 +39,8 @@ ReactionTablesBeside::ReactionTablesBeside(FileInput& Files) {
   if (const auto Nubase = OpenBeside(Files, NubaseTableName))
     for (const NubaseState& State : ReadNubaseRecords(*Nubase).States)
       if (State.Excitation && !State.Letter.empty())
-        Excitations_[{State.Key.Z, State.Key.A, State.Letter}] = *State.Excitation;
+        Excitations_[{State.Key.Z, State.Key.A, State.Letter}] = {*State.Excitation,
+                                                                  State.ExcitationRelation};
 }
 
 ReactionTables ReactionTablesBeside::Tables() const {
@@ -47,7 +48,7 @@ ReactionTables ReactionTablesBeside::Tables() const {
             const auto Found = Nuclides_.find({Key.Z, Key.A});
             return Found == Nuclides_.end() ? nullptr : &Found->second;
           },
-          [this](NuclideKey Key, const std::string& Letter) -> std::optional<MeasuredValue> {
+          [this](NuclideKey Key, const std::string& Letter) -> std::optional<StateExcitation> {
             const auto Found = Excitations_.find({Key.Z, Key.A, Letter});
             if (Found == Excitations_.end()) return std::nullopt;
             return Found->second;

@@ -26,7 +26,7 @@ class ReactionTablesBeside {
 
  private:
   std::map<std::pair<int, int>, TabledNuclide> Nuclides_;
-  std::map<std::tuple<int, int, std::string>, MeasuredValue> Excitations_;
+  std::map<std::tuple<int, int, std::string>, StateExcitation> Excitations_;
   std::string MassEvaluation_;
   std::array<std::string, 2> ReactionEvaluations_;
   std::vector<std::string> Problems_;

@@ -2,6 +2,7 @@
 #include "reaction/ReactionQ.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -16,6 +17,9 @@ namespace {
 using Key = std::pair<int, int>;  // Z, A
 // How many times each nucleus's mass excess is added (or, negative, taken away).
 using Coefficients = std::map<Key, int>;
+
+// The significant digits of a decimal figure a double keeps.
+constexpr int DoubleDigits = 15;
 
 constexpr Key Neutron{0, 1}, Proton{1, 1}, Deuteron{1, 2}, Alpha{2, 4};
 
@@ -43,16 +47,48 @@ std::string NucleusName(Key Nucleus) {
          std::string(ElementSymbol(Nucleus.first).value_or("?"));
 }
 
+// The decimals of X as the table printed it: X to the 15 significant digits a double holds of a
+// decimal figure, trailing zeros dropped (a trailing zero of the table's is not seen, nor is it
+// a digit the value needs).
+int PrintedDecimals(double X) {
+  if (X == 0 || !std::isfinite(X)) return 0;
+  std::array<char, 32> Text{};
+  const auto End = std::to_chars(Text.data(), Text.data() + Text.size(), X,
+                                 std::chars_format::scientific, DoubleDigits - 1)
+                       .ptr;
+  const std::string_view Written(Text.data(), static_cast<std::size_t>(End - Text.data()));
+  const auto E = Written.find('e');
+  int Exponent = 0;
+  std::from_chars(Written.data() + E + (Written[E + 1] == '+' ? 2 : 1), End, Exponent);
+  const std::string_view Mantissa = Written.substr(0, E);
+  const auto LastDigit = Mantissa.find_last_not_of('0');
+  const int Fraction = static_cast<int>(LastDigit - Mantissa.find('.'));
+  return std::max(Fraction - Exponent, 0);
+}
+
+// The decimals a figure and its uncertainty carry, the tables printing both alike.
+int PrintedDecimals(double Value, double Uncertainty) {
+  return std::max(PrintedDecimals(Value), PrintedDecimals(Uncertainty));
+}
+
+// A value in keV, with the decimals in keV its figures were printed to.
 struct KeVValue {
   double Value = 0, Uncertainty = 0;
   bool Estimated = false;
+  NubaseRelation Relation = NubaseRelation::Equal;
+  int Decimals = 0;
 };
 
+constexpr int KeVDecimalsInMeV = 3;
+
+// A value the tables give in MeV (as read, so that its shortest text is the table's figure).
 std::optional<KeVValue> InKeV(const std::optional<MeasuredValue>& Value) {
   if (!Value || Value->Status == QuantityStatus::NotCalculable || !Value->Uncertainty)
     return std::nullopt;
+  const int Decimals = PrintedDecimals(Value->Value, *Value->Uncertainty) - KeVDecimalsInMeV;
   return KeVValue{Value->Value * KeVPerMeV, *Value->Uncertainty * KeVPerMeV,
-                  Value->Status == QuantityStatus::Estimated};
+                  Value->Status == QuantityStatus::Estimated, NubaseRelation::Equal,
+                  std::max(Decimals, 0)};
 }
 
 std::optional<KeVValue> MassExcessOf(const ReactionTables& Tables, Key Nucleus) {
@@ -142,8 +178,15 @@ std::optional<QValue> FromTables(const Coefficients& Sum, const ReactionTables& 
         if (!Left) continue;
         const auto Value = TabledValue(Tables, Energy, Nucleus);
         if (!Value) continue;
-        QValue Q{Sign * Value->Value, Value->Uncertainty * Value->Uncertainty, Value->Estimated,
-                 TabledSource(Tables, Energy, Nucleus), true};
+        // Δ(n) and Δ(p) carry more decimals than any tabled energy: the table's are the fewest.
+        QValue Q{Sign * Value->Value,
+                 Value->Uncertainty * Value->Uncertainty,
+                 Value->Estimated,
+                 TabledSource(Tables, Energy, Nucleus),
+                 true,
+                 NubaseRelation::Equal,
+                 Value->Decimals,
+                 false};
         for (const auto& [Nucleon, Count] : *Left) {
           const auto Mass = MassExcessOf(Tables, Nucleon);
           if (!Mass) return std::nullopt;
@@ -165,14 +208,40 @@ std::string StateName(const ReactionParticle& Particle) {
 // The excitation of a particle's state, in keV, with its uncertainty.
 std::variant<KeVValue, std::string> ExcitationOf(const ReactionParticle& Particle,
                                                  const ReactionTables& Tables) {
-  if (Particle.ExcitationKeV) return KeVValue{*Particle.ExcitationKeV, 0, false};
+  if (Particle.ExcitationKeV) return KeVValue{*Particle.ExcitationKeV};
   if (Particle.State.empty()) return KeVValue{};
   const auto Found = Tables.Excitation
                          ? Tables.Excitation(NuclideKey{Particle.Z, Particle.A}, Particle.State)
                          : std::nullopt;
   if (!Found) return "NUBASE has no state " + StateName(Particle);
-  return KeVValue{Found->Value, Found->Uncertainty.value_or(0),
-                  Found->Status == QuantityStatus::Estimated};
+  const MeasuredValue& Energy = Found->Energy;
+  // NUBASE gives it in keV, as printed.
+  return KeVValue{Energy.Value, Energy.Uncertainty.value_or(0),
+                  Energy.Status == QuantityStatus::Estimated, Found->Relation,
+                  PrintedDecimals(Energy.Value, Energy.Uncertainty.value_or(0))};
+}
+
+bool IsLimit(NubaseRelation Relation) {
+  return Relation == NubaseRelation::Above || Relation == NubaseRelation::Below;
+}
+
+// What an excitation entering Q with Sign makes of Q: an approximation an estimate, a limit a
+// limit in the direction it implies (a lower limit taken away, an upper one on Q).
+std::optional<std::string> Bounded(QValue& Q, NubaseRelation Excitation, int Sign,
+                                   const ReactionParticle& Particle) {
+  if (Excitation == NubaseRelation::About) {
+    Q.Estimated = true;
+    if (Q.Relation == NubaseRelation::Equal) Q.Relation = NubaseRelation::About;
+    return std::nullopt;
+  }
+  if (!IsLimit(Excitation)) return std::nullopt;
+  const bool Upward = (Excitation == NubaseRelation::Above) == (Sign > 0);
+  const NubaseRelation Implied = Upward ? NubaseRelation::Above : NubaseRelation::Below;
+  if (IsLimit(Q.Relation) && Q.Relation != Implied)
+    return "the excitations of the states are limits that leave Q bounded on neither side (" +
+           StateName(Particle) + "'s among them)";
+  Q.Relation = Implied;
+  return std::nullopt;
 }
 
 // The particles of the reaction with the sign their energy enters Q with.
@@ -191,19 +260,43 @@ std::variant<QValue, std::string> LessExcitations(QValue Q, const Reaction& Writ
     auto Excitation = ExcitationOf(*Particle, Tables);
     if (auto* Reason = std::get_if<std::string>(&Excitation)) return std::move(*Reason);
     const auto& Ex = std::get<KeVValue>(Excitation);
+    if (Ex.Value == 0 && Ex.Uncertainty == 0) continue;  // a ground state
     Q.KeV += Sign * Particle->Count * Ex.Value;
     Q.UncertaintyKeV = std::hypot(Q.UncertaintyKeV, Particle->Count * Ex.Uncertainty);
     Q.Estimated = Q.Estimated || Ex.Estimated;
+    Q.Exact = Q.Exact && Ex.Uncertainty == 0;
+    // An energy typed in brackets is exact as typed; NUBASE's carries the digits it is printed to.
+    if (Q.DecimalsKeV && !Particle->ExcitationKeV)
+      Q.DecimalsKeV = std::min(*Q.DecimalsKeV, Ex.Decimals);
+    if (auto Reason = Bounded(Q, Ex.Relation, Sign, *Particle)) return std::move(*Reason);
   }
   return Q;
+}
+
+// The first nucleus of the reaction the mass table has no mass excess of, those that cancel
+// included: an elastic scattering off a nucleus the table lacks is no reaction it answers.
+std::optional<std::string> MassMissing(const Reaction& Written, const ReactionTables& Tables) {
+  for (const auto& [Particle, Sign] : SignedParticles(Written))
+    if (Particle->A > 0 && !MassExcessOf(Tables, {Particle->Z, Particle->A}))
+      return "the mass table has no mass excess of " + NucleusName({Particle->Z, Particle->A});
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::variant<QValue, std::string> MassesQValue(const Reaction& Written,
                                                const ReactionTables& Tables) {
-  QValue Q{0, 0, false, std::string(UncorrelatedMasses), false};
-  for (const auto& [Nucleus, Times] : CoefficientsOf(Written)) {
+  if (auto Reason = MassMissing(Written, Tables)) return std::move(*Reason);
+  const Coefficients Sum = CoefficientsOf(Written);
+  QValue Q{0,
+           0,
+           false,
+           std::string(Sum.empty() ? SameNuclei : UncorrelatedMasses),
+           false,
+           NubaseRelation::Equal,
+           std::nullopt,
+           Sum.empty()};
+  for (const auto& [Nucleus, Times] : Sum) {
     const auto Mass = MassExcessOf(Tables, Nucleus);
     if (!Mass) return "the mass table has no mass excess of " + NucleusName(Nucleus);
     Q.KeV += Times * Mass->Value;
@@ -233,7 +326,7 @@ std::variant<ReactionKinematics, std::string> ReactionEnergiesOf(const Reaction&
                                                                  std::optional<double> BeamKeV) {
   auto Q = ReactionQValue(Written, Tables);
   if (auto* Reason = std::get_if<std::string>(&Q)) return std::move(*Reason);
-  ReactionKinematics Energies{std::get<QValue>(std::move(Q)), {}, {}, {}, {}};
+  ReactionKinematics Energies{std::get<QValue>(std::move(Q)), {}, {}, {}, {}, {}};
 
   // Nuclear masses in keV, each particle's state included.
   const auto MassOf = [&Tables](const ReactionParticle& Particle) {
@@ -265,10 +358,13 @@ std::variant<ReactionKinematics, std::string> ReactionEnergiesOf(const Reaction&
   }
   Capture.Product = {static_cast<std::int16_t>(Z), static_cast<std::int16_t>(A), 1, "",
                      std::nullopt};
-  if (auto Compound = ReactionQValue(Capture, Tables); std::holds_alternative<QValue>(Compound)) {
-    Energies.CompoundQ = std::get<QValue>(std::move(Compound));
-    Energies.CompoundExcitationKeV = Energies.CompoundQ->KeV + *Energies.CentreOfMassKeV;
+  auto Compound = ReactionQValue(Capture, Tables);
+  if (auto* Reason = std::get_if<std::string>(&Compound)) {
+    Energies.CompoundMissing = std::move(*Reason);
+    return Energies;
   }
+  Energies.CompoundQ = std::get<QValue>(std::move(Compound));
+  Energies.CompoundExcitationKeV = Energies.CompoundQ->KeV + *Energies.CentreOfMassKeV;
   return Energies;
 }
 

@@ -8,11 +8,19 @@
 #include <variant>
 
 #include "masstable/MassTable.h"
+#include "nubase/NubaseValues.h"
 #include "quantities/NuclideQuantities.h"
 #include "quantities/ReactionEnergies.h"
 #include "reaction/ReactionText.h"
 
 namespace velkora {
+
+// A NUBASE state's excitation energy in keV, and whether the file gives it as a value, an
+// approximation ("~8000") or a limit (">2562").
+struct StateExcitation {
+  MeasuredValue Energy;
+  NubaseRelation Relation = NubaseRelation::Equal;
+};
 
 // What the mass table and the reaction tables give of one nuclide (values in MeV).
 struct TabledNuclide {
@@ -24,8 +32,8 @@ struct TabledNuclide {
 struct ReactionTables {
   // None where the mass table has no record of the nuclide.
   std::function<const TabledNuclide*(NuclideKey)> Nuclide;
-  // A NUBASE state's excitation energy in keV; none where NUBASE has no such state.
-  std::function<std::optional<MeasuredValue>(NuclideKey, const std::string& State)> Excitation;
+  // A NUBASE state's excitation energy; none where NUBASE has no such state.
+  std::function<std::optional<StateExcitation>(NuclideKey, const std::string& State)> Excitation;
   // "AME2020", naming where a tabled value comes from: the mass table's edition, and each
   // part of the reaction energies'.
   std::string MassEvaluation;
@@ -41,7 +49,17 @@ struct QValue {
   // uncorrelated.
   std::string Source;
   bool Tabled = false;  // the evaluation's own value and uncertainty
+  // Equal for a value; Above or Below where a state's excitation is a limit and Q is then one;
+  // About where an excitation is approximate (Estimated too).
+  NubaseRelation Relation = NubaseRelation::Equal;
+  // Of a tabled Q, the decimals in keV that the table's figure and every excitation subtracted
+  // carry, so that Q is written with the table's own digits; none for a Q from the masses.
+  std::optional<int> DecimalsKeV;
+  bool Exact = false;  // the same nuclei before and after, their masses cancelled exactly
 };
+
+// Where a Q-value whose masses cancel, as in elastic scattering, says it comes from.
+inline constexpr std::string_view SameNuclei = "the same nuclei before and after";
 
 // Where a Q-value from the mass excesses alone says its uncertainty comes from.
 inline constexpr std::string_view UncorrelatedMasses =
@@ -51,7 +69,8 @@ inline constexpr std::string_view UncorrelatedMasses =
 // the particles on both sides are cancelled, is one the evaluation tabulates (a separation
 // energy, Q(α), Q(n,α), Q(p,α), Q(d,α), or the beta-decay energy with Δ(n) − Δ(p)), the
 // table's value and uncertainty; otherwise the masses' uncertainties in quadrature. Refused
-// with the reason for a nuclide or state the tables do not hold.
+// with the reason for a nuclide or state the tables do not hold, and where the excitations' limits
+// bound Q on both sides.
 std::variant<QValue, std::string> ReactionQValue(const Reaction& Written,
                                                  const ReactionTables& Tables);
 
@@ -75,6 +94,8 @@ struct ReactionKinematics {
   std::optional<double> CentreOfMassKeV;
   std::optional<QValue> CompoundQ;
   std::optional<double> CompoundExcitationKeV;
+  // With a beam energy and no E*: why the compound nucleus's Q-value could not be worked out.
+  std::string CompoundMissing;
 };
 
 std::variant<ReactionKinematics, std::string> ReactionEnergiesOf(const Reaction& Written,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "nubase/NubaseText.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 
@@ -13,11 +14,25 @@ namespace {
 
 // Energies are written to the eV at least, and to two significant digits of their uncertainty.
 constexpr int FewestDecimals = 3, MostDecimals = 9, ExactDecimals = 6;
+// A value's decimals in MeV beyond those it has in keV.
+constexpr int KeVDecimalsInMeV = 3;
 
 int DecimalsFor(double UncertaintyMeV) {
   if (!(UncertaintyMeV > 0)) return ExactDecimals;
   const int Decimals = static_cast<int>(std::ceil(-std::log10(UncertaintyMeV))) + 1;
   return std::clamp(Decimals, FewestDecimals, MostDecimals);
+}
+
+// "<", ">", "~" as the NUBASE file writes them; empty for a value.
+std::string RelationSign(NubaseRelation Relation) {
+  return Relation == NubaseRelation::Equal ? "" : std::string(1, static_cast<char>(Relation));
+}
+
+// A limit on Q is the opposite limit on the threshold, −Q scaled.
+NubaseRelation Opposite(NubaseRelation Relation) {
+  if (Relation == NubaseRelation::Above) return NubaseRelation::Below;
+  if (Relation == NubaseRelation::Below) return NubaseRelation::Above;
+  return Relation;
 }
 
 std::string Fixed(double Value, int Decimals) {
@@ -26,16 +41,44 @@ std::string Fixed(double Value, int Decimals) {
   return Text;
 }
 
+// What a value is written instead of where no finite number was worked out: never NaN or
+// infinity.
+constexpr std::string_view NoFiniteValue = "no finite value: the energies are beyond reckoning";
+
 ReactionEnergyText Energy(std::string_view Key, std::string Caption, double KeV,
-                          std::optional<double> UncertaintyKeV, bool Estimated,
-                          std::string Source) {
-  const int Decimals = DecimalsFor(UncertaintyKeV.value_or(0) / KeVPerMeV);
+                          std::optional<double> UncertaintyKeV, bool Estimated, std::string Source,
+                          int Decimals) {
+  if (!std::isfinite(KeV) || (UncertaintyKeV && !std::isfinite(*UncertaintyKeV)))
+    return {Key,       std::move(Caption), "", "",
+            Estimated, std::move(Source),  "", std::string(NoFiniteValue)};
   return {Key,
           std::move(Caption),
           Fixed(KeV / KeVPerMeV, Decimals),
           UncertaintyKeV ? Fixed(*UncertaintyKeV / KeVPerMeV, Decimals) : "",
           Estimated,
-          std::move(Source)};
+          std::move(Source),
+          "",
+          ""};
+}
+
+ReactionEnergyText Energy(std::string_view Key, std::string Caption, double KeV,
+                          std::optional<double> UncertaintyKeV, bool Estimated,
+                          std::string Source) {
+  return Energy(Key, std::move(Caption), KeV, UncertaintyKeV, Estimated, std::move(Source),
+                DecimalsFor(UncertaintyKeV.value_or(0) / KeVPerMeV));
+}
+
+// Q as the table prints it where it is tabled; exact, with no uncertainty, where the masses
+// cancel.
+ReactionEnergyText QText(const QValue& Q) {
+  const std::optional<double> Uncertainty =
+      Q.Exact ? std::nullopt : std::optional<double>(Q.UncertaintyKeV);
+  ReactionEnergyText Text = Q.DecimalsKeV
+                                ? Energy("q_value", "Q", Q.KeV, Uncertainty, Q.Estimated, Q.Source,
+                                         *Q.DecimalsKeV + KeVDecimalsInMeV)
+                                : Energy("q_value", "Q", Q.KeV, Uncertainty, Q.Estimated, Q.Source);
+  Text.Relation = RelationSign(Q.Relation);
+  return Text;
 }
 
 // The compound nucleus the target and the projectiles make.
@@ -51,7 +94,10 @@ ReactionParticle Compound(const Reaction& Written) {
 }  // namespace
 
 std::string EnergyText(const ReactionEnergyText& Energy) {
+  if (Energy.Value.empty()) return Energy.Note;
   std::string Text = Energy.Value;
+  if (!Energy.Relation.empty())
+    Text = RelationText(static_cast<NubaseRelation>(Energy.Relation.front())) + Text;
   if (!Energy.Uncertainty.empty()) Text += " ± " + Energy.Uncertainty;
   return Text + " MeV";
 }
@@ -59,13 +105,17 @@ std::string EnergyText(const ReactionEnergyText& Energy) {
 std::vector<ReactionEnergyText> ReactionEnergyTexts(const Reaction& Written,
                                                     const ReactionKinematics& Energies) {
   const QValue& Q = Energies.Q;
-  std::vector<ReactionEnergyText> Texts{
-      Energy("q_value", "Q", Q.KeV, Q.UncertaintyKeV, Q.Estimated, Q.Source)};
-  if (Energies.ThresholdKeV)
+  std::vector<ReactionEnergyText> Texts{QText(Q)};
+  if (Energies.ThresholdKeV) {
+    const std::optional<double> Uncertainty =
+        Q.Exact
+            ? std::nullopt
+            : std::optional<double>(Q.UncertaintyKeV * *Energies.ThresholdKeV / std::abs(Q.KeV));
     Texts.push_back(
-        Energy("threshold", "Threshold", *Energies.ThresholdKeV,
-               Q.UncertaintyKeV * *Energies.ThresholdKeV / std::abs(Q.KeV), Q.Estimated,
+        Energy("threshold", "Threshold", *Energies.ThresholdKeV, Uncertainty, Q.Estimated,
                "the projectile's kinetic energy in the laboratory, the target at rest"));
+    Texts.back().Relation = RelationSign(Opposite(Q.Relation));
+  }
   if (Energies.CentreOfMassKeV)
     Texts.push_back(Energy("cm_energy", "E(cm)", *Energies.CentreOfMassKeV, std::nullopt, false,
                            "in the centre of mass, at the beam energy given"));
@@ -74,6 +124,21 @@ std::vector<ReactionEnergyText> ReactionEnergyTexts(const Reaction& Written,
     Texts.push_back(Energy("excitation_energy", "E* of " + NucleusText(Compound(Written)),
                            *Energies.CompoundExcitationKeV, Making.UncertaintyKeV, Making.Estimated,
                            "E(cm) plus Q of its making: " + Making.Source));
+    ReactionEnergyText& Excitation = Texts.back();
+    Excitation.Relation = RelationSign(Making.Relation);
+    if (*Energies.CompoundExcitationKeV < 0 && Making.Relation != NubaseRelation::Above &&
+        Excitation.Value.starts_with('-')) {
+      // No state lies below the ground state: the beam does not make this nucleus.
+      Excitation.Note =
+          "below the compound nucleus's ground state by " + Excitation.Value.substr(1) + " MeV";
+      Excitation.Value.clear();
+      Excitation.Uncertainty.clear();
+      Excitation.Relation.clear();
+    }
+  } else if (!Energies.CompoundMissing.empty()) {
+    Texts.push_back({"excitation_energy", "E* of " + NucleusText(Compound(Written)), "", "", false,
+                     "E(cm) plus Q of its making", "",
+                     "not worked out: " + Energies.CompoundMissing});
   }
   return Texts;
 }
@@ -95,8 +160,10 @@ std::vector<ReactionParticle> ReactionNuclei(const Reaction& Written) {
 std::variant<std::optional<double>, std::string> ReadBeamEnergy(std::string_view TypedMeV) {
   if (TrimBlanks(TypedMeV).empty()) return std::optional<double>();
   const auto Read = ReadTableNumber(TypedMeV);
-  if (!Read || Read->Estimated || !(Read->Value >= 0) || !std::isfinite(Read->Value))
-    return "\"" + PrintableText(TrimBlanks(TypedMeV)) + "\" is no beam energy in MeV";
+  if (!Read || Read->Estimated || !(Read->Value >= 0) || !(Read->Value <= MostBeamMeV))
+    return "\"" + PrintableText(TrimBlanks(TypedMeV)) +
+           "\" is no beam energy in MeV: one from 0 to " +
+           std::to_string(static_cast<long>(MostBeamMeV)) + " MeV is taken";
   return std::optional<double>(Read->Value * KeVPerMeV);
 }
 

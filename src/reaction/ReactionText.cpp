@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "names/NuclideNames.h"
 #include "numeric/Characters.h"
@@ -31,6 +32,26 @@ constexpr std::array<LightParticle, 10> LightParticles{{
 }};
 
 constexpr std::string_view Blanks = " \t";
+constexpr std::string_view Digits = "0123456789";
+
+std::string Quoted(std::string_view Text) {
+  return "\"" + std::string(Text) + "\"";
+}
+
+// A count of particles, "2" of "2n": a whole number from 1 up to as many as a side may hold.
+std::optional<int> CountOf(std::string_view Written) {
+  int Count = 0;
+  const auto [End, Error] = std::from_chars(Written.data(), Written.data() + Written.size(), Count);
+  if (Error != std::errc() || End != Written.data() + Written.size() || Count < 1 ||
+      Count > MostNucleons)
+    return std::nullopt;
+  return Count;
+}
+
+std::string NoCount(std::string_view Written) {
+  return Quoted(Written) + ": a count of particles is a whole number from 1 to " +
+         std::to_string(MostNucleons);
+}
 
 std::string_view Trimmed(std::string_view Text) {
   const auto First = Text.find_first_not_of(Blanks);
@@ -64,11 +85,14 @@ ReadParticle ReadNucleus(std::string_view Text) {
     const std::string_view Number = Trimmed(Text.substr(Open + 1, Text.size() - Open - 2));
     double KeV = 0;
     const auto [End, Error] = std::from_chars(Number.data(), Number.data() + Number.size(), KeV);
-    if (Error != std::errc() || End != Number.data() + Number.size() || KeV < 0)
-      return "\"" + std::string(Number) + "\" is no excitation energy in keV";
+    if (Error != std::errc() || End != Number.data() + Number.size() || !std::isfinite(KeV) ||
+        KeV < 0 || KeV > MostExcitationKeV)
+      return Quoted(Number) + " is no excitation energy in keV: one from 0 to " +
+             std::to_string(static_cast<long>(MostExcitationKeV)) + " keV is taken";
     Excitation = KeV;
     Text = Trimmed(Text.substr(0, Open));
   }
+  if (Text.empty()) return std::string("a nucleus is missing");
   if (const LightParticle* Light = LightOf(Text))
     return ReactionParticle{Light->Z, Light->A, 1, "", Excitation};
   auto Named = ReadNuclideName(Text);
@@ -83,11 +107,14 @@ ReadParticle ReadNucleus(std::string_view Text) {
 // A term of the arrow form: a nucleus, or a count of a light particle, "2n".
 ReadParticle ReadTerm(std::string_view Text) {
   Text = Trimmed(Text);
-  const auto Digits = Text.find_first_not_of("0123456789");
-  if (Digits > 0 && Digits != std::string_view::npos)
-    if (const LightParticle* Light = LightOf(Text.substr(Digits)); Light && Light->Written != "3He")
-      return ReactionParticle{Light->Z, Light->A, std::stoi(std::string(Text.substr(0, Digits))),
-                              "", std::nullopt};
+  const auto Counted = Text.find_first_not_of(Digits);
+  if (Counted > 0 && Counted != std::string_view::npos)
+    if (const LightParticle* Light = LightOf(Text.substr(Counted));
+        Light && Light->Written != "3He") {
+      const auto Count = CountOf(Text.substr(0, Counted));
+      if (!Count) return NoCount(Text);
+      return ReactionParticle{Light->Z, Light->A, *Count, "", std::nullopt};
+    }
   return ReadNucleus(Text);
 }
 
@@ -96,6 +123,10 @@ ReadParticle ReadTerm(std::string_view Text) {
 std::variant<std::vector<ReactionParticle>, std::string> ReadInside(std::string_view Text) {
   Text = Trimmed(Text);
   if (Text.empty()) return std::string("a side of the parentheses is empty");
+  if (Text == "f")
+    return std::string(
+        "fission is not a reaction worked out here: it makes no one final "
+        "nucleus but many fragments");
   std::vector<ReactionParticle> Read;
   std::size_t At = 0;
   while (At < Text.size()) {
@@ -105,18 +136,19 @@ std::variant<std::vector<ReactionParticle>, std::string> ReadInside(std::string_
       At += Light->Written.size();
       continue;
     }
-    const auto Digits = std::min(Rest.find_first_not_of("0123456789"), Rest.size());
-    if (Digits == 0 || Digits == Rest.size())
-      return "\"" + std::string(Rest) + "\" in \"(" + std::string(Text) +
+    const auto Counted = std::min(Rest.find_first_not_of(Digits), Rest.size());
+    if (Counted == 0 || Counted == Rest.size())
+      return Quoted(Rest) + " in \"(" + std::string(Text) +
              ")\" is no particle: n, p, d, t, h, a, g, or a nucleus such as 48Ca";
-    const int Number = std::stoi(std::string(Rest.substr(0, Digits)));
-    if (const LightParticle* Light = LightAt(Rest.substr(Digits)); Light != nullptr) {
-      Read.push_back({Light->Z, Light->A, Number, "", std::nullopt});
-      At += Digits + Light->Written.size();
+    if (const LightParticle* Light = LightAt(Rest.substr(Counted)); Light != nullptr) {
+      const auto Count = CountOf(Rest.substr(0, Counted));
+      if (!Count) return NoCount(Rest.substr(0, Counted + Light->Written.size()));
+      Read.push_back({Light->Z, Light->A, *Count, "", std::nullopt});
+      At += Counted + Light->Written.size();
       continue;
     }
     // A symbol of one or two letters, the second only where it makes a known symbol.
-    std::size_t End = Digits + 1;
+    std::size_t End = Counted + 1;
     if (End < Rest.size() && Rest[End] >= 'a' && Rest[End] <= 'z' &&
         std::holds_alternative<NamedKey>(ReadNuclideName(Rest.substr(0, End + 1))))
       ++End;
@@ -161,14 +193,46 @@ std::variant<ReactionParticle, std::string> WorkedOut(const Reaction& Read) {
                           std::nullopt};
 }
 
-std::variant<Reaction, std::string> Balanced(Reaction Read, bool WithProduct) {
+std::optional<std::string> TooManyNucleons(const std::vector<ReactionParticle>& Side,
+                                           const ReactionParticle& Nucleus) {
+  long Nucleons = Nucleus.A;
+  for (const ReactionParticle& Particle : Side)
+    Nucleons += static_cast<long>(Particle.Count) * Particle.A;
+  if (Nucleons <= MostNucleons) return std::nullopt;
+  return "a side of " + std::to_string(Nucleons) + " nucleons: at most " +
+         std::to_string(MostNucleons) + " are taken, as a nucleus of the tables may have";
+}
+
+// A particle of more protons than nucleons, "8Ca": a name reads as one, but no nucleus is.
+std::optional<std::string> MoreProtonsThanNucleons(const Reaction& Read) {
+  std::vector<const ReactionParticle*> All{&Read.Target, &Read.Product};
+  for (const auto* Side : {&Read.Projectiles, &Read.Ejectiles})
+    for (const ReactionParticle& Particle : *Side) All.push_back(&Particle);
+  for (const ReactionParticle* Particle : All)
+    if (Particle->Z > Particle->A)
+      return ParticleText(*Particle) + " is no nucleus: " + std::to_string(Particle->Z) +
+             " protons in " + std::to_string(Particle->A) + " nucleons";
+  return std::nullopt;
+}
+
+// A side no nucleus can come from: more nucleons than a nucleus holds, a target of none.
+std::optional<std::string> BeforeOutOfBounds(const Reaction& Read) {
   if (Read.Target.Count != 1) return std::string("one target nucleus reacts");
+  if (Read.Target.A < 1)
+    return "the target " + ParticleText(Read.Target) + " is no nucleus: its mass number is 0";
+  if (auto Reason = MoreProtonsThanNucleons(Read)) return Reason;
+  return TooManyNucleons(Read.Projectiles, Read.Target);
+}
+
+std::variant<Reaction, std::string> Balanced(Reaction Read, bool WithProduct) {
+  if (auto Reason = BeforeOutOfBounds(Read)) return std::move(*Reason);
   if (!WithProduct) {
     auto Product = WorkedOut(Read);
     if (auto* Reason = std::get_if<std::string>(&Product)) return std::move(*Reason);
     Read.Product = std::get<ReactionParticle>(Product);
     Read.ProductWorkedOut = true;
   }
+  if (auto Reason = TooManyNucleons(Read.Ejectiles, Read.Product)) return std::move(*Reason);
   if (auto Reason = Unbalanced(Read)) return std::move(*Reason);
   return Read;
 }
@@ -205,6 +269,9 @@ std::variant<Reaction, std::string> ParseParentheses(std::string_view Text) {
       Comma > Close)
     return std::string("write a reaction as 12C(d,p)13C or 7Li + p -> 7Be + n");
   Reaction Read;
+  if (Trimmed(Text.substr(0, Open)).empty())
+    return "the target is missing before \"(\": write it first, as in 7Li" +
+           std::string(Text.substr(Open));
   auto Target = ReadNucleus(Text.substr(0, Open));
   if (auto* Reason = std::get_if<std::string>(&Target)) return std::move(*Reason);
   Read.Target = std::get<ReactionParticle>(Target);
@@ -236,9 +303,11 @@ std::string LightText(const ReactionParticle& Particle) {
   return "";
 }
 
+// Plain digits, as typed: an excitation is bounded, so they are few.
 std::string ShortestText(double X) {
   std::array<char, 32> Digits{};
-  const auto End = std::to_chars(Digits.data(), Digits.data() + Digits.size(), X).ptr;
+  const auto End =
+      std::to_chars(Digits.data(), Digits.data() + Digits.size(), X, std::chars_format::fixed).ptr;
   return std::string(Digits.data(), End);
 }
 

@@ -10,6 +10,12 @@
 
 namespace velkora {
 
+// The most nucleons a side of a reaction may hold: as many as the tables' three-digit mass
+// numbers, so that no sum of counts and mass numbers overflows.
+inline constexpr int MostNucleons = 999;
+// The highest excitation energy taken in brackets, "13C[3089]": 1 GeV, far above any level.
+inline constexpr double MostExcitationKeV = 1e6;
+
 // One kind of particle or nucleus of a reaction, Count times; a photon has Z and A 0.
 struct ReactionParticle {
   std::int16_t Z = 0, A = 0;
@@ -33,7 +39,9 @@ struct Reaction {
 // "12C(d,p)13C[3089]". Light particles: n, p, d, t, h or 3He, a or α, g or γ; inside the
 // parentheses a count binds to the light particle after it ("2n", "pn"), and a nucleus is
 // written with its mass number and symbol ("48Ca"). Refused, with the reason: an unknown name,
-// a side that does not balance ("Z does not balance: 7 before, 8 after").
+// a side that does not balance ("Z does not balance: 7 before, 8 after"), a count of 0, a side of
+// more than MostNucleons, a target of no nucleons, an excitation that is no finite number from 0
+// to MostExcitationKeV, fission.
 std::variant<Reaction, std::string> ParseReaction(std::string_view Text);
 
 // The particle as physicists write it: "n", "α", "γ", "2n", "⁴⁸Ca", "⁶⁰ᵐCo", "¹³C[3089 keV]".

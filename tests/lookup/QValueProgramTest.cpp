@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -69,11 +70,15 @@ TEST_P(CommandAgreesWithTheWindow, InJson) {
   for (std::size_t I = 0; I < Expected.size(); ++I) {
     const ReactionEnergyText& Energy = Expected[I];
     EXPECT_EQ(Energy.Key, Case.Keys[I]);
-    const std::string Member =
-        "\"" + std::string(Energy.Key) + "\": {\"value\": " + Energy.Value +
+    std::string Member =
+        "\"" + std::string(Energy.Key) +
+        "\": {\"value\": " + (Energy.Value.empty() ? "null" : Energy.Value) +
         ", \"uncertainty\": " + (Energy.Uncertainty.empty() ? "null" : Energy.Uncertainty) +
         ", \"estimated\": " + (Energy.Estimated ? "true" : "false") + ", \"source\": \"" +
-        Energy.Source + "\"}";
+        Energy.Source + "\"";
+    if (!Energy.Relation.empty()) Member += ", \"relation\": \"" + Energy.Relation + "\"";
+    if (!Energy.Note.empty()) Member += ", \"note\": \"" + Energy.Note + "\"";
+    Member += "}";
     EXPECT_NE(Run.Out.find(Member), std::string::npos) << Member << "\n" << Run.Out;
   }
   for (const char* Key : {"threshold", "cm_energy", "excitation_energy"}) {
@@ -98,6 +103,147 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
+// Cuts of the 2003 tables, whose NUBASE has approximate and limit excitations.
+const std::string Fixtures2003 = VELKORA_DATA_DIR "/../tests/reaction/fixtures/ame2003";
+
+Finished Lookup2003(std::vector<std::string> Arguments) {
+  return LookupNaming(
+      {"--table", Fixtures2003 + "/mass.mas03", "--rct1", Fixtures2003 + "/rct1.mas03", "--rct2",
+       Fixtures2003 + "/rct2.mas03", "--nubase", Fixtures2003 + "/nubtab03.asc"},
+      std::move(Arguments), "");
+}
+
+// One reaction asked of the command, hand-checked against the tables' printed figures: what JSON
+// gives of it (Filter over the output), the line text writes, the exit status and the message.
+struct AnswerCase {
+  const char* Name;
+  std::string Reaction;
+  std::optional<std::string> BeamMeV;
+  bool Tables2003;
+  int Status;
+  std::string Filter, Values;  // jq's filter over the JSON, and what it gives
+  std::string TextLine;        // a line of the text output; none for a refusal
+  std::string Message;         // what standard error says of it; none when answered
+};
+
+class ReactionAnswers : public testing::TestWithParam<AnswerCase> {
+ protected:
+  Finished Run(const std::string& Format) const {
+    std::vector<std::string> Arguments{"--format", Format, "--reaction", GetParam().Reaction};
+    if (GetParam().BeamMeV)
+      Arguments.insert(Arguments.end(), {"--beam-energy", *GetParam().BeamMeV});
+    return GetParam().Tables2003 ? Lookup2003(Arguments) : Lookup(Arguments);
+  }
+};
+
+bool NamesNoNumberThatIsNone(const std::string& Text) {
+  for (const char* None : {"nan", "inf", "NaN", "Inf"})
+    if (Text.find(None) != std::string::npos) return false;
+  return true;
+}
+
+TEST_P(ReactionAnswers, AreTheSameInEveryFormatAndNeverNaN) {
+  const AnswerCase& Case = GetParam();
+  const Finished Json = Run("json");
+  EXPECT_EQ(Json.Status, Case.Status) << Json.Err;
+  // What is said of the reaction, if anything (the 2003 cuts add a warning of their editions).
+  const std::string Said = "velkora-lookup: " + Case.Reaction + ": ";
+  const std::vector<std::string> Messages = Split(Json.Err, "\n");
+  const auto Of = std::ranges::find_if(
+      Messages, [&Said](const std::string& Line) { return Line.starts_with(Said); });
+  EXPECT_EQ(Of == Messages.end() ? "" : Of->substr(Said.size()), Case.Message) << Json.Err;
+  // Strict JSON: no NaN or infinity would parse.
+  EXPECT_FALSE(nlohmann::json::parse(Json.Out, nullptr, false).is_discarded()) << Json.Out;
+  EXPECT_EQ(JqValues(Case.Filter, Json.Out), JsonValues(Case.Values)) << Json.Out;
+
+  const Finished Text = Run("text");
+  EXPECT_EQ(Text.Status, Case.Status);
+  if (!Case.TextLine.empty()) {
+    const std::vector<std::string> Lines = Split(Text.Out, "\n");
+    EXPECT_NE(std::ranges::find(Lines, Case.TextLine), Lines.end()) << Text.Out;
+  }
+  if (Case.Message.empty()) {
+    EXPECT_TRUE(NamesNoNumberThatIsNone(Text.Out)) << Text.Out;
+  }
+
+  // Each energy's value and uncertainty column a finite number or empty.
+  const Finished Csv = Run("csv");
+  EXPECT_EQ(Csv.Status, Case.Status);
+  const std::vector<std::string> Rows = Split(Csv.Out, "\r\n");
+  ASSERT_EQ(Rows.size(), 3u) << Csv.Out;
+  const std::vector<std::string> Header = CsvFields(Rows[0]), Fields = CsvFields(Rows[1]);
+  ASSERT_EQ(Fields.size(), Header.size());
+  for (std::size_t I = 0; I < Header.size(); ++I) {
+    const bool Number = std::ranges::any_of(
+        std::vector<std::string>{"q_value", "threshold", "cm_energy", "excitation_energy"},
+        [&](const std::string& Key) { return Header[I] == Key || Header[I] == Key + "_unc"; });
+    if (!Number || Fields[I].empty()) continue;
+    std::size_t Used = 0;
+    const double Value = std::stod(Fields[I], &Used);
+    EXPECT_TRUE(Used == Fields[I].size() && std::isfinite(Value)) << Header[I] << " " << Fields[I];
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReactionAnswers,
+    testing::Values(
+        // S(p) of ⁵⁹Cu as the table prints it, 3418.5541 ± 0.3941 keV.
+        AnswerCase{"TableDigits", "58Ni(p,g)59Cu", std::nullopt, false, 0,
+                   ".[0].q_value | [.value, .uncertainty, .relation]", "[3.4185541, 0.0003941, null]",
+                   "  Q       3.4185541 ± 0.0003941 MeV  (AME2020, reaction table part 2, S(p) of ⁵⁹Cu)", ""},
+        // Q(β⁻) of ⁷Li, −861.8930 ± 0.0707 keV, less Δ(n) − Δ(p), to the table's decimals.
+        AnswerCase{"BetaDecayEnergyDigits", "7Li(p,n)7Be", std::nullopt, false, 0,
+                   ".[0].q_value | [.value, .uncertainty]", "[-1.64424, 0.0000707]",
+                   "  Q          -1.6442400 ± 0.0000707 MeV  (AME2020, mass table, beta-decay energy of ⁷Li)", ""},
+        AnswerCase{"ElasticIsExactlyZero", "12C(n,n)12C", std::nullopt, false, 0,
+                   ".[0].q_value | [.value, .uncertainty, .source]", R"([0, null, "the same nuclei before and after"])",
+                   "  Q       0.000000 MeV  (the same nuclei before and after)", ""},
+        AnswerCase{"BelowTheGroundState", "208Pb(48Ca,2n)254No", "30", false, 0,
+                   ".[0].excitation_energy | [.value, .uncertainty, .note]",
+                   R"([null, null, "below the compound nucleus's ground state by 129.4186 MeV"])",
+                   "  E* of ²⁵⁶No  below the compound nucleus's ground state by 129.4186 MeV  (E(cm) plus Q "
+                   "of its making: masses taken as uncorrelated: an upper estimate)", ""},
+        AnswerCase{"CompoundNotInTheTable", "249Cf(48Ca,3n)294Og", "30", false, 0,
+                   ".[0].excitation_energy | [.value, .note]",
+                   R"([null, "not worked out: the mass table has no mass excess of ²⁹⁷Og"])",
+                   "  E* of ²⁹⁷Og  not worked out: the mass table has no mass excess of ²⁹⁷Og  (E(cm) plus Q of "
+                   "its making)", ""},
+        // S(n) of ¹⁵⁰Ho 8330.82 ± 23.18 keV less "~8000": an estimate.
+        AnswerCase{"ApproximateExcitation", "149Ho(n,g)150nHo", std::nullopt, true, 0,
+                   ".[0].q_value | [.value, .uncertainty, .estimated, .relation]", R"([0.331, 0.023, true, "~"])",
+                   "  Q       ≈ 0.331# ± 0.023 MeV  (AME2003, reaction table part 2, S(n) of ¹⁵⁰Ho)", ""},
+        // S(n) of ¹⁵⁴Lu 9231# ± 291# keV less ">2562": an upper limit on Q.
+        AnswerCase{"LimitOnTheExcitation", "153Lu(n,g)154nLu", std::nullopt, true, 0,
+                   ".[0].q_value | [.value, .uncertainty, .estimated, .relation]", R"([6.669, 0.291, true, "<"])",
+                   "  Q       < 6.669# ± 0.291 MeV  (AME2003, reaction table part 2, S(n) of ¹⁵⁴Lu)", ""},
+        AnswerCase{"LimitOnQAndTheThreshold", "154nLu(g,n)153Lu", std::nullopt, true, 0,
+                   "[.[0].q_value.relation, .[0].threshold.relation]", R"([">", "<"])", "", ""},
+        AnswerCase{"NucleusNotInTheTable", "300Fe(n,n)300Fe", std::nullopt, false, 1,
+                   "[.[0].found, .[0].error]", R"([false, "the mass table has no mass excess of ³⁰⁰Fe"])", "",
+                   "the mass table has no mass excess of ³⁰⁰Fe"},
+        AnswerCase{"ExcitationNotANumber", "12C(d,p)13C[nan]", std::nullopt, false, 1,
+                   ".[0].found", "false", "",
+                   "\"nan\" is no excitation energy in keV: one from 0 to 1000000 keV is taken"},
+        AnswerCase{"ExcitationInfinite", "12C(d,p)13C[inf]", std::nullopt, false, 1,
+                   ".[0].found", "false", "",
+                   "\"inf\" is no excitation energy in keV: one from 0 to 1000000 keV is taken"},
+        AnswerCase{"ExcitationBeyondAnyLevel", "12C(d,p)13C[1e80]", std::nullopt, false, 1,
+                   ".[0].found", "false", "",
+                   "\"1e80\" is no excitation energy in keV: one from 0 to 1000000 keV is taken"},
+        AnswerCase{"NoParticles", "12C(0n,g)12C", std::nullopt, false, 1, ".[0].found", "false", "",
+                   "\"0n\": a count of particles is a whole number from 1 to 999"},
+        AnswerCase{"TooManyParticles", "12C(40000n,g)", std::nullopt, false, 1, ".[0].found", "false", "",
+                   "\"40000n\": a count of particles is a whole number from 1 to 999"},
+        AnswerCase{"Fission", "235U(n,f)", std::nullopt, false, 1, ".[0].error",
+                   R"("fission is not a reaction worked out here: it makes no one final nucleus but many fragments")", "",
+                   "fission is not a reaction worked out here: it makes no one final nucleus but many fragments"},
+        AnswerCase{"NoTarget", "(p,n)", std::nullopt, false, 1, ".[0].error",
+                   R"J("the target is missing before \"(\": write it first, as in 7Li(p,n)")J", "",
+                   "the target is missing before \"(\": write it first, as in 7Li(p,n)"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
 TEST(QValueProgramTest, TextWritesABlockWithTheNucleiAndMarksAnEstimate) {
   const Finished Run = Lookup({"--reaction", "7Li(p,n)", "--reaction", "74Fe(n,g)75Fe"});
   ASSERT_EQ(Run.Status, 0) << Run.Err;
@@ -106,8 +252,8 @@ TEST(QValueProgramTest, TextWritesABlockWithTheNucleiAndMarksAnEstimate) {
   EXPECT_EQ(Lines[0], "⁷Li(p,n)⁷Be");
   EXPECT_EQ(
       Lines[1],
-      "  Q          -1.644240 ± 0.000071 MeV  (AME2020, mass table, beta-decay energy of ⁷Li)");
-  EXPECT_TRUE(Lines[2].starts_with("  Threshold   1.880563 ± 0.000081 MeV  (")) << Lines[2];
+      "  Q          -1.6442400 ± 0.0000707 MeV  (AME2020, mass table, beta-decay energy of ⁷Li)");
+  EXPECT_TRUE(Lines[2].starts_with("  Threshold   1.880563 ± 0.000081 MeV    (")) << Lines[2];
   EXPECT_EQ(Lines[3],
             "  Nuclei     ⁷Li (Z = 3, A = 7), ¹H (Z = 1, A = 1), n (Z = 0, A = 1), "
             "⁷Be (Z = 4, A = 7)");
@@ -203,9 +349,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BeamWithoutReaction", {"--beam-energy", "5", "Fe56"},
                   "--beam-energy needs --reaction"},
         UsageCase{"BeamNoNumber", {"--beam-energy", "5 MeV", "--reaction", "7Li(p,n)"},
-                  "\"5 MeV\" is no beam energy in MeV"},
+                  "\"5 MeV\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken"},
         UsageCase{"BeamNegative", {"--beam-energy", "-1", "--reaction", "7Li(p,n)"},
-                  "\"-1\" is no beam energy in MeV"},
+                  "\"-1\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken"},
+        UsageCase{"BeamHuge", {"--beam-energy", "1e300", "--reaction", "12C(d,p)"},
+                  "\"1e300\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken"},
+        UsageCase{"BeamBeyondTheRange", {"--beam-energy", "1e120", "--reaction", "12C(d,p)"},
+                  "\"1e120\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken"},
+        UsageCase{"BeamNotANumber", {"--beam-energy", "nan", "--reaction", "12C(d,p)"},
+                  "\"nan\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken"},
+        UsageCase{"BeamInfinite", {"--beam-energy", "inf", "--reaction", "12C(d,p)"},
+                  "\"inf\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken"},
         UsageCase{"BeamBlank", {"--beam-energy", " ", "--reaction", "7Li(p,n)"},
                   "option --beam-energy MEV needs a value"},
         UsageCase{"ReactionWithoutValue", {"--reaction"},

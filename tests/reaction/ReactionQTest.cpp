@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -11,11 +12,14 @@
 
 #include "masstable/TestDoubles.h"
 #include "platform/SystemFileInput.h"
+#include "reaction/ReactionResults.h"
 
 namespace velkora {
 namespace {
 
+using testing_support::Fixture2003;
 using testing_support::Shipped;
+using testing_support::ShippedTables;
 
 Reaction Read(const std::string& Text) {
   auto Parsed = ParseReaction(Text);
@@ -78,12 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ReactionQValueTest, testing::ValuesIn(QCases))
 struct RefusedCase {
   std::string Reaction;
   std::string Reason;
+  const ShippedTables& (*Tables)() = Shipped;
 };
 
 class RefusedQValueTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedQValueTest, SaysWhatTheTablesLack) {
-  const auto Q = ReactionQValue(Read(GetParam().Reaction), Shipped().Tables());
+  const auto Q = ReactionQValue(Read(GetParam().Reaction), GetParam().Tables().Tables());
   ASSERT_TRUE(std::holds_alternative<std::string>(Q));
   EXPECT_EQ(std::get<std::string>(Q), GetParam().Reason);
 }
@@ -91,9 +96,116 @@ TEST_P(RefusedQValueTest, SaysWhatTheTablesLack) {
 const RefusedCase RefusedCases[] = {
     {"U-300(n,γ)", "the mass table has no mass excess of ³⁰⁰U"},
     {"59Co(n,γ)60qCo", "NUBASE has no state ⁶⁰qCo"},
+    // The masses cancel, but the table has no such nucleus: no Q of 0 for it.
+    {"300Fe(n,n)300Fe", "the mass table has no mass excess of ³⁰⁰Fe"},
+    // A lower limit on the excitation before and after: Q may be anything.
+    {"154nLu(n,n)154nLu",
+     "the excitations of the states are limits that leave Q bounded on neither side (¹⁵⁴ⁿLu's "
+     "among them)",
+     Fixture2003},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RefusedQValueTest, testing::ValuesIn(RefusedCases));
+
+// One energy of a reaction as every output writes it, hand-checked against the tables' printed
+// figures: a tabled Q with the table's own digits (the sum with Δ(n) − Δ(p) or an excitation to
+// the decimals both carry), an exact zero without an uncertainty, NUBASE2003's approximate and
+// limit excitations making Q an estimate or a limit, E* in words where it has no value.
+struct EnergyTextCase {
+  const char* Name;
+  std::string Reaction;
+  std::optional<double> BeamMeV;
+  std::string_view Key;
+  std::string Value, Uncertainty;
+  bool Estimated;
+  std::string Relation, Note;
+  const ShippedTables& (*Tables)() = Shipped;
+};
+
+class EnergyTextTest : public testing::TestWithParam<EnergyTextCase> {};
+
+TEST_P(EnergyTextTest, IsWrittenAsTheTablesGiveIt) {
+  const EnergyTextCase& Case = GetParam();
+  const Reaction Written = Read(Case.Reaction);
+  const std::optional<double> BeamKeV =
+      Case.BeamMeV ? std::optional<double>(*Case.BeamMeV * 1000) : std::nullopt;
+  const auto Worked = ReactionEnergiesOf(Written, Case.Tables().Tables(), BeamKeV);
+  ASSERT_TRUE(std::holds_alternative<ReactionKinematics>(Worked)) << std::get<std::string>(Worked);
+  const auto Texts = ReactionEnergyTexts(Written, std::get<ReactionKinematics>(Worked));
+  const auto Energy = std::ranges::find(Texts, Case.Key, &ReactionEnergyText::Key);
+  ASSERT_NE(Energy, Texts.end()) << Case.Key;
+  EXPECT_EQ(Energy->Value, Case.Value);
+  EXPECT_EQ(Energy->Uncertainty, Case.Uncertainty);
+  EXPECT_EQ(Energy->Estimated, Case.Estimated);
+  EXPECT_EQ(Energy->Relation, Case.Relation);
+  EXPECT_EQ(Energy->Note, Case.Note);
+  for (const ReactionEnergyText& Each : Texts)
+    for (const std::string* Text : {&Each.Value, &Each.Uncertainty, &Each.Note})
+      for (const char* None : {"nan", "inf"})
+        EXPECT_EQ(Text->find(None), std::string::npos) << Each.Key << ": " << *Text;
+}
+
+// clang-format off
+const EnergyTextCase EnergyTextCases[] = {
+    // S(p) of ⁵⁹Cu, 3418.5541 ± 0.3941 keV, as velkora-lookup 59Cu gives it.
+    {"SeparationEnergy", "58Ni(p,g)59Cu", std::nullopt, "q_value", "3.4185541", "0.0003941", false, "", ""},
+    // −Q(n,α) of ¹²C, −5702.0487 ± 0.0765 keV.
+    {"QnAlpha", "9Be(a,n)12C", std::nullopt, "q_value", "5.7020487", "0.0000765", false, "", ""},
+    // Q(β⁻) of ⁷Li −861.8930 ± 0.0707 less 782.346996: four decimals in keV, as the table's.
+    {"BetaDecayEnergy", "7Li(p,n)7Be", std::nullopt, "q_value", "-1.6442400", "0.0000707", false, "", ""},
+    // S(n) of ⁶⁰Co 7491.9176 ± 0.0706 less NUBASE's 58.59 ± 0.01: two decimals in keV.
+    {"LessAnExcitation", "59Co(n,γ)60mCo", std::nullopt, "q_value", "7.43333", "0.00007", false, "", ""},
+    {"ElasticIsExact", "12C(n,n)12C", std::nullopt, "q_value", "0.000000", "", false, "", ""},
+    {"TypedExcitationIsExact", "12C(p,p)12C[4439]", std::nullopt, "q_value", "-4.439000", "", false, "", ""},
+    // 4439 (2m(¹²C) + 2m(p) + 4439) / 2m(¹²C) keV, the nuclear masses from the mass excesses.
+    {"ThresholdOfAnExactQ", "12C(p,p)12C[4439]", std::nullopt, "threshold", "4.812592", "", false, "", ""},
+    // E(cm) 24.377819 MeV and Q = Δ(²⁰⁸Pb) + Δ(⁴⁸Ca) − Δ(²⁵⁶No) = −153.796433 MeV.
+    {"BelowTheGroundState", "208Pb(48Ca,2n)254No", 30.0, "excitation_energy", "", "", false, "",
+     "below the compound nucleus's ground state by 129.4186 MeV"},
+    {"CompoundNotInTheTable", "249Cf(48Ca,3n)294Og", 30.0, "excitation_energy", "", "", false, "",
+     "not worked out: the mass table has no mass excess of ²⁹⁷Og"},
+    // S(n) of ¹⁵⁰Ho 8330.82 ± 23.18 (2003) less ~8000 keV: an estimate, to the keV.
+    {"ApproximateExcitation", "149Ho(n,g)150nHo", std::nullopt, "q_value", "0.331", "0.023", true, "~", "", Fixture2003},
+    // S(n) of ¹⁵⁴Lu 9231# ± 291# less more than 2562 keV: an upper limit.
+    {"LowerLimitInTheProduct", "153Lu(n,g)154nLu", std::nullopt, "q_value", "6.669", "0.291", true, "<", "", Fixture2003},
+    {"LowerLimitInTheTarget", "154nLu(g,n)153Lu", std::nullopt, "q_value", "-6.669", "0.291", true, ">", "", Fixture2003},
+    {"ThresholdOfALimit", "154nLu(g,n)153Lu", std::nullopt, "threshold", "6.669", "0.291", true, "<", "", Fixture2003},
+    // 150mHo's −10 ± 50 keV (BD): a value, Q to the keV it carries.
+    {"PlainExcitation2003", "149Ho(n,g)150mHo", std::nullopt, "q_value", "8.341", "0.055", false, "", "", Fixture2003},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Tables, EnergyTextTest, testing::ValuesIn(EnergyTextCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct BeamCase {
+  const char* Name;
+  std::string Typed;
+  std::variant<std::optional<double>, std::string> Read;  // keV, or the reason
+};
+
+class BeamEnergyTest : public testing::TestWithParam<BeamCase> {};
+
+TEST_P(BeamEnergyTest, IsAFiniteEnergyWithinTheRangeTaken) {
+  EXPECT_EQ(ReadBeamEnergy(GetParam().Typed), GetParam().Read);
+}
+
+const std::string BeamRange = " is no beam energy in MeV: one from 0 to 1000000 MeV is taken";
+
+const BeamCase BeamCases[] = {
+    {"Plain", "30", std::optional<double>(30000)},
+    {"Blank", "  ", std::optional<double>()},
+    {"Highest", "1000000", std::optional<double>(1e9)},
+    {"AboveTheRange", "1000001", "\"1000001\"" + BeamRange},
+    {"Huge", "1e300", "\"1e300\"" + BeamRange},
+    {"Overflowing", "1e400", "\"1e400\"" + BeamRange},
+    {"NotANumber", "nan", "\"nan\"" + BeamRange},
+    {"Infinite", "inf", "\"inf\"" + BeamRange},
+    {"Negative", "-1", "\"-1\"" + BeamRange},
+};
+
+INSTANTIATE_TEST_SUITE_P(Typed, BeamEnergyTest, testing::ValuesIn(BeamCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 std::vector<const ReactionParticle*> AllParticles(const Reaction& Written) {
   std::vector<const ReactionParticle*> All{&Written.Target, &Written.Product};

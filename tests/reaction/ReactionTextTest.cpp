@@ -60,7 +60,44 @@ const WrittenCase Read[] = {
      "such as 48Ca"},
     {"12C(d,)", "refused: a side of the parentheses is empty"},
     {"12C(d p)13C", "refused: write a reaction as 12C(d,p)13C or 7Li + p -> 7Be + n"},
-    {"12C(d,p)13C[abc]", "refused: \"abc\" is no excitation energy in keV"},
+    {"12C(d,p)13C[abc]",
+     "refused: \"abc\" is no excitation energy in keV: one from 0 to 1000000 keV is taken"},
+    // Bounded: no excitation that is no finite number, or beyond any level's.
+    {"12C(d,p)13C[nan]",
+     "refused: \"nan\" is no excitation energy in keV: one from 0 to 1000000 keV is taken"},
+    {"12C(d,p)13C[inf]",
+     "refused: \"inf\" is no excitation energy in keV: one from 0 to 1000000 keV is taken"},
+    {"12C(d,p)13C[1e80]",
+     "refused: \"1e80\" is no excitation energy in keV: one from 0 to 1000000 keV is taken"},
+    {"12C(d,p)13C[-1]",
+     "refused: \"-1\" is no excitation energy in keV: one from 0 to 1000000 keV is taken"},
+    {"12C(p,p)12C[1000000]", "¹²C(p,p)¹²C[1000000 keV]"},
+    // Counts from 1, sides of as many nucleons as a nucleus of the tables may have.
+    {"12C(0n,g)12C", "refused: \"0n\": a count of particles is a whole number from 1 to 999"},
+    {"12C(40000n,g)", "refused: \"40000n\": a count of particles is a whole number from 1 to 999"},
+    {"12C(99999999999999999999n,g)",
+     "refused: \"99999999999999999999n\": a count of particles is a whole number from 1 to 999"},
+    {"12C + 0n -> 13C", "refused: \"0n\": a count of particles is a whole number from 1 to 999"},
+    {"12C(999n,g)",
+     "refused: a side of 1011 nucleons: at most 999 are taken, as a nucleus of the tables may "
+     "have"},
+    {"500U(500U,g)",
+     "refused: a side of 1000 nucleons: at most 999 are taken, as a nucleus of the tables may "
+     "have"},
+    {"12C(g,999n)12C",
+     "refused: a side of 1011 nucleons: at most 999 are taken, as a nucleus of the tables may "
+     "have"},
+    {"g(n,g)n", "refused: the target γ is no nucleus: its mass number is 0"},
+    {"208Pb(8Ca,2n)", "refused: ⁸Ca is no nucleus: 20 protons in 8 nucleons"},
+    {"12C(d,p)2Ca", "refused: ²Ca is no nucleus: 20 protons in 2 nucleons"},
+    {"n(p,n)p", "n(p,n)¹H"},
+    // What is missing or not worked out, said as such.
+    {"235U(n,f)",
+     "refused: fission is not a reaction worked out here: it makes no one final nucleus but many "
+     "fragments"},
+    {"(p,n)", "refused: the target is missing before \"(\": write it first, as in 7Li(p,n)"},
+    {" (p,n)7Be", "refused: the target is missing before \"(\": write it first, as in 7Li(p,n)7Be"},
+    {"7Li + -> 7Be + n", "refused: a nucleus is missing"},
     {"1H(n,4n)", "refused: no nucleus is left after the ejectiles: Z 1, A -2"},
     {"7Li -> 7Be",
      "refused: a reaction is a target and a projectile before \"->\", and what is "

@@ -50,16 +50,16 @@ const std::string Threshold =
     "the projectile's kinetic energy in the laboratory, the target at rest";
 const std::string SnOfCobalt = "AME2020, reaction table part 2, S(n) of ⁶⁰Co";
 
-// Figures from the tables' printed values, rounded to two digits of their uncertainty: Q of
-// ⁷Li(p,n)⁷Be is −861.8930 ± 0.0707 − 782.3470 keV; its threshold 1880.563 keV, the same
-// uncertainty scaled by threshold / |Q|.
+// Figures from the tables' printed values: a tabled Q to the decimals the table's figures carry
+// (Q of ⁷Li(p,n)⁷Be is −861.8930 ± 0.0707 − 782.3470 keV), the others to two digits of their
+// uncertainty (its threshold 1880.563 keV, the same uncertainty scaled by threshold / |Q|).
 const BoxCase BoxCases[] = {
     {"7Li(p,n)",
      "",
      "⁷Li(p,n)⁷Be",
      {{"Q",
-       {"-1.644240 ± 0.000071 MeV", Black, BetaOfLithium},
-       "-1.644240 ± 0.000071 MeV",
+       {"-1.6442400 ± 0.0000707 MeV", Black, BetaOfLithium},
+       "-1.6442400 ± 0.0000707 MeV",
        BetaOfLithium},
       {"Threshold",
        {"1.880563 ± 0.000081 MeV", Black, Threshold},
@@ -72,7 +72,8 @@ const BoxCase BoxCases[] = {
     {"59Co(n,γ)60mCo",
      " 0.5 ",
      "⁵⁹Co(n,γ)⁶⁰ᵐCo",
-     {{"Q", {"7.433328 ± 0.000071 MeV", Black, SnOfCobalt}, "7.433328 ± 0.000071 MeV", SnOfCobalt},
+     // S(n) 7491.9176 ± 0.0706 less NUBASE's 58.59 ± 0.01 keV: two decimals in keV.
+     {{"Q", {"7.43333 ± 0.00007 MeV", Black, SnOfCobalt}, "7.43333 ± 0.00007 MeV", SnOfCobalt},
       {"E(cm)",
        {"0.491582 MeV", Black, "in the centre of mass, at the beam energy given"},
        "0.491582 MeV",
@@ -97,8 +98,18 @@ const BoxCase BoxCases[] = {
      {{"⁷⁵Fe", "26,75"}, {"n", "0,1"}, {"⁷⁴Fe", "26,74"}},
      {}},
     {"14N(a,p)17F", "", "", {}, {}, {"Z does not balance: 9 before, 10 after", Red}},
-    {"7Li(p,n)", "fast", "", {}, {}, {"\"fast\" is no beam energy in MeV", Red}},
-    {"7Li(p,n)", "-1", "", {}, {}, {"\"-1\" is no beam energy in MeV", Red}},
+    {"7Li(p,n)",
+     "fast",
+     "",
+     {},
+     {},
+     {"\"fast\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken", Red}},
+    {"7Li(p,n)",
+     "-1",
+     "",
+     {},
+     {},
+     {"\"-1\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken", Red}},
     {"U-300(n,γ)", "", "", {}, {}, {"the mass table has no mass excess of ³⁰⁰U", Red}},
     {"   ", "1", "", {}, {}, {}},
 };
