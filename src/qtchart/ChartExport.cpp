@@ -152,6 +152,14 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
     Err << "velkora: " << ChartStatusText(*Data) << "\n";
     return NoTablesStatus;
   }
+  // A table read only in part is said, and the export fails: a script must not take the chart
+  // for whole.
+  bool Whole = true;
+  for (const TableProblem& Problem : Data->Problems) {
+    if (!Problem.Error) continue;
+    Err << "velkora: " << Problem.Text << "\n";
+    Whole = false;
+  }
   QtChartCanvas Canvas;
   Canvas.resize(ExportBaseSize);
   Canvas.SetScheme(Request->Scheme);
@@ -167,7 +175,7 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
     Err << "velkora: the chart could not be written to " << Request->Path.toStdString() << "\n";
     return UsageStatus;
   }
-  return 0;
+  return Whole ? 0 : UsageStatus;
 }
 
 }  // namespace velkora
