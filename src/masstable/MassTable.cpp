@@ -141,10 +141,11 @@ OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const Key
 std::optional<DamagedField> CutAtomicMass(std::string_view Line, const RecordLayout& Layout) {
   constexpr std::string_view Marks = ".#";
   const MeasuredColumns& Mass = Layout.AtomicMassMicro;
-  if (Line.size() >= Mass.Uncertainty.Last) return std::nullopt;
+  // A line that ends with the value's field gives no uncertainty, as a table may.
+  if (Line.size() >= Mass.Uncertainty.Last || Line.size() == Mass.Value.Last) return std::nullopt;
   const std::string_view Value = ColumnText(Line, Mass.Value);
   const std::string_view Uncertainty = ColumnText(Line, Mass.Uncertainty);
-  if (Line.size() <= Mass.Value.Last)
+  if (Line.size() < Mass.Value.Last)
     return DamagedField{"atomic mass", std::string(TrimBlanks(Value)), true};
   const DamagedField Cut{"atomic mass uncertainty", std::string(TrimBlanks(Uncertainty)), true};
   const std::size_t ValueMark = Value.find_first_of(Marks);

@@ -111,7 +111,8 @@ struct DamagedField {
 };
 
 // The last field of a record whose line ends before it is whole: the line ends inside the atomic
-// mass, or inside its uncertainty before that has the value's decimals. Every published record
+// mass's field (one that ends with it gives no uncertainty), or inside the uncertainty's before
+// that has the value's decimals. Every published record
 // gives both, their decimal marks ("." or an estimate's "#") the same distance apart as the
 // fields' ends, and the uncertainty to as many decimals as the value (but for 1983's exact
 // carbon 12, "000000.000" with "0.0").

@@ -226,14 +226,6 @@ SearchOutcome FindRecord(NuclideKey Sought, TextFile& File, TableKind Kind) {
       [[fallthrough]];
     case ReadEnd::End:
     case ReadEnd::Stopped:
-      if (Result.Kind == SearchKind::NotFound)
-        for (const DamagedKeyLine& Damaged : Read.DamagedKeys)
-          if (Damaged.MayBe(Sought.A)) {
-            Result.Kind = SearchKind::DamagedKey;
-            Result.Failure = {DamagedKeyNumber, Damaged.Message()};
-            Result.LineNumber = Damaged.LineNumber;
-            break;
-          }
       return Result;
     case ReadEnd::Unreadable:
       return Failed(SearchKind::Aborted);

@@ -107,14 +107,13 @@ enum class SearchKind {
   Failed,      // the table could not be opened or is of another kind, or a Z or A overflowed
   Aborted,     // ReadLine could not read the table; the scan stopped there
   OutOfOrder,  // the scan reached a record out of A order before it could decide
-  DamagedKey,  // not found, but a record whose key cannot be read may be the nuclide
 };
 
 struct SearchOutcome {
   SearchKind Kind = SearchKind::NotFound;
   std::string Line;            // Found: the record, without its terminator
   std::int16_t RecordA = 0;    // Found
-  FailureReport Failure;       // Failed, Aborted, OutOfOrder, DamagedKey
+  FailureReport Failure;       // Failed, Aborted, OutOfOrder
   std::size_t LineNumber = 0;  // the record found, or the line the failure stopped at
   // The evaluation the table's header tells ("AME2020"), empty if none; in every outcome but a
   // table that could not be opened.

@@ -21,8 +21,7 @@ enum FailureNumber : std::int32_t {
   NoNuclideRecordsNumber = 1003,  // a table of any kind without one record
   WrongKindNumber = 1006,         // a table of another kind than the one asked for
   NotATableNumber = 1007,         // no table of the evaluation at all
-  DamagedKeyNumber = 1008,        // a record whose Z, A or symbol cannot be read
-  NotTextNumber = 1009,           // a file that is empty, compressed or not 8-bit text
+  NotTextNumber = 1008,           // a file that is empty, compressed or not 8-bit text
 };
 
 // The description a failure of the number is reported with, where it carries no details.
@@ -50,8 +49,6 @@ constexpr std::string_view FailureText(FailureNumber Number) {
       return "a table of another kind";
     case NotATableNumber:
       return "not a table of the evaluation";
-    case DamagedKeyNumber:
-      return "a record whose key cannot be read";
     case NotTextNumber:
       return "not a text table";
   }

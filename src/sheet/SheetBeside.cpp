@@ -61,7 +61,6 @@ ReactionRead ReadReactions(FileInput& Files, ReactionPart Part, std::optional<Nu
       Result.Status = ErrorLine(Name, Found.LineNumber, Found.Failure.Description);
       return Result;
     case SearchKind::OutOfOrder:
-    case SearchKind::DamagedKey:  // the failure names the line
       Result.Status = ErrorLine(Name, 0, Found.Failure.Description);
       return Result;
     case SearchKind::NotFound:

@@ -86,7 +86,6 @@ void Form1::FindButtonPressed() {
       return S_.Messages.ShowMessage("Such nucleus is NOT Found !!", "** Not Found **",
                                      MessageIcon::IconExclamation);
     case SearchKind::OutOfOrder:
-    case SearchKind::DamagedKey:
       // The search cannot tell whether the nuclide is in the table.
       return FailFind(TablePlace(MassTableName, 0) + Outcome.Failure.Description,
                       MessageIcon::IconExclamation, ErrorTitle, Outcome.Evaluation);

@@ -67,16 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(line 18: The record of Z = 118, A = 295 is damaged: atomic mass uncertainty "70", cut short)"},
         FaultCase{"cut-short", {118, 295},
                   R"(line 18: The record of Z = 118, A = 295 is damaged: beta-decay energy "")"},
-        // A stray letter in Z: the line is a damaged record, not a line that is no record.
-        FaultCase{"stray-in-key", {26, 56},
-                  R"(error 1008: line 12: the record's Z, A or symbol cannot be read: "2x   56 Fe")"},
+        // A stray letter in Z: the window's search, whose record rule it breaks, passes over it
+        // (its reading of every record names it, below).
+        FaultCase{"stray-in-key", {26, 56}, "not found"},
         FaultCase{"stray-in-key", {27, 56}, "found 55.939838032"},
         FaultCase{"stray-in-key", {118, 295}, "found 295.216178"},
         FaultCase{"stray-in-key", {24, 54}, "not found"},
         // A file that is no text says what it is, with the file's name.
-        FaultCase{"gzip", {26, 56}, "error 1009: MassTable.dat: the file is compressed (gzip)"},
-        FaultCase{"utf-16", {26, 56}, "error 1009: MassTable.dat: the file is UTF-16 text"},
-        FaultCase{"empty", {26, 56}, "error 1009: MassTable.dat: the file is empty"}));
+        FaultCase{"gzip", {26, 56}, "error 1008: MassTable.dat: the file is compressed (gzip)"},
+        FaultCase{"utf-16", {26, 56}, "error 1008: MassTable.dat: the file is UTF-16 text"},
+        FaultCase{"empty", {26, 56}, "error 1008: MassTable.dat: the file is empty"}));
 // clang-format on
 
 // The records the one reader hands on, and what it says of the table beside them.
