@@ -514,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(FILE: line 18: The record of Z = 118, A = 295 is damaged: atomic mass "2161", cut short)"},
         DamagedCase{"cut-in-uncertainty", "Og-295", 2,
                     R"(FILE: line 18: The record of Z = 118, A = 295 is damaged: atomic mass uncertainty "70", cut short)"},
-        DamagedCase{"stray-in-key", "Fe-56", 2,
+        DamagedCase{"stray-in-key", "26,56", 2,
                     R"(FILE: line 12: the record's Z, A or symbol cannot be read: "2x   56 Fe")"},
         DamagedCase{"cut-in-key", "Og-295", 1, "Og-295: not in the table (Z = 118, A = 295)"}),
     [](const auto& Info) {
