@@ -127,10 +127,11 @@ KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
     else
       Damage.Note(Record.LineNumber, RecordFailure(Key, std::get<FailureReport>(Decoded)));
   }
+  for (const DamagedKeyLine& Damaged : Masses.DamagedKeys)
+    Damage.Note(Damaged.LineNumber, Damaged.What());
   Damage.Into(MassTableName, Data.Problems);
   if (Masses.OutOfOrder)
-    Data.Problems.push_back(
-        Unreadable(MassTableName, 0, Masses.OutOfOrder->Description + "; the rest is left out"));
+    Data.Problems.push_back(Unreadable(MassTableName, 0, Masses.OutOfOrder->Description));
   return Index;
 }
 
@@ -213,16 +214,18 @@ void ReadReactions(FileInput& Files, ReactionPart Part, const KeyIndex& Index, C
   if (!File) return;
   Data.HasReactions[static_cast<std::size_t>(Part)] = true;
   DamageNote Damage;
-  const TableRead Read = ReadTable(**File, KindOf(Part), {}, [&](const TableRecord& Record) {
-    const auto Decoded = DecodeReactionRecord(Record.Line, Part, *Record.Format.Reactions);
-    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-      Damage.Note(Record.LineNumber, DamagedRecordMessage(Record.Key, *Damaged));
-    else if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
-      Damage.Note(Record.LineNumber, RecordFailure(Record.Key, *Failure));
-    else if (const auto Found = Index.find({Record.Key.Z, Record.Key.A}); Found != Index.end())
-      TakeReactions(std::get<ReactionValues>(Decoded), Part, Data.Nuclides[Found->second]);
-    return TakeStep::GoOn;
-  });
+  const TableRead Read = ReadTable(
+      **File, KindOf(Part), {.StopPastA = std::nullopt, .PastDisorder = true},
+      [&](const TableRecord& Record) {
+        const auto Decoded = DecodeReactionRecord(Record.Line, Part, *Record.Format.Reactions);
+        if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
+          Damage.Note(Record.LineNumber, DamagedRecordMessage(Record.Key, *Damaged));
+        else if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
+          Damage.Note(Record.LineNumber, RecordFailure(Record.Key, *Failure));
+        else if (const auto Found = Index.find({Record.Key.Z, Record.Key.A}); Found != Index.end())
+          TakeReactions(std::get<ReactionValues>(Decoded), Part, Data.Nuclides[Found->second]);
+        return TakeStep::GoOn;
+      });
   switch (Read.End) {
     case ReadEnd::End:
     case ReadEnd::Stopped:
@@ -237,9 +240,7 @@ void ReadReactions(FileInput& Files, ReactionPart Part, const KeyIndex& Index, C
       Data.Problems.push_back(
           Unreadable(Table, Read.FailureLine, Read.Failure.Description + "; the rest is left out"));
       break;
-    case ReadEnd::OutOfOrder:
-      Data.Problems.push_back(
-          Unreadable(Table, 0, Read.Failure.Description + "; the rest is left out"));
+    case ReadEnd::OutOfOrder:  // not an end of a read past disorder
       break;
     case ReadEnd::WrongKind:
     case ReadEnd::NotATable:
@@ -247,7 +248,10 @@ void ReadReactions(FileInput& Files, ReactionPart Part, const KeyIndex& Index, C
       Data.Problems.push_back(Unreadable(Table, 0, Read.Failure.Description));
       break;
   }
+  for (const DamagedKeyLine& Damaged : Read.DamagedKeys)
+    Damage.Note(Damaged.LineNumber, Damaged.What());
   Damage.Into(Table, Data.Problems);
+  if (Read.Disorder) Data.Problems.push_back(Unreadable(Table, 0, Read.Disorder->Description));
 }
 
 }  // namespace

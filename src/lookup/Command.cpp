@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -122,6 +124,11 @@ void WarnOfMixedEvaluations(const std::string& MassPath, const std::string& Mass
   for (const std::string& Mismatch : EvaluationMismatches(Named)) Say(Err, "warning: " + Mismatch);
 }
 
+void WarnOfRepeatedRecords(const std::string& Path, const TableRecords& Table, std::ostream& Err) {
+  for (const std::string& Repeated : RepeatedRecords(Table.Records))
+    Say(Err, "warning: " + Path + ": " + Repeated);
+}
+
 LookupResult ResultOf(std::string Query, const Answer& Found) {
   LookupResult Result;
   Result.Query = std::move(Query);
@@ -165,7 +172,12 @@ LineRead ReadQueryLine(std::istream& In, std::string& Line) {
   In.getline(Line.data(), static_cast<std::streamsize>(Line.size()));
   const auto Taken = static_cast<std::size_t>(In.gcount());
   if (In.bad()) return LineRead::Failed;
-  if (In.fail() && !In.eof()) return LineRead::TooLong;
+  if (In.fail() && !In.eof()) {
+    // The rest of the line is passed over unheld.
+    In.clear();
+    In.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    return In.bad() ? LineRead::Failed : LineRead::TooLong;
+  }
   // Taken counts the LF when there was one; a last line may end without it.
   Line.resize(In.eof() ? Taken : Taken - 1);
   if (In.eof() && Line.empty()) return LineRead::End;
@@ -201,9 +213,21 @@ class Answering {
   }
 
  private:
+  // Every record in table order, a record whose key cannot be read in its place.
   bool ListAll() {
+    auto Damaged = Masses_.DamagedKeys.begin();
+    const auto DamagedUpTo = [this, &Damaged](std::size_t LineNumber) {
+      for (; Damaged != Masses_.DamagedKeys.end() && Damaged->LineNumber < LineNumber; ++Damaged) {
+        LookupResult Result;
+        Result.Reason = Path_ + ": " + Damaged->Message();
+        Unanswerable(Result.Reason);
+        if (!Written(Result)) return false;
+      }
+      return true;
+    };
     for (const NuclideRecord& Record : Masses_.Records)
-      if (!Report("", Listed(Record))) return false;
+      if (!DamagedUpTo(Record.LineNumber) || !Report("", Listed(Record))) return false;
+    if (!DamagedUpTo(SIZE_MAX)) return false;
     if (Masses_.OutOfOrder) Unanswerable(Path_ + ": " + Masses_.OutOfOrder->Description);
     return true;
   }
@@ -246,10 +270,15 @@ class Answering {
         case LineRead::Failed:
           Say("standard input: read error");
           return false;
-        case LineRead::TooLong:
-          Say("standard input: line " + std::to_string(Number) + ": longer than " +
-              std::to_string(MaxLineLength) + " bytes");
-          return false;
+        case LineRead::TooLong: {
+          // Answered with its error; the lines after it are still read.
+          LookupResult Result;
+          Result.Reason = "standard input: line " + std::to_string(Number) + ": longer than " +
+                          std::to_string(MaxLineLength) + " bytes";
+          Unanswerable(Result.Reason);
+          if (!Written(Result) || !Flushed()) return false;
+          continue;
+        }
         case LineRead::Read:
           break;
       }
@@ -264,40 +293,53 @@ class Answering {
     LookupResult Result = ResultOf(std::move(Query), Found);
     if (!Found.State.empty() && Found.What != Answer::Kind::NoNuclide) return ReportState(Result);
     if (const NuclideRecord* Record = Found.Record) {
+      if (Options_.All) Result.Query = NuclideName(Record->A, Record->Symbol);
+      const NuclideKey Key{Record->Z, Record->A};
+      if (const auto Problem = Options_.All ? std::nullopt : Masses_.Unsure(Key, Record))
+        return Refused(Result, Path_ + ": " + *Problem);
       const auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
       // A record that cannot be read spoils its own nuclide only: the run goes on.
-      if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
-        Unanswerable(Path_ + ": " + NuclideName(Record->A, Record->Symbol) + ": " +
-                     Failure->Description);
-        return true;
-      }
-      if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
-        Unanswerable(Path_ + ": " + DamagedRecordMessage({Record->Z, Record->A}, *Damaged));
-        return true;
-      }
+      if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
+        return Refused(Result, RecordPlace(*Record) + NuclideName(Record->A, Record->Symbol) +
+                                   ": " + Failure->Description);
+      if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
+        return Refused(
+            Result, RecordPlace(*Record) + DamagedRecordMessage({Record->Z, Record->A}, *Damaged));
       Result.Quantities = std::get<NuclideQuantities>(Decoded);
       NuclideEnergies Energies = EnergiesOf(Reactions_, {Record->Z, Record->A});
-      for (const std::string& Problem : Energies.Problems) Unanswerable(Problem);
+      for (const std::string& Problem : Energies.Problems) Unanswerable(Problem, Result);
       Result.Energies = Energies.Values;
       if (Options_.All) Result.Query = NuclideName(Result.A, Result.Quantities.Symbol);
       if (Nubase_) {
         // A NUBASE record that cannot be read spoils NUBASE's part of its nuclide only.
         if (const auto Problem = Nubase_->ProblemOf({Record->Z, Record->A})) {
-          Unanswerable(*Problem);
+          Unanswerable(*Problem, Result);
         } else {
           Result.Nubase = Nubase_->Find({Record->Z, Record->A}, "");
           Result.OtherStates = Nubase_->OtherStates({Record->Z, Record->A});
         }
       }
-    } else if (Found.What == Answer::Kind::NotFound &&
-               Masses_.SearchReachesOutOfOrder({Found.Z, Found.A})) {
-      // The window's search would stop at the record out of order before it could decide.
-      Unanswerable(Path_ + ": " + Masses_.OutOfOrder->Description);
-      return true;
+    } else if (const auto Problem = Found.What == Answer::Kind::NotFound
+                                        ? Masses_.Unsure({Found.Z, Found.A}, nullptr)
+                                        : std::nullopt) {
+      // The table cannot tell whether it holds the nuclide.
+      return Refused(Result, Path_ + ": " + *Problem);
     } else {
       Say(NotFoundMessage(Result));
       AnyMissing_ = true;
     }
+    return Written(Result);
+  }
+
+  // "PATH: line 41: ": where a record of the mass table stands.
+  std::string RecordPlace(const NuclideRecord& Record) const {
+    return Path_ + ": line " + std::to_string(Record.LineNumber) + ": ";
+  }
+
+  // A query the tables cannot answer: said, and written with the reason and without values.
+  bool Refused(LookupResult& Result, const std::string& Message) {
+    Result.What = Answer::Kind::NotFound;
+    Unanswerable(Message, Result);
     return Written(Result);
   }
 
@@ -344,6 +386,10 @@ class Answering {
     const auto [Place, Fresh] = Tabled_.try_emplace({Key.Z, Key.A});
     if (!Fresh) return Place->second ? &*Place->second : nullptr;
     const NuclideRecord* Record = Index_.Resolve(ZAndA{Key.Z, Key.A}).Record;
+    if (const auto Problem = Masses_.Unsure(Key, Record)) {
+      Unanswerable(Path_ + ": " + *Problem);
+      return nullptr;
+    }
     if (Record == nullptr) return nullptr;
     TabledNuclide& Made = Place->second.emplace();
     auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
@@ -365,13 +411,17 @@ class Answering {
     AnyUnanswerable_ = true;
   }
 
+  // The same, the message kept with the result it spoils.
+  void Unanswerable(const std::string& Message, LookupResult& Result) {
+    Unanswerable(Message);
+    Result.Error += (Result.Error.empty() ? "" : "; ") + Message;
+  }
+
   // A state other than the ground state is NUBASE's alone: found when its file lists it.
   bool ReportState(LookupResult& Result) {
     const NuclideKey Key{Result.Z, Result.A};
-    if (const auto Problem = Nubase_ ? Nubase_->ProblemOf(Key) : std::nullopt) {
-      Unanswerable(*Problem);
-      return true;
-    }
+    if (const auto Problem = Nubase_ ? Nubase_->ProblemOf(Key) : std::nullopt)
+      return Refused(Result, *Problem);
     Result.Nubase = Nubase_ ? Nubase_->Find(Key, Result.State) : nullptr;
     if (Result.Nubase == nullptr) {
       Result.What = Answer::Kind::NotFound;
@@ -593,6 +643,9 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
   const auto Nubase = ReadNubase(Options, Files, Streams.Err);
   if (!Nubase) return CannotRun;
   WarnOfMixedEvaluations(Path, Masses.Format.Evaluation, *Reactions, *Nubase, Streams.Err);
+  WarnOfRepeatedRecords(Path, Masses, Streams.Err);
+  for (const ReactionTable& Table : *Reactions)
+    WarnOfRepeatedRecords(Table.Path(), Table.Records(), Streams.Err);
   return Answering(Options, Streams, Path, Masses, *Reactions, *Nubase, Colour).Run();
 }
 

@@ -33,11 +33,11 @@ OrFailure<ReactionTable> ReadReactionTable(FileInput& Files, const std::string& 
 NuclideEnergies EnergiesOf(const std::vector<ReactionTable>& Tables, NuclideKey Key) {
   NuclideEnergies Energies;
   for (const ReactionTable& Table : Tables) {
-    if (Table.Records().SearchReachesOutOfOrder(Key)) {
-      Energies.Problems.push_back(Table.Path() + ": " + Table.Records().OutOfOrder->Description);
+    const NuclideRecord* Record = Table.Find(Key);
+    if (const auto Problem = Table.Records().Unsure(Key, Record)) {
+      Energies.Problems.push_back(Table.Path() + ": " + *Problem);
       continue;
     }
-    const NuclideRecord* Record = Table.Find(Key);
     if (Record == nullptr) continue;
     auto Decoded =
         DecodeReactionRecord(Record->Line, Table.Part(), *Table.Records().Format.Reactions);

@@ -44,7 +44,8 @@ OrFailure<ReactionTable> ReadReactionTable(FileInput& Files, const std::string& 
 
 // The nuclide's energies from each table read, and why a table gave none where it cannot: its
 // record of the nuclide cannot be read ("PATH: line 548: The record of Z = 26, A = 56 is
-// damaged: S(n) "1x2""), or a record out of order stands before the place the nuclide would have.
+// damaged: S(n) "1x2""), the table is out of order where the window's search would look, or a
+// record whose key cannot be read may be the nuclide's.
 struct NuclideEnergies {
   ReactionEnergyValues Values;
   std::vector<std::string> Problems;

@@ -90,6 +90,8 @@ constexpr std::array<std::string_view, 4> CsvKeyColumns = {"query", "found", "Z"
 constexpr std::string_view NotCalculableColumn = "not_calculable";
 // Last, so that the columns before it stand where they always stood.
 constexpr std::string_view MainDecayModeColumn = "main_decay_mode";
+// Why a query has no answer, or only a part of one: a script reading the rows sees it there.
+constexpr std::string_view ErrorColumn = "error";
 
 std::vector<std::string> CsvColumnNames() {
   std::vector<std::string> Names(CsvKeyColumns.begin(), CsvKeyColumns.end());
@@ -103,6 +105,7 @@ std::vector<std::string> CsvColumnNames() {
   for (const CsvColumn& Column : NubaseCsvColumns) Names.emplace_back(Column.Name);
   Names.emplace_back(NotCalculableColumn);
   Names.emplace_back(MainDecayModeColumn);
+  Names.emplace_back(ErrorColumn);
   return Names;
 }
 
@@ -127,6 +130,11 @@ std::string CsvFields(const SheetValue* Value) {
          (Value->Estimated ? ",1" : ",0");
 }
 
+// The error of a query named no nuclide is its reason.
+std::string_view ErrorOf(const LookupResult& Result) {
+  return Result.What == Answer::Kind::NoNuclide ? Result.Reason : Result.Error;
+}
+
 std::string CsvRow(const LookupResult& Result) {
   std::string Row = CsvField(PrintableText(Result.Query)) + (Found(Result) ? ",1" : ",0");
   if (Result.What == Answer::Kind::NoNuclide) {
@@ -134,13 +142,15 @@ std::string CsvRow(const LookupResult& Result) {
   } else {
     Row += "," + std::to_string(Result.Z) + "," + std::to_string(Result.A);
   }
-  if (!Found(Result)) return Row + std::string(CsvColumnNames().size() - CsvKeyColumns.size(), ',');
+  const std::string Error = "," + CsvField(PrintableText(ErrorOf(Result)));
+  if (!Found(Result))
+    return Row + std::string(CsvColumnNames().size() - CsvKeyColumns.size() - 1, ',') + Error;
   Row += "," + CsvField(Result.Quantities.Symbol);
   const NuclideSheet Sheet = SheetOf(Result);
   const std::vector<ValueMember> Members = ValueMembers(Sheet);
   for (const ValueMember& Member : Members) Row += CsvFields(Member.Value);
   return Row + NubaseCsvFields(Result.Nubase, Result.State) + "," + NotCalculableNames(Members) +
-         "," + CsvField(MainDecayMode(Result.Nubase));
+         "," + CsvField(MainDecayMode(Result.Nubase)) + Error;
 }
 
 // ---- json ----
@@ -166,9 +176,10 @@ std::string JsonObject(const LookupResult& Result) {
   if (Result.What == Answer::Kind::NoNuclide)
     return Object + ", \"error\": " + JsonString(Result.Reason) + "}";
   Object += ", \"Z\": " + std::to_string(Result.Z) + ", \"A\": " + std::to_string(Result.A);
+  const std::string Error = Result.Error.empty() ? "" : ", \"error\": " + JsonString(Result.Error);
   if (!Found(Result)) {
     if (!GroundState(Result)) Object += ", \"state\": " + JsonString(Result.State);
-    return Object + "}";
+    return Object + Error + "}";
   }
   Object += ", \"symbol\": " + JsonString(Result.Quantities.Symbol);
   // The members point into the sheet: it must outlive them.
@@ -176,7 +187,7 @@ std::string JsonObject(const LookupResult& Result) {
   for (const ValueMember& Member : ValueMembers(Sheet)) AppendJsonMember(Object, Member);
   Object += NubaseJsonMembers(Result.Nubase, Result.State);
   if (GroundState(Result)) Object += StatesJsonMember(Result.OtherStates);
-  return Object + "}";
+  return Object + Error + "}";
 }
 
 void WriteAll(std::ostream& Out, OutputFormat Format, const std::vector<LookupResult>& Results,

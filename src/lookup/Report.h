@@ -25,6 +25,9 @@ struct LookupResult {
   const NubaseState* Nubase = nullptr;          // Found: NUBASE's entry of the state, if any
   std::vector<const NubaseState*> OtherStates;  // Found ground state: NUBASE's other states
   std::string Reason;                           // NoNuclide
+  // What kept the tables from answering in full ("PATH: line 41: The record of ... is damaged:
+  // ..."), each message after the one before it; empty when nothing did.
+  std::string Error;
 };
 
 enum class OutputFormat { Text, Csv, Json };

@@ -138,9 +138,38 @@ OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const Key
   return RecordKey{{*Z.Value, *A.Value}, *Symbol};
 }
 
+std::optional<DamagedField> CutAtomicMass(std::string_view Line, const RecordLayout& Layout) {
+  constexpr std::string_view Marks = ".#";
+  const MeasuredColumns& Mass = Layout.AtomicMassMicro;
+  // A line that ends with the value's field gives no uncertainty, as a table may.
+  if (Line.size() >= Mass.Uncertainty.Last || Line.size() == Mass.Value.Last) return std::nullopt;
+  const std::string_view Value = ColumnText(Line, Mass.Value);
+  const std::string_view Uncertainty = ColumnText(Line, Mass.Uncertainty);
+  if (Line.size() < Mass.Value.Last)
+    return DamagedField{"atomic mass", std::string(TrimBlanks(Value)), true};
+  const DamagedField Cut{"atomic mass uncertainty", std::string(TrimBlanks(Uncertainty)), true};
+  const std::size_t ValueMark = Value.find_first_of(Marks);
+  if (ValueMark == std::string_view::npos) return std::nullopt;  // damaged, not cut: said so
+  const std::size_t MarkColumn =
+      Mass.Value.First + ValueMark + (Mass.Uncertainty.Last - Mass.Value.Last);
+  if (MarkColumn < Mass.Uncertainty.First) return std::nullopt;  // no layout's
+  const std::size_t Mark = MarkColumn - Mass.Uncertainty.First;
+  if (Mark >= Uncertainty.size() || Marks.find(Uncertainty[Mark]) == std::string_view::npos)
+    return Cut;
+  const auto Decimals = [](std::string_view After) {
+    return std::min(After.find_first_not_of("0123456789"), After.size());
+  };
+  // The unit's own nuclide is exact: "000000.000" with "0.0" (1983).
+  const bool Exact = TrimBlanks(Value).find_first_not_of("0.") == std::string_view::npos;
+  if (!Exact && Decimals(Uncertainty.substr(Mark + 1)) < Decimals(Value.substr(ValueMark + 1)))
+    return Cut;
+  return std::nullopt;
+}
+
 std::string DamagedRecordMessage(NuclideKey Key, const DamagedField& Field) {
   return "The record of Z = " + std::to_string(Key.Z) + ", A = " + std::to_string(Key.A) +
-         " is damaged: " + std::string(Field.Quantity) + " \"" + PrintableText(Field.Text) + "\"";
+         " is damaged: " + std::string(Field.Quantity) + " \"" + PrintableText(Field.Text) + "\"" +
+         (Field.Cut ? ", cut short" : "");
 }
 
 std::string TableBesideProgram(FileInput& Files, std::string_view Name) {

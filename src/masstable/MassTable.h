@@ -107,10 +107,19 @@ OrFailure<std::optional<RecordKey>> RecordKeyOf(std::string_view Line, const Key
 struct DamagedField {
   std::string_view Quantity;  // "mass excess", "mass excess uncertainty", ...
   std::string Text;           // as the line holds it, blanks at both ends removed
+  bool Cut = false;           // the line ends inside the field
 };
 
+// The last field of a record whose line ends before it is whole: the line ends inside the atomic
+// mass's field (one that ends with it gives no uncertainty), or inside the uncertainty's before
+// that has the value's decimals. Every published record
+// gives both, their decimal marks ("." or an estimate's "#") the same distance apart as the
+// fields' ends, and the uncertainty to as many decimals as the value (but for 1983's exact
+// carbon 12, "000000.000" with "0.0").
+std::optional<DamagedField> CutAtomicMass(std::string_view Line, const RecordLayout& Layout);
+
 // "The record of Z = 26, A = 56 is damaged: mass excess "-6O607.163"", the field's text made
-// printable.
+// printable; a cut field ends ", cut short".
 std::string DamagedRecordMessage(NuclideKey Key, const DamagedField& Field);
 
 // Delivers the next line of File that is not a comment or empty into Lstr; sets FileEnd at the

@@ -26,20 +26,26 @@ struct NuclideRecord {
 struct TableRecords {
   std::vector<NuclideRecord> Records;  // in table order
   TableFormat Format;
-  // The record out of A order that ended the read ("line 9: A = 4 after A = 56: ..."); the
-  // records before it are kept. None when the whole table was read.
+  // The first record out of A order ("line 9: A = 4 after A = 56: ..."); the records after it
+  // are read too. None when the table keeps the order.
   std::optional<FailureReport> OutOfOrder;
+  std::vector<DamagedKeyLine> DamagedKeys;  // records whose key cannot be read
 
-  // Whether the window's search for Key would reach the record out of order before deciding:
-  // none of the records before it has Key or a larger A.
-  bool SearchReachesOutOfOrder(NuclideKey Key) const;
+  // Why the table cannot tell the record of Key, Found (none: no record has it): the window's
+  // search, which stops at the first larger A, would reach a record out of order or find
+  // another record than Found; or no record has it and one whose key cannot be read may be it.
+  std::optional<std::string> Unsure(NuclideKey Key, const NuclideRecord* Found) const;
 };
 
 // A table of the evaluation's kind whose header heads its columns but that has no record.
 
-// Every record of the table at Path, of the kind, read in one pass by the one reader. A file that
-// cannot be opened or read, of another kind or of none, a Z or A beyond 16 bits ("line 12:
-// Overflow") and a table without records fail.
+// Each record of a key a record before it has: "line 57: Z = 26, A = 56 again, as on line 55;
+// the first is the one read". Records of a key stand together in a table sorted by A.
+std::vector<std::string> RepeatedRecords(const std::vector<NuclideRecord>& Records);
+
+// Every record of the table at Path, of the kind, read in one pass by the one reader, past a
+// record out of A order. A file that cannot be opened or read, of another kind or of none, a Z or
+// A beyond 16 bits ("line 12: Overflow") and a table without records fail.
 OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Path, TableKind Kind);
 
 }  // namespace velkora

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "masstable/TableReader.h"
 
+#include <algorithm>
+
 #include "masstable/Evaluations.h"
+#include "numeric/NumericText.h"
+#include "numeric/TableNumber.h"
 
 namespace velkora {
 namespace {
@@ -61,7 +65,53 @@ class Header {
   std::string Captions_;
 };
 
+// 1983's tables write A on the first line of a mass chain only; the layouts they share with
+// later editions are the only ones a headless copy of them can have.
+bool MayCarryA(const TableFormat& Format) {
+  return Format.Kind == TableKind::MassTable ? Format.Masses == &Layout1995
+                                             : Format.Reactions == &EarlierReactionLayout;
+}
+
+// Whether a line that keys no record has the values of one where the table's records have
+// theirs: the decay tag of a tagged mass table, else a number (or a reaction table's "*") in the
+// first value field.
+bool HasRecordValues(std::string_view Line, const TableFormat& Format) {
+  if (Format.Kind == TableKind::MassTable && Format.Tagged) return HasDecayTag(Line);
+  const Columns First = Format.Kind == TableKind::MassTable ? Format.Masses->MassExcess.Value
+                                                            : Format.Reactions->front().Value;
+  const std::string_view Field = TrimBlanks(ColumnText(Line, First));
+  return (Format.Kind != TableKind::MassTable && Field == "*") ||
+         ReadTableNumber(Field).has_value();
+}
+
+// The text of a line's key columns, from the first to the last of them.
+std::string KeyText(std::string_view Line, const KeyColumns& Place) {
+  const std::size_t First = std::min({Place.Z.First, Place.A.First, Place.Symbol.First});
+  const std::size_t Last = std::max({Place.Z.Last, Place.A.Last, Place.Symbol.Last});
+  return std::string(TrimBlanks(ColumnText(Line, {First, Last})));
+}
+
+// What the first line of a file that is no 8-bit text shows it to be; none for text.
+std::optional<FailureReport> NotText(std::string_view FirstLine) {
+  const auto Is = [](std::string_view What) {
+    return FailureReport{NotTextNumber, "the file is " + std::string(What)};
+  };
+  if (FirstLine.starts_with("\x1f\x8b")) return Is("compressed (gzip)");
+  if (FirstLine.starts_with("\xff\xfe") || FirstLine.starts_with("\xfe\xff") ||
+      (FirstLine.size() >= 2 && (FirstLine[0] == '\0' || FirstLine[1] == '\0')))
+    return Is("UTF-16 text");
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string DamagedKeyLine::What() const {
+  return "the record's Z, A or symbol cannot be read: \"" + PrintableText(Key) + "\"";
+}
+
+std::string DamagedKeyLine::Message() const {
+  return "line " + std::to_string(LineNumber) + ": " + What();
+}
 
 const KeyColumns& KeyColumnsOf(TableKind Kind) {
   return Kind == TableKind::MassTable ? MassTableKey : ReactionTableKey;
@@ -95,12 +145,20 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
     if (auto Failure = ReadLine(File, Line, FileEnd, NoteComment))
       return Ended(ReadEnd::Unreadable, *std::move(Failure), File.LineNumber() + 1);
     if (FileEnd) break;
-    const auto Keyed = RecordKeyOf(Line, Place, Heading.Captioned() ? CarriedA : 0);
+    if (InHeader && !Heading.Captioned())
+      if (auto Shape = NotText(Line))
+        return Ended(ReadEnd::NotATable, *std::move(Shape), File.LineNumber());
+    const bool Carries = Heading.Captioned() || (!InHeader && MayCarryA(Read.Format));
+    const auto Keyed = RecordKeyOf(Line, Place, Carries ? CarriedA : 0);
     if (const auto* Failure = std::get_if<FailureReport>(&Keyed))
       return Ended(ReadEnd::Overflow, *Failure, File.LineNumber());
     const auto& Record = std::get<std::optional<RecordKey>>(Keyed);
     if (!Record) {
-      if (!InHeader) continue;
+      if (!InHeader) {
+        if (HasRecordValues(Line, Read.Format))
+          Read.DamagedKeys.push_back({File.LineNumber(), KeyText(Line, Place), CarriedA});
+        continue;
+      }
       if (auto Foreign = Heading.Note(Line))
         return Ended(ReadEnd::WrongKind, *std::move(Foreign), File.LineNumber());
       continue;
@@ -112,9 +170,17 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
                Line.size() >= Read.Format.Masses->BetaDecay.Value.First) {
       continue;  // a line cut short before the tag is a damaged record, not an isomer's
     }
-    if (!Order.Holds(Record->Key.A))
-      return Ended(ReadEnd::OutOfOrder, Order.Broken(Record->Key.A, File.LineNumber()),
-                   File.LineNumber());
+    for (auto Damaged = Read.DamagedKeys.rbegin();
+         Damaged != Read.DamagedKeys.rend() && Damaged->BeforeA == INT16_MAX; ++Damaged)
+      Damaged->BeforeA = std::max(Record->Key.A, Damaged->AfterA);
+    if (!Order.Holds(Record->Key.A)) {
+      FailureReport Broken = Order.Broken(Record->Key.A, File.LineNumber());
+      if (!Policy.PastDisorder)
+        return Ended(ReadEnd::OutOfOrder, std::move(Broken), File.LineNumber());
+      if (!Read.Disorder) Read.Disorder = std::move(Broken);
+      Order = AOrder();
+      Order.Holds(Record->Key.A);
+    }
     CarriedA = Record->Key.A;
     if (Policy.StopPastA && Record->Key.A > *Policy.StopPastA) {
       Read.End = ReadEnd::Stopped;
@@ -127,6 +193,8 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
       return Read;
     }
   }
+  if (File.LineNumber() == 0)
+    return Ended(ReadEnd::NotATable, {NotTextNumber, "the file is empty"}, 0);
   if (InHeader && !Heading.Captioned()) return Ended(ReadEnd::NotATable, NotATable(), 0);
   if (InHeader) Read.Format = Heading.Format("");
   return Read;
@@ -152,9 +220,12 @@ SearchOutcome FindRecord(NuclideKey Sought, TextFile& File, TableKind Kind) {
     return Result;
   };
   switch (Read.End) {
+    case ReadEnd::NotATable:
+      // A file that is no text at all is said to be what it is; any other is searched in vain.
+      if (Read.Failure.Number == NotTextNumber) return Failed(SearchKind::Failed);
+      [[fallthrough]];
     case ReadEnd::End:
     case ReadEnd::Stopped:
-    case ReadEnd::NotATable:
       return Result;
     case ReadEnd::Unreadable:
       return Failed(SearchKind::Aborted);
@@ -177,8 +248,9 @@ SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
   }
   SearchOutcome Found =
       FindRecord(Key, *std::get<std::unique_ptr<TextFile>>(Opened), TableKind::MassTable);
-  // The window's message names the file that is of another kind.
-  if (Found.Kind == SearchKind::Failed && Found.Failure.Number == WrongKindNumber)
+  // The window's message names the file that is of another kind, or no text.
+  if (Found.Kind == SearchKind::Failed &&
+      (Found.Failure.Number == WrongKindNumber || Found.Failure.Number == NotTextNumber))
     Found.Failure.Description = TablePlace(MassTableName, 0) + Found.Failure.Description;
   return Found;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
@@ -50,8 +51,24 @@ enum class ReadEnd {
   Unreadable,  // a line could not be read: Failure is the platform's report
   Overflow,    // a record's Z or A spells a number beyond 16 bits
   WrongKind,   // the file is a table of another kind
-  NotATable,   // the file ended with no record and nothing that names a kind
+  NotATable,   // no record and nothing that names a kind, or a file that is no text at all
   OutOfOrder,  // a record's A is smaller than the one before it
+};
+
+// A line between two records that has a record's values but no key that can be read: a record
+// whose Z, A or symbol is damaged. Its nuclide is one of A from AfterA to BeforeA.
+struct DamagedKeyLine {
+  std::size_t LineNumber = 0;
+  std::string Key;  // the key columns as the line holds them, blanks at both ends removed
+  std::int16_t AfterA = 0;
+  std::int16_t BeforeA = INT16_MAX;  // the next record's A; the largest while none follows
+
+  // Whether the damaged record may be the nuclide of mass number A.
+  bool MayBe(std::int16_t A) const { return AfterA <= A && A <= BeforeA; }
+  // "the record's Z, A or symbol cannot be read: "109x 271 Mt""
+  std::string What() const;
+  // "line 12: " and What.
+  std::string Message() const;
 };
 
 struct TableRead {
@@ -59,6 +76,9 @@ struct TableRead {
   ReadEnd End = ReadEnd::End;
   FailureReport Failure;        // every end but End and Stopped
   std::size_t FailureLine = 0;  // the line the failure stopped at; 0 when not known
+  // A read past disorder: the first record out of A order; the read went on after it.
+  std::optional<FailureReport> Disorder;
+  std::vector<DamagedKeyLine> DamagedKeys;  // in table order
 };
 
 // Whether the read goes on after a record.
@@ -70,6 +90,8 @@ using RecordTaker = std::function<TakeStep(const TableRecord&)>;
 // so no later record has it). The records before them are still read for the order of A.
 struct ReadPolicy {
   std::optional<std::int16_t> StopPastA;
+  // A read of every record goes on past a record out of A order, noting the first in Disorder.
+  bool PastDisorder = false;
 };
 
 // The one reader of mass and reaction tables. Reads File as a table of the kind Wanted, one

@@ -21,6 +21,7 @@ enum FailureNumber : std::int32_t {
   NoNuclideRecordsNumber = 1003,  // a table of any kind without one record
   WrongKindNumber = 1006,         // a table of another kind than the one asked for
   NotATableNumber = 1007,         // no table of the evaluation at all
+  NotTextNumber = 1008,           // a file that is empty, compressed or not 8-bit text
 };
 
 // The description a failure of the number is reported with, where it carries no details.
@@ -48,6 +49,8 @@ constexpr std::string_view FailureText(FailureNumber Number) {
       return "a table of another kind";
     case NotATableNumber:
       return "not a table of the evaluation";
+    case NotTextNumber:
+      return "not a text table";
   }
   return "";
 }

@@ -157,6 +157,14 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
     Err << "velkora: " << ChartStatusText(*Data) << "\n";
     return NoTablesStatus;
   }
+  // A table read only in part is said, and the export fails: a script must not take the chart
+  // for whole.
+  bool Whole = true;
+  for (const TableProblem& Problem : Data->Problems) {
+    if (!Problem.Error) continue;
+    Err << "velkora: " << Problem.Text << "\n";
+    Whole = false;
+  }
   QtChartCanvas Canvas;
   Canvas.resize(ExportBaseSize);
   Canvas.SetScheme(Request->Scheme);
@@ -173,7 +181,7 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
         << Written.Failure << "\n";
     return UsageStatus;
   }
-  return 0;
+  return Whole ? 0 : UsageStatus;
 }
 
 }  // namespace velkora

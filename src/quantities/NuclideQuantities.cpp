@@ -144,6 +144,7 @@ DecodedQuantities DecodeQuantities(std::string_view Line, std::int16_t RecordA,
   const auto Units = ReadTableNumber(UnitsField);
   if (!Damaged && !Units) Damaged = DamagedField{AtomicMassNames.Value, std::string(UnitsField)};
   Set(AtomicMass, Layout.AtomicMassMicro, AtomicMassNames, MicroUToU);
+  if (!Damaged) Damaged = CutAtomicMass(Line, Layout);
   if (Damaged) return *std::move(Damaged);
 
   const auto WholeUnits = ToInt16Rounded(Units->Value);

@@ -318,7 +318,7 @@ TEST(ChartDataTest, DamagedRecordsLoseTheirOwnValuesOnly) {
   EXPECT_EQ(View.Filled, 19u);
 }
 
-// A table out of A order keeps what comes before the record out of order; a file of another
+// A table out of A order is read to its end and says where the order breaks; a file of another
 // kind gives nothing and says what it is; the other tables are read as ever.
 struct ForeignCase {
   std::string Name;
@@ -367,11 +367,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ForeignCase{"MassTableOutOfOrder",
                     [](ChartTables& T) { return T.Replace("MassTable.dat", "  177 Au", "   17 Au"); },
-                    "MassTable.dat: line LINE: A = 17 after A = 56: records out of order; the rest is left out",
-                    true, false, true, false, true},
+                    "MassTable.dat: line LINE: A = 17 after A = 56: records out of order",
+                    true, true, true, false, true},
+        ForeignCase{"MassTableKeyDamaged",
+                    [](ChartTables& T) { return T.Replace("MassTable.dat", "  177 Au", "  17x Au"); },
+                    R"(MassTable.dat, line LINE: the record's Z, A or symbol cannot be read: "79  17x Au")",
+                    true, true, true, false, true},
         ForeignCase{"FirstReactionTableOutOfOrder",
                     [](ChartTables& T) { return T.Replace("ReactionTable1.dat", " 177 Au", "  17 Au"); },
-                    "ReactionTable1.dat: line LINE: A = 17 after A = 56: records out of order; the rest is left out",
+                    "ReactionTable1.dat: line LINE: A = 17 after A = 56: records out of order",
                     true, true, true, false, true},
         ForeignCase{"SecondReactionTableGivenAsFirst",
                     [](ChartTables& T) { return Swapped(T, "ReactionTable1.dat", "ReactionTable2.dat"); },

@@ -25,7 +25,7 @@ Keys Read(ScriptedFileInput& Files) {
   for (const NuclideRecord& Record : Table.Records)
     Read.push_back(std::to_string(Record.Z) + " " + std::to_string(Record.A) + " " + Record.Symbol);
   if (Table.OutOfOrder)
-    Read.push_back("cut short " + std::to_string(Table.OutOfOrder->Number) + " " +
+    Read.push_back("out of order " + std::to_string(Table.OutOfOrder->Number) + " " +
                    Table.OutOfOrder->Description);
   return Read;
 }
@@ -105,14 +105,15 @@ const std::string MassCaptions =
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableCutShort,
     testing::Values(
-        // A record out of order ends the reading; the records before it stay.
+        // A record out of order is noted, and the reading goes on past it.
         ShortCase{"ADescends",
-                  {"* header", RecordLine("1", "1", "H"), RecordLine("2", "4", "He"), "", RecordLine("3", "3", "Li")},
-                  {"1 1 H", "2 4 He", "cut short 1002 line 5: A = 3 after A = 4: records out of order"}},
+                  {"* header", RecordLine("1", "1", "H"), RecordLine("2", "4", "He"), "", RecordLine("3", "3", "Li"),
+                   RecordLine("2", "2", "He")},
+                  {"1 1 H", "2 4 He", "3 3 Li", "2 2 He", "out of order 1002 line 5: A = 3 after A = 4: records out of order"}},
         ShortCase{"DescendsAtTheEnd",
                   {RecordLine("26", "56", "Fe"), RecordLine("1", "1", "H")},
-                  {"26 56 Fe", "cut short 1002 line 2: A = 1 after A = 56: records out of order"}},
-        ShortCase{"NoLines", {}, {"failed 1007 not a table of the evaluation"}},
+                  {"26 56 Fe", "1 1 H", "out of order 1002 line 2: A = 1 after A = 56: records out of order"}},
+        ShortCase{"NoLines", {}, {"failed 1008 the file is empty"}},
         ShortCase{"OnlyHeadings",
                   {"1    a0dsskgw          A T O M I C   M A S S", "* comment", "", "   ",
                    "....+....1....+....2....+....3", RecordLine("", "", "Fe"), RecordLine("1", "0", "H")},

@@ -56,7 +56,7 @@ Lines Keys(const std::string& Csv) {
   Lines Result;
   for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
     const Lines Fields = CsvFields(Rows[Row]);
-    EXPECT_EQ(Fields.size(), 72u) << Rows[Row];
+    EXPECT_EQ(Fields.size(), 73u) << Rows[Row];
     Result.push_back(Fields[0] + " " + Fields[1] + " " + Fields[2] + " " + Fields[3] + " " +
                      Fields[4]);
   }
@@ -110,11 +110,11 @@ TEST(ProgramTest, QueriesNotFoundAreReportedWithTheirReasonAndTheOthersStillPrin
   EXPECT_EQ(
       JqValues("[.[] | [.query, .found, .Z, .A, .symbol, .error]]", Run.Out),
       JsonValues(
-      R"([["56Fe",true,26,56,"Fe",null],["Fe-300",false,26,300,null,null],)"
-      R"(["14n",false,0,14,null,null],["Xx56",false,null,null,null,"unknown element symbol \"Xx\""],)"
-      R"(["Fe",false,null,null,null,"no mass number"],["56",false,null,null,null,"no element symbol"],)"
-      R"(["Fe-56-",false,null,null,null,"not a nuclide name"],["",false,null,null,null,"empty query"],)"
-      R"(["4He",true,2,4,"He",null]])"));
+          R"([["56Fe",true,26,56,"Fe",null],["Fe-300",false,26,300,null,null],)"
+          R"(["14n",false,0,14,null,null],["Xx56",false,null,null,null,"unknown element symbol \"Xx\""],)"
+          R"(["Fe",false,null,null,null,"no mass number"],["56",false,null,null,null,"no element symbol"],)"
+          R"(["Fe-56-",false,null,null,null,"not a nuclide name"],["",false,null,null,null,"empty query"],)"
+          R"(["4He",true,2,4,"He",null]])"));
   // The objects of queries not found hold only what the query named.
   EXPECT_NE(Run.Out.find("\n  {\"query\": \"Fe-300\", \"found\": false, \"Z\": 26, \"A\": 300},\n"),
             std::string::npos);
@@ -150,9 +150,10 @@ TEST(ProgramTest, JsonOfEveryNuclideParsesAndCarriesTheDisplayTextsAsNumbers) {
        It != std::sregex_iterator(); ++It, ++Numbers)
     ASSERT_TRUE(std::regex_match((*It)[2].str(), JsonNumber)) << (*It)[0];
   EXPECT_EQ(
-      JqValues("[.. | objects | to_entries[] | select(.key == \"value\" or .key == \"uncertainty\")] "
-               "| length",
-               Run.Out),
+      JqValues(
+          "[.. | objects | to_entries[] | select(.key == \"value\" or .key == \"uncertainty\")] "
+          "| length",
+          Run.Out),
       nlohmann::json::array({Numbers}));
   EXPECT_GT(Numbers, 3558 * 34);
   EXPECT_NE(
@@ -195,7 +196,7 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "n_alpha_reaction_energy,n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est,"
             "half_life,half_life_seconds,half_life_seconds_unc,half_life_est,spin_parity,"
             "decay_modes,abundance,abundance_unc,state,excitation_energy,excitation_energy_unc,"
-            "excitation_energy_est,half_life_relation,exists,not_calculable,main_decay_mode");
+            "excitation_energy_est,half_life_relation,exists,not_calculable,main_decay_mode,error");
   EXPECT_EQ(Rows[1],
             "1n,1,0,1,n,8.07131806,0.00000044,0,0,0,0,0,0,0,0.782347,0.0000004,0,"
             "1.0086649159,0.00000000047,0,"
@@ -205,7 +206,7 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "alpha_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
             "quadruple_beta_minus_decay_energy d_alpha_reaction_energy p_alpha_reaction_energy "
-            "n_alpha_reaction_energy,B-");
+            "n_alpha_reaction_energy,B-,");
   EXPECT_EQ(Rows[2],
             "1H,1,1,1,H,7.288971064,0.000000013,0,0,0,0,0,0,0,,,0,1.007825031898,"
             "0.000000000014,0,"
@@ -215,7 +216,7 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "two_proton_separation_energy alpha_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
             "quadruple_beta_minus_decay_energy d_alpha_reaction_energy p_alpha_reaction_energy "
-            "n_alpha_reaction_energy,");
+            "n_alpha_reaction_energy,,");
   EXPECT_EQ(Rows[3558],
             "295Og,1,118,295,Og,201.369,0.655,1,7.076,0.002,1,2087.42,0.59,1,,,0,"
             "295.216178,0.000703,1,"
@@ -224,8 +225,8 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "680 ms,0.68,0.54,0,,A~100,,,,0,,0,=,1,"
             "beta_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
-            "quadruple_beta_minus_decay_energy,A");
-  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 72u) << Row;
+            "quadruple_beta_minus_decay_energy,A,");
+  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 73u) << Row;
 }
 
 TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
@@ -234,8 +235,9 @@ TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
   const Lines Rows = CrLfLines(Run.Out);
   ASSERT_EQ(Rows.size(), 4u);
   EXPECT_TRUE(Rows[1].starts_with("\"26,56\",1,26,56,Fe,-60.607163,0.000268,0,")) << Rows[1];
-  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(68, ','));
-  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(68, ','));
+  // The reason a query names no nuclide is its error, in the last column.
+  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(69, ',') + "not a nuclide name");
+  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(69, ',') + "not a nuclide name");
 }
 
 TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
@@ -471,6 +473,10 @@ struct DamagedCase {
   friend void PrintTo(const DamagedCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
+std::string InTable(const std::string& Text, const std::string& Table) {
+  return std::regex_replace(Text, std::regex("FILE"), Table);
+}
+
 class DamagedTable : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedTable, NamesTheDamagedFieldAndShowsNoNumberOfIt) {
@@ -478,12 +484,18 @@ TEST_P(DamagedTable, NamesTheDamagedFieldAndShowsNoNumberOfIt) {
   const std::string Table = DamagedTables + "/" + Case.Name + "/MassTable.dat";
   const Finished Run = Lookup({"--format", "csv", Case.Query}, "", Table);
   EXPECT_EQ(Run.Status, Case.Status);
-  EXPECT_EQ(Run.Err,
-            "velkora-lookup: " + std::regex_replace(Case.Err, std::regex("FILE"), Table) + "\n");
+  EXPECT_EQ(Run.Err, "velkora-lookup: " + InTable(Case.Err, Table) + "\n");
   const Lines Rows = CrLfLines(Run.Out);
-  ASSERT_FALSE(Rows.empty());
-  for (std::size_t Row = 1; Row < Rows.size(); ++Row)
-    EXPECT_EQ(CsvFields(Rows[Row])[1], "0") << Rows[Row];  // nothing found is shown as found
+  ASSERT_EQ(Rows.size(), 2u);
+  // Nothing is shown as found; the row says why, as standard error does.
+  EXPECT_EQ(CsvFields(Rows[1])[1], "0") << Rows[1];
+  EXPECT_EQ(CsvFields(Rows[1]).back(), Case.Status == 2 ? InTable(Case.Err, Table) : std::string())
+      << Rows[1];
+  const Finished Json = Lookup({"--format", "json", Case.Query}, "", Table);
+  EXPECT_EQ(JqValues(".[0] | [.found, .error]", Json.Out),
+            nlohmann::json::array({Case.Status == 2
+                                       ? nlohmann::json::array({false, InTable(Case.Err, Table)})
+                                       : nlohmann::json::array({false, nullptr})}));
   // The rest of the table reads: the records that are whole are still found.
   const Finished Whole = Lookup({"27,56", "118,294"}, "", Table);
   EXPECT_EQ(Whole.Status, 0) << Whole.Err;
@@ -494,11 +506,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedTable,
     testing::Values(
         DamagedCase{"letter-in-value", "Fe-56", 2,
-                    R"(FILE: The record of Z = 26, A = 56 is damaged: mass excess "-6O607.163")"},
+                    R"(FILE: line 12: The record of Z = 26, A = 56 is damaged: mass excess "-6O607.163")"},
         DamagedCase{"nul-in-field", "26,56", 2,
-                    R"(FILE: The record of Z = 26, A = 56 is damaged: binding energy per nucleon "8790\x003563")"},
+                    R"(FILE: line 12: The record of Z = 26, A = 56 is damaged: binding energy per nucleon "8790\x003563")"},
         DamagedCase{"cut-short", "Og-295", 2,
-                    R"(FILE: The record of Z = 118, A = 295 is damaged: beta-decay energy "")"},
+                    R"(FILE: line 18: The record of Z = 118, A = 295 is damaged: beta-decay energy "")"},
+        DamagedCase{"cut-in-atomic-mass", "Og-295", 2,
+                    R"(FILE: line 18: The record of Z = 118, A = 295 is damaged: atomic mass "2161", cut short)"},
+        DamagedCase{"cut-in-uncertainty", "Og-295", 2,
+                    R"(FILE: line 18: The record of Z = 118, A = 295 is damaged: atomic mass uncertainty "70", cut short)"},
+        DamagedCase{"stray-in-key", "26,56", 2,
+                    R"(FILE: line 12: the record's Z, A or symbol cannot be read: "2x   56 Fe")"},
         DamagedCase{"cut-in-key", "Og-295", 1, "Og-295: not in the table (Z = 118, A = 295)"}),
     [](const auto& Info) {
       std::string Name = Info.param.Name;
@@ -507,15 +525,56 @@ INSTANTIATE_TEST_SUITE_P(
     });
 // clang-format on
 
+// A file that is no text is said to be what it is, by its path; nothing is answered.
+TEST(ProgramTest, AFileThatIsNoTextIsSaidToBeWhatItIs) {
+  for (const std::string What : {"gzip", "utf-16", "empty"}) {
+    const std::string Table = DamagedTables + "/" + What + "/MassTable.dat";
+    const Finished Run = Lookup({"--format", "csv", "Fe-56"}, "", Table);
+    EXPECT_EQ(Run.Status, 2) << What;
+    const std::string Is = What == "gzip"     ? "compressed (gzip)"
+                           : What == "utf-16" ? "UTF-16 text"
+                                              : "empty";
+    EXPECT_EQ(Run.Err, "velkora-lookup: " + Table + ": the file is " + Is + "\n");
+    EXPECT_EQ(Run.Out, "");
+  }
+}
+
 TEST(ProgramTest, ListingEveryNuclideNamesADamagedRecordAndListsTheOthers) {
   const std::string Table = DamagedTables + "/letter-in-value/MassTable.dat";
   const Finished Run = Lookup({"--all", "--format", "csv"}, "", Table);
   EXPECT_EQ(Run.Status, 2);
   EXPECT_EQ(Run.Err, "velkora-lookup: " + Table +
-                         ": The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\"\n");
-  EXPECT_EQ(Keys(Run.Out),
-            (Lines{"56Mn 1 25 56 Mn", "56Co 1 27 56 Co", "293Ts 1 117 293 Ts", "293Og 1 118 293 Og",
-                   "294Ts 1 117 294 Ts", "294Og 1 118 294 Og", "295Og 1 118 295 Og"}));
+                         ": line 12: The record of Z = 26, A = 56 is damaged: mass excess "
+                         "\"-6O607.163\"\n");
+  EXPECT_EQ(Keys(Run.Out), (Lines{"56Mn 1 25 56 Mn", "56Fe 0 26 56 ", "56Co 1 27 56 Co",
+                                  "293Ts 1 117 293 Ts", "293Og 1 118 293 Og", "294Ts 1 117 294 Ts",
+                                  "294Og 1 118 294 Og", "295Og 1 118 295 Og"}));
+}
+
+// A line that has a record's values but no key that reads is listed in its place with its error.
+TEST(ProgramTest, ListingEveryNuclideGivesARecordWhoseKeyIsDamagedItsRow) {
+  const std::string Table = DamagedTables + "/stray-in-key/MassTable.dat";
+  const std::string Said =
+      Table + R"(: line 12: the record's Z, A or symbol cannot be read: "2x   56 Fe")";
+  const Finished Run = Lookup({"--all", "--format", "json"}, "", Table);
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Err, "velkora-lookup: " + Said + "\n");
+  EXPECT_EQ(
+      JqValues(".[:3] | map([.query, .found, .error])", Run.Out),
+      nlohmann::json::array({nlohmann::json::array(
+          {nlohmann::json::array({"56Mn", true, nullptr}), nlohmann::json::array({"", false, Said}),
+           nlohmann::json::array({"56Co", true, nullptr})})}));
+}
+
+TEST(ProgramTest, ARepeatedRecordIsWarnedOfWithItsLine) {
+  const std::string Table = DamagedTables + "/repeated/MassTable.dat";
+  const Finished Run = Lookup({"--all", "--format", "csv"}, "", Table);
+  EXPECT_EQ(Run.Status, 0);
+  EXPECT_EQ(Run.Err, "velkora-lookup: warning: " + Table +
+                         ": line 13: Z = 26, A = 56 again, as on line 12; the first is the one "
+                         "read\n");
+  EXPECT_EQ(Keys(Run.Out)[1], "56Fe 1 26 56 Fe");
+  EXPECT_EQ(Keys(Run.Out)[2], "56Fe 1 26 56 Fe");
 }
 
 TEST(ProgramTest, ADamagedRecordSpoilsOnlyTheQueryOfItsNuclide) {
@@ -523,8 +582,9 @@ TEST(ProgramTest, ADamagedRecordSpoilsOnlyTheQueryOfItsNuclide) {
   const Finished Run = Lookup({"--format", "csv", "56Mn", "56Fe", "56Co"}, "", Table);
   EXPECT_EQ(Run.Status, 2);
   EXPECT_EQ(Run.Err, "velkora-lookup: " + Table +
-                         ": The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\"\n");
-  EXPECT_EQ(Keys(Run.Out), (Lines{"56Mn 1 25 56 Mn", "56Co 1 27 56 Co"}));
+                         ": line 12: The record of Z = 26, A = 56 is damaged: mass excess "
+                         "\"-6O607.163\"\n");
+  EXPECT_EQ(Keys(Run.Out), (Lines{"56Mn 1 25 56 Mn", "56Fe 0 26 56 ", "56Co 1 27 56 Co"}));
 }
 
 TEST(ProgramTest, KeysOfNoNuclideFindNothingInTheShippedTable) {
@@ -536,17 +596,25 @@ TEST(ProgramTest, KeysOfNoNuclideFindNothingInTheShippedTable) {
   EXPECT_EQ(Keys(Run.Out), (Lines{"0,0 0 0 0 ", "1,0 0 1 0 ", "0,1 1 0 1 n"}));
 }
 
-TEST(ProgramTest, QueryLinesUpToTheLimitAreReadAndALongerOneEndsTheRun) {
+TEST(ProgramTest, QueryLinesUpToTheLimitAreReadAndALongerOneIsAnsweredWithItsError) {
   const std::string Longest(64 * 1024, 'x');
   const Finished Read = Lookup({"--format", "csv", "-"}, "4He\n" + Longest + "\n1n");
   EXPECT_EQ(Read.Status, 1);
   EXPECT_EQ(Read.Err, "velkora-lookup: " + Longest + ": no mass number\n");
   EXPECT_EQ(Keys(Read.Out), (Lines{"4He 1 2 4 He", Longest + " 0   ", "1n 1 0 1 n"}));
 
-  const Finished Run = Lookup({"--format", "csv", "4He", "-"}, "56Fe\n\n" + Longest + "x\n1n\n");
-  EXPECT_EQ(Run.Status, 2);
-  EXPECT_EQ(Run.Err, "velkora-lookup: standard input: line 3: longer than 65536 bytes\n");
-  EXPECT_EQ(Keys(Run.Out), (Lines{"4He 1 2 4 He", "56Fe 1 26 56 Fe"}));
+  // The line too long is answered with its error, and the lines after it are read.
+  const std::string TooLong = "standard input: line 3: longer than 65536 bytes";
+  for (const std::string& Last : {std::string("\n1n\n"), std::string("x")}) {
+    const Finished Run = Lookup({"--format", "csv", "4He", "-"}, "56Fe\n\n" + Longest + "x" + Last);
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_EQ(Run.Err, "velkora-lookup: " + TooLong + "\n");
+    const Lines Answered = Keys(Run.Out);
+    Lines Expected{"4He 1 2 4 He", "56Fe 1 26 56 Fe", " 0   "};
+    if (Last != "x") Expected.push_back("1n 1 0 1 n");
+    EXPECT_EQ(Answered, Expected);
+    EXPECT_EQ(CsvFields(CrLfLines(Run.Out).at(3)).back(), TooLong);
+  }
 }
 
 TEST(ProgramTest, AnswersEachLineOfAPipeBeforeTheNextArrives) {

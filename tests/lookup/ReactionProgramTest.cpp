@@ -64,10 +64,8 @@ TEST(ReactionProgramTest, JsonHasTheTwelveMembersAfterTheFiveInSlotOrder) {
   const Finished Run = Lookup({"--format", "json", "56Fe", "Xx1"});
   EXPECT_EQ(Run.Status, 1) << Run.Err;
   nlohmann::json Expected = nlohmann::json::array();
-  for (const std::string& Name : EnergyNames)
-    Expected.push_back(Name);
-  EXPECT_EQ(JqValues(".[0] | keys_unsorted[10:22]", Run.Out),
-            nlohmann::json::array({Expected}));
+  for (const std::string& Name : EnergyNames) Expected.push_back(Name);
+  EXPECT_EQ(JqValues(".[0] | keys_unsorted[10:22]", Run.Out), nlohmann::json::array({Expected}));
   EXPECT_EQ(JqValues(".[0] | keys_unsorted[5:10]", Run.Out),
             JsonValues(R"(["mass_excess","binding_energy_per_nucleon","binding_energy",)"
                        R"("beta_decay_energy","atomic_mass"])"));
@@ -78,8 +76,7 @@ TEST(ReactionProgramTest, JsonHasTheTwelveMembersAfterTheFiveInSlotOrder) {
                        R"({"value":-35.217,"uncertainty":0.4,"estimated":true},)"
                        R"({"value":0.3268566,"uncertainty":0.0002748,"estimated":false}])"));
   // A query not found has no energies, as it has no masses.
-  EXPECT_EQ(JqValues(".[1] | keys_unsorted", Run.Out),
-            JsonValues(R"(["query","found","error"])"));
+  EXPECT_EQ(JqValues(".[1] | keys_unsorted", Run.Out), JsonValues(R"(["query","found","error"])"));
 }
 
 TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
@@ -88,9 +85,9 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 5u) << Run.Out;
   const Lines Header = Split(Rows[0], ",");
-  // NUBASE's fourteen after the energies, the names of the values not calculable, and the main
-  // decay mode.
-  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u + 1u);
+  // NUBASE's fourteen after the energies, the names of the values not calculable, the main
+  // decay mode and the error.
+  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u + 1u + 1u);
   EXPECT_EQ(Header[19], "atomic_mass_est");
   for (std::size_t Slot = 0; Slot < EnergyNames.size(); ++Slot) {
     EXPECT_EQ(Header[20 + 3 * Slot], EnergyNames[Slot]);
@@ -105,8 +102,8 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
             ",,0,0,0,0,0,0,0,0,0,0,stable,,,0,0+,IS=99.9998 2,99.9998,0.0002,,0,,0,,1,"
             "two_neutron_separation_energy two_proton_separation_energy "
             "double_beta_minus_decay_energy electron_capture_proton_decay_energy "
-            "quadruple_beta_minus_decay_energy,");
-  EXPECT_EQ(Split(Rows[2], ",").size(), 72u);
+            "quadruple_beta_minus_decay_energy,,");
+  EXPECT_EQ(Split(Rows[2], ",").size(), 73u);
   EXPECT_NE(Rows[2].find(",5.6618904,0.0010371,0,-1.0527583,0.0004003,0,0.3268566,"
                          "0.0002748,0,stable,"),
             std::string::npos)
@@ -191,6 +188,7 @@ enum class Source {
   Older2,
   Damaged2,
   OutOfOrder1,
+  StrayKey1,
   NoRecords1,
   Folder,
   Locked,
@@ -227,6 +225,9 @@ bool Place(Source Kind, const std::string& Path) {
       return false;
     case Source::OutOfOrder1:
       Copy(Fixtures + "rct1-out-of-order.dat");
+      return false;
+    case Source::StrayKey1:
+      Copy(Fixtures + "rct1-stray-in-key.dat");
       return false;
     case Source::NoRecords1:
       Copy(Fixtures + "rct1-no-records.dat");
@@ -331,6 +332,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "velkora-lookup: DIR/ReactionTable1.dat: line 10: A = 4 after A = 56: records "
                    "out of order\n",
                    Energies, R"([["56Fe",11.1970596,20.495184],["130I",6.50033,null]])"}},
+        // A stray letter in Fe-56's Z: its record is damaged, not a line that is no record.
+        FaultCase{"StrayLetterInKey",
+                  Source::StrayKey1,
+                  Source::Rct2,
+                  {"56Fe", "130I"},
+                  {2,
+                   "velkora-lookup: DIR/ReactionTable1.dat: line 10: the record's Z, A or symbol "
+                   "cannot be read: \"56 Fe  2x\"\n",
+                   Energies, R"([["56Fe",11.1970596,null],["130I",6.50033,15.340794]])"}},
         FaultCase{"NoRecords",
                   Source::NoRecords1,
                   Source::Rct2,

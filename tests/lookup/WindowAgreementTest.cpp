@@ -174,8 +174,10 @@ void PlaceBesideReactionTables(const std::string& Table, const TemporaryDirector
   std::filesystem::copy_file(VELKORA_SHIPPED_RCT2, Directory.Path() + "/ReactionTable2.dat");
 }
 
-// How a Find of the key ends, in the window and in the command alike.
-enum class Ending { Found, NotFound, OutOfOrder };
+// How a Find of the key ends, in the window and in the command alike; AfterTheBreak: the window's
+// search stops before the record, which stands after one out of order, and says it is not found;
+// the command, which reads the whole table, says the table is out of order.
+enum class Ending { Found, NotFound, OutOfOrder, AfterTheBreak };
 
 struct WindowCase {
   int Z, A;
@@ -189,12 +191,13 @@ TEST(WindowAgreementTest, OnATableOutOfOrderBothAnswerWhatTheSearchDecidesBefore
   const std::string& Directory = Program.Path();
   const std::string Cut = "line 16: A = 7 after A = 56: records out of order";
 
-  // The search stops at the first larger A, so Li-7 and O-16 are not found: Fe-56 stands before
-  // them. A search that gets past Fe-56 reaches Li-7, out of order, and cannot decide.
-  const WindowCase Cases[] = {{0, 1, Ending::Found},        {1, 1, Ending::Found},
-                              {2, 4, Ending::Found},        {26, 56, Ending::Found},
-                              {3, 7, Ending::NotFound},     {8, 16, Ending::NotFound},
-                              {26, 57, Ending::OutOfOrder}, {82, 208, Ending::OutOfOrder}};
+  // The window's search stops at the first larger A, so Li-7 and O-16 are not found there: Fe-56
+  // stands before them. A search that gets past Fe-56 reaches Li-7, out of order, and cannot
+  // decide.
+  const WindowCase Cases[] = {
+      {0, 1, Ending::Found},     {1, 1, Ending::Found},         {2, 4, Ending::Found},
+      {26, 56, Ending::Found},   {3, 7, Ending::AfterTheBreak}, {8, 16, Ending::AfterTheBreak},
+      {5, 10, Ending::NotFound}, {26, 57, Ending::OutOfOrder},  {82, 208, Ending::OutOfOrder}};
   for (const WindowCase& Case : Cases) {
     std::vector<std::string> Messages;
     const Shown Window = FindInWindow(Directory, Case.Z, Case.A, Messages);
@@ -214,6 +217,13 @@ TEST(WindowAgreementTest, OnATableOutOfOrderBothAnswerWhatTheSearchDecidesBefore
         EXPECT_EQ(Messages, std::vector<std::string>{NotFoundMessage}) << Key;
         EXPECT_EQ(Window.Symbol, "") << Key;
         EXPECT_EQ(Text.Status, 1) << Key;
+        break;
+      case Ending::AfterTheBreak:
+        EXPECT_EQ(Messages, std::vector<std::string>{NotFoundMessage}) << Key;
+        EXPECT_EQ(Window.Symbol, "") << Key;
+        EXPECT_EQ(Text.Status, 2) << Key;
+        EXPECT_EQ(Text.Err, "velkora-lookup: " + Table + ": " + Cut + "\n") << Key;
+        EXPECT_EQ(Text.Out, "") << Key;
         break;
       case Ending::OutOfOrder:
         EXPECT_EQ(Messages, std::vector<std::string>{"** Error **: MassTable.dat: " + Cut + " (!)"})
@@ -317,18 +327,25 @@ TEST(WindowAgreementTest, ADamagedNubaseRecordIsNamedForItsNuclideAlone) {
   }
 }
 
-TEST(WindowAgreementTest, AKeyWrittenWithAFractionIsNoRecordForEither) {
+TEST(WindowAgreementTest, AKeyWrittenWithAFractionIsFoundByNeither) {
   const std::string Table = Fixtures + "/fractional-key/MassTable.dat";
   TemporaryDirectory Program;
   PlaceBesideReactionTables(Table, Program);
   const std::string& Directory = Program.Path();
-  // Fe-56 has Z "26.0", Ni-58 has A "58.0": neither finds them, and both go on past them.
-  for (const auto& [Z, A] : {std::pair{26, 56}, std::pair{28, 58}}) {
+  // Fe-56 has Z "26.0", Ni-58 has A "58.0": neither finds them, and both go on past them. The
+  // command, which reads every line, says that the line has a record's values but no key that
+  // reads.
+  const struct {
+    int Z, A;
+    std::string Damage;
+  } Fractional[] = {
+      {26, 56, R"(line 14: the record's Z, A or symbol cannot be read: "26.0   56 Fe")"},
+      {28, 58, R"(line 16: the record's Z, A or symbol cannot be read: "28 58.0 Ni")"}};
+  for (const auto& [Z, A, Damage] : Fractional) {
     const std::string Key = std::to_string(Z) + "," + std::to_string(A);
     const Finished Run = RunProgram({VELKORA_LOOKUP, {"--table", Table, Key}, "", {}});
-    EXPECT_EQ(Run.Status, 1) << Key;
-    EXPECT_EQ(Run.Err, "velkora-lookup: " + Key + ": not in the table (Z = " + std::to_string(Z) +
-                           ", A = " + std::to_string(A) + ")\n");
+    EXPECT_EQ(Run.Status, 2) << Key;
+    EXPECT_EQ(Run.Err, "velkora-lookup: " + Table + ": " + Damage + "\n");
     std::vector<std::string> Messages;
     const Shown Window = FindInWindow(Directory, Z, A, Messages);
     EXPECT_EQ(Messages, std::vector<std::string>{NotFoundMessage}) << Key;

@@ -198,7 +198,7 @@ std::vector<EarlierFind> EarlierFinds() {
        RecordLine("1", "1", "H") + "\n" + Long,
        {26, 56},
        SearchKind::Aborted},
-      {"EmptyFile", Place::Bytes, "", {26, 56}, SearchKind::NotFound},
+      {"EmptyFile", Place::Bytes, "", {26, 56}, SearchKind::Failed},  // said to be empty
       {"NotInTheTable", Place::Bytes, DemoTable(), {5, 5}, SearchKind::NotFound},
       {"Captioned2020", Place::Copy, Published2020 + "mass.mas20.txt", {26, 56}, SearchKind::Found},
       {"CarriedA1983", Place::Copy, Editions + "mass.mas83", {92, 238}, SearchKind::Found},

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"NotAfterTheFirstRecord", {{Iron, Title, "* AME2016", Cobalt}}, {27, 57}, Found, ""},
         HeaderCase{"NotAfterTheEndMarker", {{"/end/", Title, Iron}}, {26, 56}, NotFound, ""},
         HeaderCase{"NoneNamed", {{"1 banner", Iron}}, {26, 56}, Found, ""},
-        HeaderCase{"EmptyTable", {{}}, {26, 56}, NotFound, ""}),
+        HeaderCase{"EmptyTable", {{}}, {26, 56}, SearchKind::Failed, ""}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
