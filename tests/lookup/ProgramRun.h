@@ -349,9 +349,3 @@ inline std::vector<std::string> CsvFields(const std::string& Record) {
 }
 
 }  // namespace velkora::testing_support
-
-namespace velkora {
-// Every program test compares JSON as values.
-using testing_support::JqValues;
-using testing_support::JsonValues;
-}  // namespace velkora
