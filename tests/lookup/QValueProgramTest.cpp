@@ -20,6 +20,8 @@ namespace {
 using testing_support::CsvFields;
 using testing_support::Finished;
 using testing_support::Jq;
+using testing_support::JqValues;
+using testing_support::JsonValues;
 using testing_support::LookupNaming;
 using testing_support::ShippedMasses;
 using testing_support::ShippedNubase;

@@ -26,6 +26,8 @@ using testing_support::CsvFields;
 using testing_support::ExpectAnswer;
 using testing_support::Finished;
 using testing_support::Jq;
+using testing_support::JqValues;
+using testing_support::JsonValues;
 using testing_support::LookupNaming;
 using testing_support::ProgramIn;
 using testing_support::Recorder;
