@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "lookup/NubaseReport.h"
 #include "lookup/ProgramRun.h"
 #include "lookup/ShippedFiles.h"
 #include "masstable/TestDoubles.h"
@@ -627,8 +628,9 @@ TEST_P(MainDecayModeTest, JsonMemberAndLastCsvColumn) {
   ASSERT_GE(Rows.size(), 2u);
   const Lines Header = CsvFields(Rows[0]), Fields = CsvFields(Rows[1]);
   ASSERT_EQ(Fields.size(), Header.size()) << Rows[1];
-  EXPECT_EQ(Header.back(), "main_decay_mode");
-  EXPECT_EQ(Fields.back(), GetParam().Csv) << Rows[1];
+  const auto Column = std::find(Header.begin(), Header.end(), "main_decay_mode") - Header.begin();
+  EXPECT_EQ(Header[static_cast<std::size_t>(Column) + 1], NubaseLastCsvColumns.front().Name);
+  EXPECT_EQ(Fields[static_cast<std::size_t>(Column)], GetParam().Csv) << Rows[1];
 }
 
 // The decay fields, as the shipped file prints them, in the comments.
@@ -1033,14 +1035,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 4: A record between Z = 43, A = 99 and Z = 67, A = 150 is damaged: "
                       "atomic number and state \"04x1\"",
                       nullptr},
-        KeyDamageCase{"AColumns", "150Ho", 2,
+        KeyDamageCase{"AColumns", "160Gd", 2,
                       "line 7: A record between Z = 67, A = 150 and Z = 72, A = 178 is damaged: "
                       "mass number \"15O\"",
                       nullptr},
         KeyDamageCase{"Symbol", "178Hf", 2,
                       "line 9: The record of Z = 72, A = 178 is damaged: nuclide name \"178H*m\"",
                       nullptr},
-        KeyDamageCase{"AfterTheLastDamage", "208Pb", 0, "", "stable"}),
+        KeyDamageCase{"AfterTheLastDamage", "208Pb", 0, "", "stable (> 2.6 Zy)"}),
     [](const testing::TestParamInfo<KeyDamageCase>& Info) { return Info.param.Name; });
 
 // ---- agreement with the window ----

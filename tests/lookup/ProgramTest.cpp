@@ -57,7 +57,7 @@ Lines Keys(const std::string& Csv) {
   Lines Result;
   for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
     const Lines Fields = CsvFields(Rows[Row]);
-    EXPECT_EQ(Fields.size(), 72u) << Rows[Row];
+    EXPECT_EQ(Fields.size(), 74u) << Rows[Row];
     Result.push_back(Fields[0] + " " + Fields[1] + " " + Fields[2] + " " + Fields[3] + " " +
                      Fields[4]);
   }
@@ -406,7 +406,7 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
             "Fe-56,1,26,56,Fe,-60.6071,,0,8.7904,,0,492.2624,,0,"
             "-4.5667,,0,55.9349356,,0"
             ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0"  // no reaction tables beside it
-            ",,,,0,,,,,,,,0,,,,");                              // nor NUBASE
+            ",,,,0,,,,,,,,0,,,,,,");                            // nor NUBASE
 
   fs::remove(Library / "MassTable.dat");
   const Finished Missing = RunProgram({Link.string(), {"Fe-56"}, "", {}});

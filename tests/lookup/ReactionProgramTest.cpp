@@ -106,13 +106,13 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
             ",,0,0,0,0,0,0,0,0,0,0,stable,,,0,0+,IS=99.9998 2,99.9998,0.0002,,0,,0,,1,"
             "two_neutron_separation_energy two_proton_separation_energy "
             "double_beta_minus_decay_energy electron_capture_proton_decay_energy "
-            "quadruple_beta_minus_decay_energy,");
-  EXPECT_EQ(Split(Rows[2], ",").size(), 72u);
+            "quadruple_beta_minus_decay_energy,,=,");
+  EXPECT_EQ(Split(Rows[2], ",").size(), 74u);
   EXPECT_NE(Rows[2].find(",5.6618904,0.0010371,0,-1.0527583,0.0004003,0,0.3268566,"
                          "0.0002748,0,stable,"),
             std::string::npos)
       << Rows[2];
-  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(68, ','));
+  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(70, ','));
 }
 
 TEST(ReactionProgramTest, TextShowsTheEnergiesUnderTheFiveValues) {
