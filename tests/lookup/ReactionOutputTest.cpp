@@ -366,8 +366,8 @@ TEST(ReactionReportTest, JsonAndCsvCarryTheTwelveAfterTheFiveInSlotOrder) {
           Null +
           R"(, "half_life": null, "spin_parity": null, "decay_modes": [], "main_decay_mode": null)"
           R"(, "abundance": null)"
-          R"(, "excitation_energy": )" +
-          Null +
+          R"(, "excitation_energy": {"value": null, "uncertainty": null, "estimated": false, )"
+          R"("relation": null, "text": null})"
           R"(, "state": "", "exists": null, "ordering_uncertain": null, "ordering_reversed": null)"
           R"(, "states": [])" +
           "}\n]\n");

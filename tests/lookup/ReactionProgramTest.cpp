@@ -89,9 +89,9 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 5u) << Run.Out;
   const Lines Header = Split(Rows[0], ",");
-  // NUBASE's fourteen after the energies, the names of the values not calculable, and the main
-  // decay mode.
-  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u + 1u);
+  // NUBASE's fourteen after the energies, the names of the values not calculable, the main
+  // decay mode, and the excitation energy's relation and text.
+  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u + 1u + 2u);
   EXPECT_EQ(Header[19], "atomic_mass_est");
   for (std::size_t Slot = 0; Slot < EnergyNames.size(); ++Slot) {
     EXPECT_EQ(Header[20 + 3 * Slot], EnergyNames[Slot]);
