@@ -186,7 +186,7 @@ void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
   // A damaged record loses its own nuclide only.
   DamageNote Damage;
   for (const DamagedRecord& Damaged : Outcome.Damaged)
-    Damage.Note(Damaged.LineNumber, DamagedRecordMessage(Damaged.Key, Damaged.Field));
+    Damage.Note(Damaged.LineNumber, DamagedRecordText(Damaged));
   Damage.Into(NubaseTableName, Data.Problems);
   Data.HasNubase = true;
   Data.States = std::move(Outcome.States);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t KeVPlaces = 3;  // keV to MeV
 constexpr std::string_view Null = "null";
+// What NUBASE writes for the excitation energy of a state reported but not existing.
+constexpr std::string_view NonExistentText = "non-exist";
 
 std::string Bool(bool Value) {
   return Value ? "true" : "false";
@@ -133,23 +135,34 @@ std::string AbundanceJson(const std::optional<NubaseBranch>& Abundance) {
 }
 
 // The excitation energy in MeV, its digits those of the file's keV; none for a state that does
-// not exist or has no energy.
+// not exist or has no energy. A limit or an approximate energy ("~8000", ">2562") keeps its
+// number as the value, its relation apart, so that a numeric place holds a number only.
 struct MeVTexts {
   std::optional<std::string> Value, Uncertainty;
   bool Estimated = false;
+  std::string Relation;  // "=", "~", ">", "<" with a value; empty without
+  std::string Printed;   // the field as the file writes it, in keV: "~8000", "2000#", "non-exist"
 };
+
+// The digits of a printed energy: without its relation and its estimate's "#".
+std::string EnergyDigits(std::string_view Printed) {
+  if (!Printed.empty() && RelationOf(Printed.front())) Printed.remove_prefix(1);
+  std::string Digits(Printed);
+  std::erase(Digits, '#');
+  return Digits;
+}
 
 MeVTexts ExcitationInMeV(const NubaseState* State) {
   MeVTexts Texts;
-  if (State == nullptr || !State->Exists || !State->Excitation) return Texts;
+  if (State == nullptr) return Texts;
+  Texts.Printed = State->Exists ? State->ExcitationText : std::string(NonExistentText);
+  if (!State->Exists || !State->Excitation) return Texts;
   const MeasuredValue& Energy = *State->Excitation;
-  const auto Printed = [](std::string Text) {
-    std::erase(Text, '#');
-    return KeVTextInMeV(Text);
-  };
-  Texts.Value = Printed(State->ExcitationText);
-  if (Energy.Uncertainty) Texts.Uncertainty = Printed(State->ExcitationUncertaintyText);
+  Texts.Value = KeVTextInMeV(EnergyDigits(State->ExcitationText));
+  if (Energy.Uncertainty)
+    Texts.Uncertainty = KeVTextInMeV(EnergyDigits(State->ExcitationUncertaintyText));
   Texts.Estimated = Energy.Status == QuantityStatus::Estimated;
+  Texts.Relation = RelationSign(State->ExcitationRelation);
   return Texts;
 }
 
@@ -157,7 +170,9 @@ std::string ExcitationJson(const NubaseState* State) {
   const MeVTexts Texts = ExcitationInMeV(State);
   return "{\"value\": " + Texts.Value.value_or(std::string(Null)) +
          ", \"uncertainty\": " + Texts.Uncertainty.value_or(std::string(Null)) +
-         ", \"estimated\": " + Bool(Texts.Estimated) + "}";
+         ", \"estimated\": " + Bool(Texts.Estimated) +
+         ", \"relation\": " + StringOrNull(Texts.Relation) +
+         ", \"text\": " + StringOrNull(Texts.Printed) + "}";
 }
 
 std::string CsvFlag(bool Value) {
@@ -255,6 +270,11 @@ std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter) {
   Row += "," + std::string(Letter) + "," + Excitation.Value.value_or("") + "," +
          Excitation.Uncertainty.value_or("") + CsvFlag(Excitation.Estimated);
   return Row + "," + HalfLifeRelation(State->HalfLife) + CsvFlag(State->Exists);
+}
+
+std::string NubaseLastCsvFields(const NubaseState* State) {
+  const MeVTexts Excitation = ExcitationInMeV(State);
+  return "," + Excitation.Relation + "," + CsvField(Excitation.Printed);
 }
 
 std::string UnnamedIsomerMessage(std::string_view Query, std::string_view Isomer,

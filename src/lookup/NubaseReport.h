@@ -18,7 +18,9 @@ std::string KeVTextInMeV(std::string_view KeV);
 
 // The NUBASE members of a JSON object, each after ", ": half_life, spin_parity, decay_modes,
 // main_decay_mode, abundance, excitation_energy, state, exists, ordering_uncertain and
-// ordering_reversed; nulls and an empty list without a NUBASE entry.
+// ordering_reversed; nulls and an empty list without a NUBASE entry. The excitation energy's
+// value is a number in MeV or null, its relation ("=", "~", ">") and its text as the file
+// writes it, in keV ("~8000"), beside it.
 std::string NubaseJsonMembers(const NubaseState* State, std::string_view Letter);
 
 // The state's main decay mode as NUBASE writes it ("B-", "2n", "A"); empty for a stable state,
@@ -56,6 +58,17 @@ inline constexpr std::array<CsvColumn, 14> NubaseCsvColumns{{
 // Those columns of the state, each after a comma; without an entry, their empty values and the
 // state's letter.
 std::string NubaseCsvFields(const NubaseState* State, std::string_view Letter);
+
+// The columns written after every other, so that those before stand where they stood: the
+// excitation energy's relation ("=", "~", ">") and its text as the file writes it, in keV
+// ("~8000"), beside the number alone in excitation_energy.
+inline constexpr std::array<CsvColumn, 2> NubaseLastCsvColumns{{
+    {"excitation_energy_relation", ""},
+    {"excitation_energy_text", ""},
+}};
+
+// Those columns of the state, each after a comma; empty without an entry.
+std::string NubaseLastCsvFields(const NubaseState* State);
 
 // Why a numbered isomer that names no NUBASE state is not found, with the states NUBASE gives of
 // the nuclide (States, ground state first): "178m3Hf: NUBASE names no state m3 (m1 is its m, m2

@@ -11,11 +11,15 @@ NubaseTable::NubaseTable(std::string Path, NubaseOutcome Outcome)
     : Path_(std::move(Path)),
       Evaluation_(std::move(Outcome.Evaluation)),
       States_(std::move(Outcome.States)) {
-  for (const DamagedRecord& Damaged : Outcome.Damaged) {
-    DamageByKey_.try_emplace({Damaged.Key.Z, Damaged.Key.A},
-                             Path_ + ": line " + std::to_string(Damaged.LineNumber) + ": " +
-                                 DamagedRecordMessage(Damaged.Key, Damaged.Field));
-    LastA_ = std::max(LastA_, Damaged.Key.A);
+  for (DamagedRecord& Damaged : Outcome.Damaged) {
+    LastA_ = std::max(LastA_, Damaged.Between ? Damaged.Between->second.A : Damaged.Key.A);
+    if (Damaged.Between) {
+      KeyUnread_.push_back(std::move(Damaged));
+      continue;
+    }
+    DamageByKey_.try_emplace(
+        {Damaged.Key.Z, Damaged.Key.A},
+        Path_ + ": line " + std::to_string(Damaged.LineNumber) + ": " + DamagedRecordText(Damaged));
   }
   if (Outcome.Kind == NubaseReadKind::OutOfOrder) OutOfOrder_ = Outcome.Failure;
   for (std::size_t I = 0; I < States_.size(); ++I) {
@@ -31,6 +35,10 @@ NubaseTable::NubaseTable(std::string Path, NubaseOutcome Outcome)
 std::optional<std::string> NubaseTable::ProblemOf(NuclideKey Key) const {
   const auto Damaged = DamageByKey_.find({Key.Z, Key.A});
   if (Damaged != DamageByKey_.end()) return Damaged->second;
+  for (const DamagedRecord& Unread : KeyUnread_)
+    if (MayBeOf(Unread, Key))
+      return Path_ + ": line " + std::to_string(Unread.LineNumber) + ": " +
+             DamagedRecordText(Unread);
   // The search stops at the first record past the nuclide's A, or at the record out of order.
   const bool Listed = Find(Key, "") != nullptr || !OtherStates(Key).empty();
   if (OutOfOrder_ && !Listed && LastA_ <= Key.A) return Path_ + ": " + OutOfOrder_->Description;

@@ -49,6 +49,7 @@ class NubaseTable {
   std::string Evaluation_;
   std::deque<NubaseState> States_;
   std::map<std::pair<std::int16_t, std::int16_t>, std::string> DamageByKey_;  // the first
+  std::vector<DamagedRecord> KeyUnread_;  // damaged in the key columns, between two records
   std::optional<FailureReport> OutOfOrder_;
   std::int16_t LastA_ = 0;  // of the records before the one out of order
   // (Z, A, letter), the ground state's letter empty; the first state of a key in file order.

@@ -105,6 +105,7 @@ std::vector<std::string> CsvColumnNames() {
   for (const CsvColumn& Column : NubaseCsvColumns) Names.emplace_back(Column.Name);
   Names.emplace_back(NotCalculableColumn);
   Names.emplace_back(MainDecayModeColumn);
+  for (const CsvColumn& Column : NubaseLastCsvColumns) Names.emplace_back(Column.Name);
   Names.emplace_back(ErrorColumn);
   return Names;
 }
@@ -150,7 +151,7 @@ std::string CsvRow(const LookupResult& Result) {
   const std::vector<ValueMember> Members = ValueMembers(Sheet);
   for (const ValueMember& Member : Members) Row += CsvFields(Member.Value);
   return Row + NubaseCsvFields(Result.Nubase, Result.State) + "," + NotCalculableNames(Members) +
-         "," + CsvField(MainDecayMode(Result.Nubase)) + Error;
+         "," + CsvField(MainDecayMode(Result.Nubase)) + NubaseLastCsvFields(Result.Nubase) + Error;
 }
 
 // ---- json ----

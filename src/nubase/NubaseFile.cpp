@@ -7,6 +7,8 @@
 #include "masstable/Evaluations.h"
 #include "masstable/TableKinds.h"
 #include "numeric/Characters.h"
+#include "numeric/NumericText.h"
+#include "numeric/TableNumber.h"
 
 namespace velkora {
 namespace {
@@ -28,8 +30,68 @@ bool YearFollows(std::string_view Line, std::size_t At) {
   return Year.size() == YearDigits && std::all_of(Year.begin(), Year.end(), IsDigit) && !MoreDigits;
 }
 
+// The editions published without a header, by layout: the year each is named for and the year
+// it was published, the latest its records can cite.
+struct HeaderlessEdition {
+  const NubaseLayout* Layout;
+  int Year, Published;
+};
+constexpr HeaderlessEdition HeaderlessEditions[] = {
+    {&Nubase2003Layout, 1997, 1997}, {&Nubase2003Layout, 2003, 2003},
+    {&Nubase2016Layout, 2012, 2012}, {&Nubase2016Layout, 2016, 2017},
+    {&Nubase2020Layout, 2020, 2021},
+};
+
+// The edition of a whole file without a header: the earliest of its layout published in or after
+// the latest year its records cite (a later edition's file cites the years since the one
+// before); empty where no year is cited or none of its layout was published so late.
+std::string HeaderlessEditionOf(const NubaseLayout& Layout, int LatestYear) {
+  if (LatestYear <= 0) return "";
+  for (const HeaderlessEdition& Edition : HeaderlessEditions)
+    if (Edition.Layout == &Layout && Edition.Published >= LatestYear)
+      return std::string(HeaderlessName) + std::to_string(Edition.Year);
+  return "";
+}
+
 bool SameKey(NuclideKey One, NuclideKey Other) {
   return One.Z == Other.Z && One.A == Other.A;
+}
+
+// NUBASE's order: by A, then Z.
+bool NotAfter(NuclideKey One, NuclideKey Other) {
+  return std::pair(One.A, One.Z) <= std::pair(Other.A, Other.Z);
+}
+
+std::string KeyText(NuclideKey Key) {
+  return "Z = " + std::to_string(Key.Z) + ", A = " + std::to_string(Key.A);
+}
+
+// A line that cannot be a record's damage: blank, or a comment.
+bool BlankOrComment(std::string_view Line) {
+  const auto First = Line.find_first_not_of(" \t\r");
+  return First == std::string_view::npos || Line[First] == CommentMark;
+}
+
+// The key columns of a line that is no record: the first that does not read, and the digits of
+// those that do.
+DamagedRecord DamagedKey(std::string_view Line, std::size_t LineNumber) {
+  constexpr Columns A = Nubase2020Layout.A, ZState = Nubase2020Layout.ZState;
+  const auto Digits = [Line](Columns Place) {
+    const std::string_view Text = NubaseField(Line, Place);
+    return Text.size() == Place.Last - Place.First + 1 &&
+           std::all_of(Text.begin(), Text.end(), IsDigit);
+  };
+  const auto Number = [Line](Columns Place) {
+    return static_cast<std::int16_t>(NumericPrefixValue(NubaseField(Line, Place)));
+  };
+  DamagedRecord Damaged;
+  Damaged.LineNumber = LineNumber;
+  if (Digits(A)) Damaged.Key.A = Number(A);
+  if (Digits(Nubase2020Layout.Z)) Damaged.Key.Z = Number(Nubase2020Layout.Z);
+  const Columns Place = Digits(A) ? ZState : A;
+  Damaged.Field = {Digits(A) ? "atomic number and state" : "mass number",
+                   std::string(NubaseField(Line, Place))};
+  return Damaged;
 }
 
 // One reading of a file: the header, the layout, the policy's records, the years.
@@ -50,8 +112,11 @@ class NubaseReader {
       if (FileEnd) break;
       if (!HasNubaseShape(Line)) {
         if (!AnyRecord_ && !Header(Line)) return std::move(Outcome_);
+        if (AnyRecord_ && !BlankOrComment(Line)) NoteNoRecord(Line, File_.LineNumber());
         continue;
       }
+      if (!Unread_.empty()) DamagedBefore(NubaseKeyOf(Line));
+      PreviousKey_ = NubaseKeyOf(Line);
       AnyRecord_ = true;
       if (YearsOnly_) {
         NoteYears(Line);
@@ -103,6 +168,25 @@ class NubaseReader {
     ShapeLines_.clear();
   }
 
+  // A line after a record that is none: a damaged record if another record follows.
+  void NoteNoRecord(std::string_view Line, std::size_t LineNumber) {
+    if (YearsOnly_ || Policy_.Take == NubaseTake::Nothing) return;
+    DamagedRecord Damaged = DamagedKey(Line, LineNumber);
+    Damaged.Between = std::pair(PreviousKey_, PreviousKey_);
+    Unread_.push_back(std::move(Damaged));
+  }
+
+  // The lines held since the last record, now between it and the record of Next; a reading of
+  // one nuclide keeps those that may be its.
+  void DamagedBefore(NuclideKey Next) {
+    for (DamagedRecord& Damaged : Unread_) {
+      Damaged.Between->second = Next;
+      if (Policy_.Take != NubaseTake::UpToKey || MayBeOf(Damaged, Policy_.Key))
+        Outcome_.Damaged.push_back(std::move(Damaged));
+    }
+    Unread_.clear();
+  }
+
   // A file without a header is read on for its years where another reading would stop.
   void StopTaking() {
     if (HasHeader_)
@@ -152,7 +236,7 @@ class NubaseReader {
     auto Damaged = DecodeNubaseRecordInto(Record, *Outcome_.Layout, Outcome_.States.emplace_back());
     if (!Damaged) return;
     Outcome_.States.pop_back();
-    Outcome_.Damaged.push_back({Key, LineNumber, *std::move(Damaged)});
+    Outcome_.Damaged.push_back({Key, LineNumber, *std::move(Damaged), std::nullopt});
   }
 
   NubaseOutcome Finish() {
@@ -171,10 +255,10 @@ class NubaseReader {
     std::erase_if(Outcome_.States, [this](const NubaseState& State) {
       return std::any_of(
           Outcome_.Damaged.begin(), Outcome_.Damaged.end(),
-          [&State](const DamagedRecord& Damaged) { return SameKey(Damaged.Key, State.Key); });
+          [&State](const DamagedRecord& Damaged) { return MayBeOf(Damaged, State.Key); });
     });
-    if (!HasHeader_ && !Aborted_ && LatestYear_ > 0)
-      Outcome_.Evaluation = std::string(HeaderlessName) + std::to_string(LatestYear_);
+    if (!HasHeader_ && !Aborted_ && Outcome_.Layout != nullptr)
+      Outcome_.Evaluation = HeaderlessEditionOf(*Outcome_.Layout, LatestYear_);
     if (Aborted_ || OutOfOrder_) return std::move(Outcome_);
     if (!Outcome_.Damaged.empty())
       Outcome_.Kind = NubaseReadKind::Damaged;
@@ -191,12 +275,26 @@ class NubaseReader {
   bool Stopped_ = false, YearsOnly_ = false, Aborted_ = false, OutOfOrder_ = false;
   int LatestYear_ = 0;
   FailureReport ReadFailure_;
+  NuclideKey PreviousKey_;             // of the last record line
+  std::vector<DamagedRecord> Unread_;  // lines since it that are no record
   // The first records of a file whose header does not decide the layout, held back.
   std::vector<std::string> Shape_;
   std::vector<std::size_t> ShapeLines_;
 };
 
 }  // namespace
+
+bool MayBeOf(const DamagedRecord& Damaged, NuclideKey Key) {
+  if (!Damaged.Between) return SameKey(Damaged.Key, Key);
+  return NotAfter(Damaged.Between->first, Key) && NotAfter(Key, Damaged.Between->second);
+}
+
+std::string DamagedRecordText(const DamagedRecord& Damaged) {
+  if (!Damaged.Between) return DamagedRecordMessage(Damaged.Key, Damaged.Field);
+  return "A record between " + KeyText(Damaged.Between->first) + " and " +
+         KeyText(Damaged.Between->second) + " is damaged: " + std::string(Damaged.Field.Quantity) +
+         " \"" + PrintableText(Damaged.Field.Text) + "\"";
+}
 
 std::optional<std::string> NubaseEvaluationIn(std::string_view Line) {
   for (std::size_t At = 0; At < Line.size(); ++At)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "masstable/FileInput.h"
@@ -36,10 +37,22 @@ enum class NubaseReadKind {
 };
 
 struct DamagedRecord {
-  NuclideKey Key;
+  NuclideKey Key;  // as far as its columns read; zeros for a key that does not read
   std::size_t LineNumber = 0;
   DamagedField Field;
+  // A line between two records whose key columns hold no key: the keys of the records before
+  // and after it, the nuclides it may belong to and those between them. None where the key read.
+  std::optional<std::pair<NuclideKey, NuclideKey>> Between;
 };
+
+// Whether the damaged record may be one of Key's states: its own key, or a key between the
+// records around a key that does not read (by A, then Z, as NUBASE orders them).
+bool MayBeOf(const DamagedRecord& Damaged, NuclideKey Key);
+
+// "The record of Z = 26, A = 56 is damaged: half-life "1x"", or for a key that does not read,
+// "A record between Z = 67, A = 150 and Z = 67, A = 150 is damaged: atomic number and state
+// "06x2"".
+std::string DamagedRecordText(const DamagedRecord& Damaged);
 
 // What a reading takes of the records.
 enum class NubaseTake {
@@ -57,8 +70,9 @@ struct NubasePolicy {
 struct NubaseOutcome {
   NubaseReadKind Kind = NubaseReadKind::NotFound;
   // The edition: "Nubase2020" as the header names it; for a file without a header (its first
-  // line is a record) "NUBASE" and the latest year its records cite, "NUBASE2016"; empty if
-  // neither names one, or the reading did not get to the end of a file without a header.
+  // line is a record) the earliest edition of its layout published in or after the latest year
+  // its records cite, "NUBASE2016" (NUBASE2020, published in 2021, cites 2021); empty if
+  // neither tells one, or the reading did not get to the end of a file without a header.
   std::string Evaluation;
   const NubaseLayout* Layout = nullptr;  // the records' layout, once one was read
   // The states taken, in file order, but for every state of a nuclide with a damaged record;
@@ -73,11 +87,13 @@ struct NubaseOutcome {
 std::optional<std::string> NubaseEvaluationIn(std::string_view Line);
 
 // Reads a NUBASE file of any published layout in one pass, taking of its records what Policy
-// says. The lines before the first record are its header: one that holds another kind's column
-// captions refuses the file, and one that names Nubase2020 or documents its columns decides the
-// layout; without that, the first records' shape does. A damaged record spoils its own nuclide
-// only, and the first record out of A order ends the reading. Only the records taken are
-// decoded; a file without a header is read to its end for its latest year.
+// says. After the first record, a line that is not one but stands before another record is a
+// record whose key columns are damaged, taken where the policy could want it. The lines before the
+// first record are its header: one that holds another kind's column captions refuses the file, and
+// one that names Nubase2020 or documents its columns decides the layout; without that, the first
+// records' shape does. A damaged record spoils its own nuclide only, and the first record out of A
+// order ends the reading. Only the records taken are decoded; a file without a header is read to
+// its end for its latest year.
 NubaseOutcome ReadNubase(TextFile& File, NubasePolicy Policy);
 
 // The edition (see NubaseOutcome::Evaluation); the failure of a file that cannot be read.

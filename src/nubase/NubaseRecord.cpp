@@ -18,6 +18,7 @@ constexpr FieldNames ExcitationNames{"excitation energy", "excitation energy unc
 constexpr std::string_view MassNumberName = "mass number";
 constexpr std::string_view ZStateName = "atomic number and state";
 constexpr std::string_view DiscoveryName = "year of discovery";
+constexpr std::string_view NameName = "nuclide name";
 
 constexpr std::string_view NonExistent = "non-exist";
 constexpr std::string_view OrderingUncertainMark = "*";
@@ -150,6 +151,18 @@ void ReadJoinedName(std::string_view Field, NubaseState& State) {
   State.Name = std::move(Name);
 }
 
+// Whether the name is the record's mass number and a symbol of letters, and its letter, if any,
+// one of NUBASE's states: a stray character in a key column is damage, not another nuclide.
+bool NameFitsKey(const NubaseState& State) {
+  const std::string_view Name = State.Name;
+  const std::string Mass = std::to_string(State.Key.A);
+  const std::string_view Symbol = Name.substr(std::min(Mass.size(), Name.size()));
+  return Name.starts_with(Mass) && !Symbol.empty() &&
+         std::all_of(Symbol.begin(), Symbol.end(), IsLetter) &&
+         (State.Letter.empty() ||
+          (State.Letter.size() == 1 && StateLetters.find(State.Letter) != std::string_view::npos));
+}
+
 std::optional<DamagedField> ReadKey(std::string_view Line, const NubaseLayout& Layout,
                                     NubaseState& State) {
   if (!DigitsIn(Line, Layout.A))
@@ -165,6 +178,11 @@ std::optional<DamagedField> ReadKey(std::string_view Line, const NubaseLayout& L
     State.Letter = FieldOf(Line, Layout.Letter);
     State.Name = FieldOf(Line, Layout.Name);
   }
+  if (!NameFitsKey(State))
+    return DamagedField{
+        NameName,
+        std::string(FieldOf(
+            Line, Layout.Letter.First == 0 ? Layout.Name : Spanning(Layout.Name, Layout.Letter)))};
   State.OrderingUncertain = NubaseField(Line, Layout.OrderingUncertain) == OrderingUncertainMark;
   State.OrderingReversed = NubaseField(Line, Layout.OrderingReversed) == OrderingReversedMark;
   State.Origin = FieldOf(Line, Layout.Origin);

@@ -148,7 +148,7 @@ NuclideSheet ReadSheetBeside(FileInput& Files, std::optional<NuclideKey> Key,
         case NubaseReadKind::Damaged: {
           const DamagedRecord& First = Nubase.Damaged.front();
           NubaseStatus = ErrorLine(NubaseTableName, First.LineNumber,
-                                   DamagedRecordMessage(First.Key, First.Field));
+                                   DamagedRecordText(First));
           break;
         }
         case NubaseReadKind::OutOfOrder:

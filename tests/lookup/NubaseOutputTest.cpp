@@ -2,8 +2,10 @@
 // NUBASE's file as the command reads it, and a nuclide's states in each of its formats.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <variant>
 
 #include "lookup/NubaseReport.h"
 #include "lookup/NubaseTable.h"
@@ -11,6 +13,7 @@
 #include "masstable/Evaluations.h"
 #include "masstable/TestDoubles.h"
 #include "nubase/NubaseFile.h"
+#include "nubase/NubaseLayout.h"
 
 namespace velkora {
 namespace {
@@ -339,7 +342,8 @@ TEST(NubaseReportTest, AStateHasNoMassesOfTheTablesAndItsFieldsAreQuotedWhereNee
       R"("decay_modes": [{"mode": "B-", "relation": "?", "intensity": null, "uncertainty": null, )"
       R"("estimated": false}, {"mode": "IT", "relation": "?", "intensity": null, )"
       R"("uncertainty": null, "estimated": false}], "main_decay_mode": null, "abundance": null, )"
-      R"("excitation_energy": {"value": null, "uncertainty": null, "estimated": false}, )"
+      R"("excitation_energy": {"value": null, "uncertainty": null, "estimated": false, )"
+      R"("relation": null, "text": "non-exist"}, )"
       R"("state": "m", "exists": false, "ordering_uncertain": false, "ordering_reversed": false})"
       "\n]\n"))
       << Object;
@@ -350,7 +354,7 @@ TEST(NubaseReportTest, AStateHasNoMassesOfTheTablesAndItsFieldsAreQuotedWhereNee
   std::string Masses;
   for (int Value = 0; Value < 17; ++Value) Masses += ",,,0";
   EXPECT_EQ(Row, "84mGa,1,31,84,Ga" + Masses +
-                     ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0,,,\r\n");
+                     ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0,,,,non-exist,\r\n");
 
   std::ostringstream Text;
   WriteText(Text, {Result}, false);
@@ -452,6 +456,67 @@ INSTANTIATE_TEST_SUITE_P(
                     R"("ordering_reversed": null)",
                     ",,,,0,,,,,,,,0,,"}),
     [](const testing::TestParamInfo<MembersCase>& Info) { return Info.param.Name; });
+
+// The excitation energy of one state of NUBASE2003 in JSON and in CSV's columns: a number in
+// the numeric places or nothing, its relation and its text as the file writes it beside.
+struct ExcitationCase {
+  std::string Name;
+  std::string Line;  // of the published 2003 file
+  std::string Json;  // the excitation_energy member
+  std::string Csv;   // the columns excitation_energy, _unc, _est, then _relation and _text
+};
+
+class ExcitationRelationTest : public testing::TestWithParam<ExcitationCase> {};
+
+TEST_P(ExcitationRelationTest, NumbersInNumericPlacesTheTextBeside) {
+  const ExcitationCase& Case = GetParam();
+  const auto Decoded = DecodeNubaseRecord(Case.Line, Nubase2003Layout);
+  ASSERT_TRUE(std::holds_alternative<NubaseState>(Decoded));
+  const NubaseState& State = std::get<NubaseState>(Decoded);
+  const nlohmann::json Members =
+      nlohmann::json::parse("{" + NubaseJsonMembers(&State, State.Letter).substr(2) + "}");
+  EXPECT_EQ(Members["excitation_energy"], nlohmann::json::parse(Case.Json));
+  // The lines hold no quoted field: each comma parts two columns.
+  std::vector<std::string> Columns;
+  std::istringstream Row(NubaseCsvFields(&State, State.Letter).substr(1));
+  for (std::string Column; std::getline(Row, Column, ',');) Columns.push_back(Column);
+  ASSERT_EQ(Columns.size(), NubaseCsvColumns.size());  // the last, exists, is never empty
+  std::string Excitation;
+  for (std::size_t I = 0; I < Columns.size(); ++I)
+    if (NubaseCsvColumns[I].Name.starts_with("excitation_energy")) Excitation += "," + Columns[I];
+  EXPECT_EQ(Excitation.substr(1) + NubaseLastCsvFields(&State), Case.Csv);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExcitationRelationTest,
+    testing::Values(
+        ExcitationCase{"Approximate",
+                       "150 0672   150Hon -61960       50     ~8000                  751     ns",
+                       R"({"value": 8.0, "uncertainty": null, "estimated": false, "relation": "~", "text": "~8000"})",
+                       "8.000,,0,~,~8000"},
+        ExcitationCase{"LowerLimit",
+                       "154 0712   154Lun -37300#     600#    >2562                   35     us 3      (17+)         98           IT=100",
+                       R"({"value": 2.562, "uncertainty": null, "estimated": false, "relation": ">", "text": ">2562"})",
+                       "2.562,,0,>,>2562"},
+        ExcitationCase{"Estimated",
+                       "094 0472   94Agn  -46800#     500#     6500#   2000#         300     ms 200    (21+)         02 02La18tj  B+=100;B+p=?",
+                       R"({"value": 6.5, "uncertainty": 2.0, "estimated": true, "relation": "=", "text": "6500#"})",
+                       "6.500,2.000,1,=,6500#"},
+        ExcitationCase{"Measured",
+                       "090 0415   90Nbr  -80776        5      1880.21    0.20       472     ns 13     (11-)         98           IT=100",
+                       R"({"value": 1.88021, "uncertainty": 0.0002, "estimated": false, "relation": "=", "text": "1880.21"})",
+                       "1.88021,0.00020,0,=,1880.21"},
+        ExcitationCase{"DoesNotExist",
+                       "083 0402   83Zrn                       non-exist        RN     8      s 1      high          01 87Ra06i   B+=100;B+p=?",
+                       R"({"value": null, "uncertainty": null, "estimated": false, "relation": null, "text": "non-exist"})",
+                       ",,0,,non-exist"},
+        ExcitationCase{"GroundState",
+                       "090 0410   90Nb   -82656        5                             14.60   h 0.05   8+            98           B+=100",
+                       R"({"value": 0, "uncertainty": null, "estimated": false, "relation": "=", "text": null})",
+                       "0,,0,=,"}),
+    [](const testing::TestParamInfo<ExcitationCase>& Info) { return Info.param.Name; });
+// clang-format on
 
 // A state's own mass excess, NUBASE's, in each format.
 struct MassExcessCase {

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "lookup/NubaseReport.h"
 #include "lookup/ProgramRun.h"
 #include "lookup/ShippedFiles.h"
 #include "masstable/TestDoubles.h"
@@ -88,7 +89,8 @@ TEST_P(NubaseMembersTest, AsTheFileGivesThem) {
 // p-unst   3/2-#   p ? 114 0492   114Inn -88067.9   0.3   501.948   0.003   43.1 ms 0.6   8-
 // IT=100[gs=0,m=100] A year is 365.2422 days: 31556926.08 s.
 const std::string NoState =
-    R"("excitation_energy": {"value": 0, "uncertainty": null, "estimated": false}, "state": "",)"
+    R"("excitation_energy": {"value": 0, "uncertainty": null, "estimated": false,)"
+    R"( "relation": "=", "text": null}, "state": "",)"
     R"( "exists": true, "ordering_uncertain": false, "ordering_reversed": false)";
 const std::string Unmarked =
     R"(, "exists": true, "ordering_uncertain": false, "ordering_reversed": false})";
@@ -99,7 +101,8 @@ const std::string Isomer99Tc =
     R"( "decay_modes": [{"mode": "IT", "relation": "~", "intensity": 100, "uncertainty": null,)"
     R"( "estimated": false}, {"mode": "B-", "relation": "=", "intensity": 0.0037,)"
     R"( "uncertainty": 0.0006, "estimated": false}], "main_decay_mode": "IT", "abundance": null,)"
-    R"( "excitation_energy": {"value": 0.1426836, "uncertainty": 0.0000011, "estimated": false},)"
+    R"( "excitation_energy": {"value": 0.1426836, "uncertainty": 0.0000011, "estimated": false,)"
+    R"( "relation": "=", "text": "142.6836"},)"
     R"( "state": "m")" +
     Unmarked;
 
@@ -129,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"( "spin_parity": {"text": "3+ T=3", "measured": false, "estimated": false},)"
                 R"( "decay_modes": [],)"
                 R"( "main_decay_mode": null, "abundance": null, "excitation_energy":)"
-                R"( {"value": 11.5037, "uncertainty": 0.0003, "estimated": false},)"
+                R"( {"value": 11.5037, "uncertainty": 0.0003, "estimated": false, "relation": "=",)"
+                R"( "text": "11503.7"},)"
                 R"( "state": "i")" +
                 Unmarked + "]}"},
         MembersCase{
@@ -154,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "uncertainty": null, "estimated": false}],)"
             R"( "main_decay_mode": "IT", "abundance": null,)"
             R"( "excitation_energy": {"value": 2.44609, "uncertainty": 0.00008,)"
-            R"( "estimated": false}, "state": "n")" +
+            R"( "estimated": false, "relation": "=", "text": "2446.09"}, "state": "n")" +
                 Unmarked},
         // An estimate, and a limit with its own unit where the uncertainty stands.
         MembersCase{
@@ -189,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"( "uncertainty": null, "estimated": false, "text": "IT=100[gs=0,m=100]"}],)"
                     R"( "main_decay_mode": "IT",)"
                     R"( "abundance": null, "excitation_energy": {"value": 0.501948,)"
-                    R"( "uncertainty": 0.000003, "estimated": false}, "state": "n")" +
+                    R"( "uncertainty": 0.000003, "estimated": false, "relation": "=",)"
+                    R"( "text": "501.948"}, "state": "n")" +
                         Unmarked},
         // NUBASE marks the order of ground state and isomer uncertain and reversed with
         // respect to ENSDF; the state itself, and in its ground state's list.
@@ -206,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"( "uncertainty": null, "estimated": false}],)"
                     R"( "main_decay_mode": "B-", "abundance": null,)"
                     R"( "excitation_energy": {"value": 0.200, "uncertainty": 0.200,)"
-                    R"( "estimated": true}, "state": "m", "exists": true,)"
+                    R"( "estimated": true, "relation": "=", "text": "200#"}, "state": "m", "exists": true,)"
                     R"( "ordering_uncertain": true, "ordering_reversed": true})"},
         // Gone too soon to be timed: the limit in the uncertainty's columns is the half-life.
         MembersCase{"HalfLifeOnlyALimit", "18B",
@@ -230,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"( "intensity": null, "uncertainty": null, "estimated": false}],)"
             R"( "main_decay_mode": null,)"
             R"( "abundance": null, "excitation_energy": {"value": null, "uncertainty": null,)"
-            R"( "estimated": false}, "state": "m", "exists": false,)"
+            R"( "estimated": false, "relation": null, "text": "non-exist"}, "state": "m",)"
+            R"( "exists": false,)"
             R"( "ordering_uncertain": false, "ordering_reversed": false})"}),
     [](const testing::TestParamInfo<MembersCase>& Info) { return Info.param.Name; });
 
@@ -280,7 +286,8 @@ TEST(NubaseProgramTest, EveryNuclideOfAllHasItsMembersAndEveryNumberIsAJsonNumbe
                   (.decay_modes | type == "array") and
                   (.main_decay_mode == null or (.main_decay_mode | type == "string")) and
                   (.half_life.stable != true or .main_decay_mode == null) and
-                  (.excitation_energy | keys == ["estimated", "uncertainty", "value"]) and
+                  (.excitation_energy | keys ==
+                   ["estimated", "relation", "text", "uncertainty", "value"]) and
                   ([.exists, .ordering_uncertain, .ordering_reversed] |
                    all(type == "boolean"));
       all(.[]; . as $Ground |
@@ -362,32 +369,33 @@ TEST(NubaseProgramTest, CsvAddsNubasesColumnsAfterTheEnergies) {
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 8u) << Run.Out;
   const Lines Header = CsvFields(Rows[0]);
-  ASSERT_EQ(Header.size(), 73u);
+  ASSERT_EQ(Header.size(), 75u);
   EXPECT_EQ(Header[55], "n_alpha_reaction_energy_est");
   EXPECT_EQ(Lines(Header.begin() + 56, Header.end()),
             (Lines{"half_life", "half_life_seconds", "half_life_seconds_unc", "half_life_est",
                    "spin_parity", "decay_modes", "abundance", "abundance_unc", "state",
                    "excitation_energy", "excitation_energy_unc", "excitation_energy_est",
-                   "half_life_relation", "exists", "not_calculable", "main_decay_mode", "error"}));
+                   "half_life_relation", "exists", "not_calculable", "main_decay_mode",
+                   "excitation_energy_relation", "excitation_energy_text", "error"}));
   EXPECT_TRUE(Rows[1].starts_with("99Tc,1,43,99,Tc,-87.327869,0.000908,0,")) << Rows[1];
   EXPECT_TRUE(
       Rows[1].ends_with(",3.9213633,0.0009142,0,211.1 ky,6661667095488,37868311296,0,9/2+*,"
-                        "B-=100,,,,0,,0,=,1,,B-,"))
+                        "B-=100,,,,0,,0,=,1,,B-,=,,"))
       << Rows[1];
   // A state has NUBASE's own mass excess, and nothing of the mass or reaction tables.
   std::string NoMasses;
   for (int Value = 0; Value < 16; ++Value) NoMasses += ",,,0";
   EXPECT_EQ(Rows[2], "99mTc,1,43,99,Tc,-87.1852,0.0009,0" + NoMasses +
                          ",6.0066 h,21623.76,0.72,0,1/2-*,IT~100;B-=0.0037 6,,,m,0.1426836,"
-                         "0.0000011,0,=,1,,IT,");
+                         "0.0000011,0,=,1,,IT,=,142.6836,");
   // The decay field as NUBASE prints it, quoted for its comma.
   EXPECT_EQ(Rows[3], "114nIn,1,49,114,In,-88.0679,0.0003,0" + NoMasses +
                          ",43.1 ms,0.0431,0.0006,0,8-,\"IT=100[gs=0,m=100]\",,,n,0.501948,"
-                         "0.000003,0,=,1,,IT,");
-  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(69, ','));
-  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(69, ','));
-  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(69, ',') + "\"unknown element symbol \"\"Xx\"\"\"");
-  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 73u);
+                         "0.000003,0,=,1,,IT,=,501.948,");
+  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(71, ','));
+  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(71, ','));
+  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(71, ',') + "\"unknown element symbol \"\"Xx\"\"\"");
+  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 75u);
 }
 
 TEST(NubaseProgramTest, TextShowsAThirdBlockAndTheOtherStates) {
@@ -619,8 +627,9 @@ TEST_P(MainDecayModeTest, JsonMemberAndLastCsvColumn) {
   ASSERT_GE(Rows.size(), 2u);
   const Lines Header = CsvFields(Rows[0]), Fields = CsvFields(Rows[1]);
   ASSERT_EQ(Fields.size(), Header.size()) << Rows[1];
-  EXPECT_EQ(Header.back(), "main_decay_mode");
-  EXPECT_EQ(Fields.back(), GetParam().Csv) << Rows[1];
+  const auto Column = std::find(Header.begin(), Header.end(), "main_decay_mode") - Header.begin();
+  EXPECT_EQ(Header[static_cast<std::size_t>(Column) + 1], NubaseLastCsvColumns.front().Name);
+  EXPECT_EQ(Fields[static_cast<std::size_t>(Column)], GetParam().Csv) << Rows[1];
 }
 
 // The decay fields, as the shipped file prints them, in the comments.
@@ -639,6 +648,165 @@ INSTANTIATE_TEST_SUITE_P(
                     MainModeCase{"Tantalum180mStable", "180mTa", "null", ""},  // IS=0.01201;B- ?
                     MainModeCase{"Gallium84mNotExisting", "84mGa", "null", ""}),  // B- ?;IT ?
     [](const testing::TestParamInfo<MainModeCase>& Info) { return Info.param.Name; });
+
+// ---- every edition's file: numbers only in numeric places ----
+
+struct EditionCase {
+  std::string Name;
+  std::string Nubase;
+  std::size_t NotEqual;  // excitation energies that the file writes with "~", "<" or ">"
+};
+
+class NubaseEditionOutputTest : public testing::TestWithParam<EditionCase> {};
+
+bool NumberOrNull(const nlohmann::json& Value) {
+  return Value.is_null() || Value.is_number();
+}
+
+// A state's numeric members: numbers or null; an excitation energy's relation beside its value.
+void ExpectNumbersIn(const nlohmann::json& State, std::size_t& NotEqual) {
+  const std::string Name = State.value("name", State.value("query", std::string()));
+  const auto ExpectNumbers = [&Name](const nlohmann::json& Object,
+                                     std::initializer_list<const char*> Keys) {
+    if (Object.is_null()) return;
+    for (const char* Key : Keys) {
+      EXPECT_TRUE(NumberOrNull(Object.at(Key))) << Name << " " << Key;
+    }
+  };
+  ExpectNumbers(State.at("half_life"), {"seconds", "uncertainty_seconds"});
+  for (const nlohmann::json& Branch : State.at("decay_modes")) {
+    ExpectNumbers(Branch, {"intensity", "uncertainty"});
+  }
+  ExpectNumbers(State.at("abundance"), {"value", "uncertainty"});
+  const nlohmann::json& Excitation = State.at("excitation_energy");
+  ExpectNumbers(Excitation, {"value", "uncertainty"});
+  EXPECT_TRUE(Excitation.at("text").is_null() || Excitation.at("text").is_string()) << Name;
+  if (Excitation.at("value").is_null()) {
+    EXPECT_TRUE(Excitation.at("relation").is_null()) << Name;
+    return;
+  }
+  const std::string Relation = Excitation.at("relation");
+  EXPECT_NE(std::string_view("=~<>").find(Relation), std::string_view::npos) << Name;
+  if (Relation == "=") return;
+  ++NotEqual;
+  EXPECT_TRUE(Excitation.at("text").get<std::string>().starts_with(Relation)) << Name;
+}
+
+TEST_P(NubaseEditionOutputTest, EveryNumericMemberIsANumberOrNull) {
+  const Finished Run =
+      LookupNaming({"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2", ShippedRct2,
+                    "--nubase", GetParam().Nubase},
+                   {"--all", "--format", "json"}, "");
+  ASSERT_EQ(Run.Status, 0) << Run.Err;
+  const nlohmann::json All = nlohmann::json::parse(Run.Out, nullptr, false);
+  ASSERT_FALSE(All.is_discarded()) << "not JSON";
+  std::size_t States = 0, NotEqual = 0;
+  for (const nlohmann::json& Nuclide : All) {
+    ExpectNumbersIn(Nuclide, NotEqual);
+    for (const nlohmann::json& State : Nuclide.at("states")) {
+      ExpectNumbersIn(State, NotEqual);
+      ++States;
+    }
+  }
+  EXPECT_GT(States, 500u);
+  EXPECT_EQ(NotEqual, GetParam().NotEqual);
+}
+
+TEST_P(NubaseEditionOutputTest, EveryNumericColumnIsANumberOrEmpty) {
+  const Finished Run =
+      LookupNaming({"--table", ShippedMasses, "--rct1", ShippedRct1, "--rct2", ShippedRct2,
+                    "--nubase", GetParam().Nubase},
+                   {"--format", "csv", "150Ho", "150nHo", "154nLu", "99mTc", "84mGa", "-"},
+                   "56Fe\n178nHf\n70mCo\n");
+  ASSERT_LE(Run.Status, 1) << Run.Err;
+  const Lines Rows = Split(Run.Out, "\r\n");
+  ASSERT_GT(Rows.size(), 2u);
+  const Lines Header = CsvFields(Rows[0]);
+  const std::regex Number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+  for (std::size_t Row = 1; Row < Rows.size() && !Rows[Row].empty(); ++Row) {
+    const Lines Fields = CsvFields(Rows[Row]);
+    ASSERT_EQ(Fields.size(), Header.size()) << Rows[Row];
+    for (std::size_t Column = 0; Column < Header.size(); ++Column) {
+      const std::string& Name = Header[Column];
+      const bool Numeric = Name != "excitation_energy_relation" &&
+                           Name != "excitation_energy_text" &&
+                           (Name.starts_with("excitation_energy") ||
+                            Name.starts_with("half_life_seconds") ||
+                            Name.starts_with("abundance"));
+      if (Numeric && !Fields[Column].empty()) {
+        EXPECT_TRUE(std::regex_match(Fields[Column], Number)) << Name << ": " << Rows[Row];
+      }
+      if (Name == "excitation_energy_relation") {
+        EXPECT_TRUE(Fields[Column].size() <= 1 &&
+                    std::string_view("=~<>").find(Fields[Column]) != std::string_view::npos)
+            << Rows[Row];
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, NubaseEditionOutputTest,
+    testing::Values(EditionCase{"Nubase1997", VELKORA_EDITIONS_DIR "/nubtab97.asc", 0},
+                    EditionCase{"Nubase2003", VELKORA_EDITIONS_DIR "/nubtab03.asc", 2},
+                    EditionCase{"Nubase2012", VELKORA_EDITIONS_DIR "/nubtab12.asc", 0},
+                    EditionCase{"Nubase2016", VELKORA_EDITIONS_DIR "/nubase2016.txt", 0},
+                    EditionCase{"Nubase2020", ShippedNubase, 0}),
+    [](const testing::TestParamInfo<EditionCase>& Info) { return Info.param.Name; });
+
+// The approximate and the limit of NUBASE2003's excitation energies, in each format.
+struct RelationCase {
+  std::string Name;
+  std::string Query;
+  std::string Json;  // the excitation_energy member
+  Lines Csv;         // excitation_energy, _relation, _text
+  std::string Text;  // the line in the text
+};
+
+class ExcitationRelationProgramTest : public testing::TestWithParam<RelationCase> {};
+
+TEST_P(ExcitationRelationProgramTest, NumberRelationAndTextApart) {
+  const RelationCase& Case = GetParam();
+  const std::vector<std::string> Files{"--table", ShippedMasses, "--rct1", ShippedRct1,
+                                       "--rct2", ShippedRct2, "--nubase",
+                                       VELKORA_EDITIONS_DIR "/nubtab03.asc"};
+  const Finished Json = LookupNaming(Files, {"--format", "json", Case.Query}, "");
+  ASSERT_EQ(Json.Status, 0) << Json.Err;
+  EXPECT_EQ(JqValues(".[0].excitation_energy", Json.Out),
+            nlohmann::json::array({nlohmann::json::parse(Case.Json)}));
+  const Finished Csv = LookupNaming(Files, {"--format", "csv", Case.Query}, "");
+  const Lines Rows = Split(Csv.Out, "\r\n");
+  ASSERT_GE(Rows.size(), 2u) << Csv.Out;
+  const Lines Header = CsvFields(Rows[0]), Fields = CsvFields(Rows[1]);
+  Lines Got;
+  for (const std::string Name :
+       {"excitation_energy", "excitation_energy_relation", "excitation_energy_text"})
+    Got.push_back(Fields.at(static_cast<std::size_t>(
+        std::find(Header.begin(), Header.end(), Name) - Header.begin())));
+  EXPECT_EQ(Got, Case.Csv);
+  const Finished Text = LookupNaming(Files, {Case.Query}, "");
+  EXPECT_NE(Text.Out.find(Case.Text), std::string::npos) << Text.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExcitationRelationProgramTest,
+    testing::Values(
+        RelationCase{"Approximate", "150nHo",
+                     R"({"value": 8.0, "uncertainty": null, "estimated": false,)"
+                     R"( "relation": "~", "text": "~8000"})",
+                     {"8.000", "~", "~8000"},
+                     "Excitation energy  ~8000 keV"},
+        RelationCase{"LowerLimit", "154nLu",
+                     R"({"value": 2.562, "uncertainty": null, "estimated": false,)"
+                     R"( "relation": ">", "text": ">2562"})",
+                     {"2.562", ">", ">2562"},
+                     "Excitation energy  >2562 keV"},
+        RelationCase{"InTheGroundStatesList", "150Ho",
+                     R"({"value": 0, "uncertainty": null, "estimated": false,)"
+                     R"( "relation": "=", "text": null})",
+                     {"0", "=", ""},
+                     "150nHo        ~8000 keV"}),
+    [](const testing::TestParamInfo<RelationCase>& Info) { return Info.param.Name; });
 
 // The number of a printed limit and its unit apart: "<30ns" is "<30 ns".
 std::string UnitApart(const std::string& Limit) {
@@ -828,6 +996,53 @@ INSTANTIATE_TEST_SUITE_P(
             {0, "velkora-lookup: warning: MassTable.dat is AME2020, older.dat is NUBASE2016\n",
              HalfLives, R"([["99mTc",true,"6.0066 h",0]])"}}),
     [](const testing::TestParamInfo<FaultCase>& Info) { return Info.param.Name; });
+
+// ---- damage in a record's key columns ----
+
+struct KeyDamageCase {
+  std::string Name;
+  std::string Query;
+  int Status;
+  std::string Err;  // after "velkora-lookup: PATH: "; empty: none
+  nlohmann::json HalfLife;
+};
+
+class NubaseKeyDamageTest : public testing::TestWithParam<KeyDamageCase> {};
+
+TEST_P(NubaseKeyDamageTest, ALineBetweenRecordsThatIsNoneIsADamagedRecord) {
+  const KeyDamageCase& Case = GetParam();
+  const std::string Path = Fixtures + "damaged-keys.dat";
+  const Finished Run = LookupNaming({"--nubase", Path}, {"--format", "json", Case.Query}, "");
+  EXPECT_EQ(Run.Status, Case.Status) << Run.Err;
+  EXPECT_EQ(Run.Err, Case.Err.empty() ? "" : "velkora-lookup: " + Path + ": " + Case.Err + "\n");
+  EXPECT_EQ(JqValues(".[0].half_life.text", Run.Out), nlohmann::json::array({Case.HalfLife}));
+}
+
+// The fixture: 3H, 99Tc, its isomer with "04x1" in the Z columns (line 4), 150Ho and its m, its
+// n with "15O" in the A columns (line 7), 178Hf, its m named "178H*" (line 9), 208Pb, and a
+// line after the last record that is none.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NubaseKeyDamageTest,
+    testing::Values(
+        KeyDamageCase{"BeforeAnyDamage", "3H", 0, "", "12.32 y"},
+        KeyDamageCase{"ZColumns", "99Tc", 2,
+                      "line 4: A record between Z = 43, A = 99 and Z = 67, A = 150 is damaged: "
+                      "atomic number and state \"04x1\"",
+                      nullptr},
+        // The damaged line may be any nuclide between the records around it.
+        KeyDamageCase{"BetweenTheRecordsAroundIt", "120Sn", 2,
+                      "line 4: A record between Z = 43, A = 99 and Z = 67, A = 150 is damaged: "
+                      "atomic number and state \"04x1\"",
+                      nullptr},
+        KeyDamageCase{"AColumns", "160Gd", 2,
+                      "line 7: A record between Z = 67, A = 150 and Z = 72, A = 178 is damaged: "
+                      "mass number \"15O\"",
+                      nullptr},
+        KeyDamageCase{"Symbol", "178Hf", 2,
+                      "line 9: The record of Z = 72, A = 178 is damaged: nuclide name \"178H*m\"",
+                      nullptr},
+        KeyDamageCase{"AfterTheLastDamage", "208Pb", 0, "", "stable (> 2.6 Zy)"}),
+    [](const testing::TestParamInfo<KeyDamageCase>& Info) { return Info.param.Name; });
 
 // ---- agreement with the window ----
 

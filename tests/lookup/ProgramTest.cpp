@@ -56,7 +56,7 @@ Lines Keys(const std::string& Csv) {
   Lines Result;
   for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
     const Lines Fields = CsvFields(Rows[Row]);
-    EXPECT_EQ(Fields.size(), 73u) << Rows[Row];
+    EXPECT_EQ(Fields.size(), 75u) << Rows[Row];
     Result.push_back(Fields[0] + " " + Fields[1] + " " + Fields[2] + " " + Fields[3] + " " +
                      Fields[4]);
   }
@@ -196,7 +196,8 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "n_alpha_reaction_energy,n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est,"
             "half_life,half_life_seconds,half_life_seconds_unc,half_life_est,spin_parity,"
             "decay_modes,abundance,abundance_unc,state,excitation_energy,excitation_energy_unc,"
-            "excitation_energy_est,half_life_relation,exists,not_calculable,main_decay_mode,error");
+            "excitation_energy_est,half_life_relation,exists,not_calculable,main_decay_mode,"
+            "excitation_energy_relation,excitation_energy_text,error");
   EXPECT_EQ(Rows[1],
             "1n,1,0,1,n,8.07131806,0.00000044,0,0,0,0,0,0,0,0.782347,0.0000004,0,"
             "1.0086649159,0.00000000047,0,"
@@ -206,7 +207,7 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "alpha_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
             "quadruple_beta_minus_decay_energy d_alpha_reaction_energy p_alpha_reaction_energy "
-            "n_alpha_reaction_energy,B-,");
+            "n_alpha_reaction_energy,B-,=,,");
   EXPECT_EQ(Rows[2],
             "1H,1,1,1,H,7.288971064,0.000000013,0,0,0,0,0,0,0,,,0,1.007825031898,"
             "0.000000000014,0,"
@@ -216,7 +217,7 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "two_proton_separation_energy alpha_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
             "quadruple_beta_minus_decay_energy d_alpha_reaction_energy p_alpha_reaction_energy "
-            "n_alpha_reaction_energy,,");
+            "n_alpha_reaction_energy,,=,,");
   EXPECT_EQ(Rows[3558],
             "295Og,1,118,295,Og,201.369,0.655,1,7.076,0.002,1,2087.42,0.59,1,,,0,"
             "295.216178,0.000703,1,"
@@ -225,8 +226,8 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "680 ms,0.68,0.54,0,,A~100,,,,0,,0,=,1,"
             "beta_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
-            "quadruple_beta_minus_decay_energy,A,");
-  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 73u) << Row;
+            "quadruple_beta_minus_decay_energy,A,=,,");
+  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 75u) << Row;
 }
 
 TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
@@ -236,8 +237,8 @@ TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
   ASSERT_EQ(Rows.size(), 4u);
   EXPECT_TRUE(Rows[1].starts_with("\"26,56\",1,26,56,Fe,-60.607163,0.000268,0,")) << Rows[1];
   // The reason a query names no nuclide is its error, in the last column.
-  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(69, ',') + "not a nuclide name");
-  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(69, ',') + "not a nuclide name");
+  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(71, ',') + "not a nuclide name");
+  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(71, ',') + "not a nuclide name");
 }
 
 TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
@@ -406,7 +407,7 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
             "Fe-56,1,26,56,Fe,-60.6071,,0,8.7904,,0,492.2624,,0,"
             "-4.5667,,0,55.9349356,,0"
             ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0"  // no reaction tables beside it
-            ",,,,0,,,,,,,,0,,,,");                              // nor NUBASE
+            ",,,,0,,,,,,,,0,,,,,,");                            // nor NUBASE
 
   fs::remove(Library / "MassTable.dat");
   const Finished Missing = RunProgram({Link.string(), {"Fe-56"}, "", {}});

@@ -36,7 +36,8 @@ constexpr std::string_view NoEnergiesCsv = ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0
 constexpr std::string_view NoNubaseJson =
     R"(, "half_life": null, "spin_parity": null, "decay_modes": [], "main_decay_mode": null)"
     R"(, "abundance": null)"
-    R"(, "excitation_energy": {"value": null, "uncertainty": null, "estimated": false})"
+    R"(, "excitation_energy": {"value": null, "uncertainty": null, "estimated": false,)"
+    R"( "relation": null, "text": null})"
     R"(, "state": "", "exists": null, "ordering_uncertain": null, "ordering_reversed": null)"
     R"(, "states": [])";
 constexpr std::string_view NoNubaseCsv = ",,,,0,,,,,,,,0,,";
@@ -200,14 +201,15 @@ TEST(ReportTest, CsvHasTheHeaderAndOneRowPerQueryWithCrLf) {
             "n_alpha_reaction_energy_unc,n_alpha_reaction_energy_est,half_life,half_life_seconds,"
             "half_life_seconds_unc,half_life_est,spin_parity,decay_modes,abundance,abundance_unc,"
             "state,excitation_energy,excitation_energy_unc,excitation_energy_est,"
-            "half_life_relation,exists,not_calculable,main_decay_mode,error\r\n"
+            "half_life_relation,exists,not_calculable,main_decay_mode,excitation_energy_relation,"
+            "excitation_energy_text,error\r\n"
             "Li-3,1,3,3,Li,28.667,2,1,-2.267,,1,-6.801,,1,,,0,3.030775,,1" +
                 NoEnergies +
-                ",beta_decay_energy,,\r\n"
+                ",beta_decay_energy,,,,\r\n"
                 "\"26,56\",1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,"
                 "55.934935617,,0" +
-                NoEnergies + ",,,\r\nFe-300,0,26,300" + std::string(69, ',') +
-                "\r\n\"Xx\"\"1\",0,," + std::string(69, ',') +
+                NoEnergies + ",,,,,\r\nFe-300,0,26,300" + std::string(71, ',') +
+                "\r\n\"Xx\"\"1\",0,," + std::string(71, ',') +
                 "\"unknown element symbol \"\"Xx\"\"\"\r\n");
 }
 

@@ -294,5 +294,87 @@ TEST(ReadNubaseEvaluationTest, OnlyTheHeaderBeforeTheFirstRecordNamesIt) {
   EXPECT_EQ(ReadNubaseEvaluation(Failing), OrFailure<std::string>(Table.Failure));
 }
 
+// ---- a line between records that is none ----
+
+// A line of the fixture with Text put at Column (1-based).
+std::string WithText(std::string Line, std::size_t Column, std::string_view Text) {
+  return Line.replace(Column - 1, Text.size(), Text);
+}
+
+struct KeyDamageCase {
+  std::string Name;
+  std::vector<std::string> Lines;  // after the header
+  NuclideKey Sought;
+  // The damaged records read by a reading of every record and by one of Sought: "line 3:
+  // message"; empty for none.
+  std::vector<std::string> Every, OfSought;
+  std::size_t States;  // of a reading of every record
+};
+
+class NubaseKeyDamageTest : public testing::TestWithParam<KeyDamageCase> {};
+
+std::vector<std::string> DamageOf(const NubaseOutcome& Outcome) {
+  std::vector<std::string> Said;
+  for (const DamagedRecord& Damaged : Outcome.Damaged)
+    Said.push_back("line " + std::to_string(Damaged.LineNumber) + ": " +
+                   DamagedRecordText(Damaged));
+  return Said;
+}
+
+TEST_P(NubaseKeyDamageTest, IsADamagedRecordNamedWithItsLine) {
+  const KeyDamageCase& Case = GetParam();
+  ScriptedTable Table;
+  Table.Lines = {FixtureLines().front()};  // the header that names the edition
+  Table.Lines.insert(Table.Lines.end(), Case.Lines.begin(), Case.Lines.end());
+  int OpenFiles = 0;
+  ScriptedFile Whole(Table, OpenFiles);
+  const NubaseOutcome All = ReadNubaseRecords(Whole);
+  EXPECT_EQ(DamageOf(All), Case.Every);
+  EXPECT_EQ(All.Kind, Case.Every.empty() ? NubaseReadKind::Found : NubaseReadKind::Damaged);
+  EXPECT_EQ(All.States.size(), Case.States);
+  ScriptedFile One(Table, OpenFiles);
+  EXPECT_EQ(DamageOf(FindNubaseStates(Case.Sought, One)), Case.OfSought);
+}
+
+const std::string H3 = FixtureRecord("3H");
+const std::string Tc99 = FixtureRecord("99Tc"), Tc99m = FixtureRecord("99Tc", 'm');
+const std::string Fe56 = FixtureRecord("56Fe");
+const std::string Co70 = FixtureRecord("70Co"), Co70m = FixtureRecord("70Co", 'm');
+const std::string BetweenCo70AndTc99 =
+    "A record between Z = 27, A = 70 and Z = 43, A = 99 is damaged: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NubaseKeyDamageTest,
+    testing::Values(
+        KeyDamageCase{"StrayInZ",
+                      {H3, Co70, WithText(Co70m, 6, "x"), Tc99, Tc99m},
+                      {27, 70},
+                      {"line 4: " + BetweenCo70AndTc99 + "atomic number and state \"0x71\""},
+                      {"line 4: " + BetweenCo70AndTc99 + "atomic number and state \"0x71\""},
+                      1},
+        KeyDamageCase{"StrayInA",
+                      {H3, Co70, WithText(Co70m, 2, "O"), Tc99, Tc99m},
+                      {43, 99},
+                      {"line 4: " + BetweenCo70AndTc99 + "mass number \"0O0\""},
+                      {"line 4: " + BetweenCo70AndTc99 + "mass number \"0O0\""},
+                      1},
+        KeyDamageCase{"StrayInTheStateIndex",
+                      {H3, Co70, WithText(Co70m, 8, "l"), Tc99, Tc99m},
+                      {1, 3},  // 3H: its reading stops before the line
+                      {"line 4: " + BetweenCo70AndTc99 + "atomic number and state \"027l\""},
+                      {},
+                      1},
+        KeyDamageCase{"StrayInTheSymbol",
+                      {H3, Co70, WithText(Co70m, 15, "*"), Tc99, Tc99m},
+                      {27, 70},
+                      {"line 4: The record of Z = 27, A = 70 is damaged: nuclide name \"70C* m\""},
+                      {"line 4: The record of Z = 27, A = 70 is damaged: nuclide name \"70C* m\""},
+                      3},
+        // A line after the last record is no record of the table.
+        KeyDamageCase{
+            "AfterTheLastRecord", {H3, Co70, Co70m, "end of the table"}, {27, 70}, {}, {}, 3},
+        KeyDamageCase{"BlankOrComment", {H3, "   ", "# a note", Fe56}, {26, 56}, {}, {}, 2}),
+    [](const testing::TestParamInfo<KeyDamageCase>& Info) { return Info.param.Name; });
+
 }  // namespace
 }  // namespace velkora

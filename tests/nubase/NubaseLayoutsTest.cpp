@@ -27,7 +27,9 @@ const std::string Editions = VELKORA_NUBASE_EDITIONS;
 const std::string Fixture2003 = Fixtures + "/nubase2003.txt";
 const std::string Fixture2016 = Fixtures + "/nubase2016.txt";
 const std::string Fixture2020 = Fixtures + "/states.txt";
+const std::string Published1997 = Editions + "/nubtab97.asc";
 const std::string Published2003 = Editions + "/nubtab03.asc";
+const std::string Published2012 = Editions + "/nubtab12.asc";
 const std::string Published2016 = Editions + "/nubase2016.txt";
 const std::string Published2020 = VELKORA_NUBASE_TABLE;
 
@@ -390,9 +392,65 @@ TEST_P(PublishedNubaseTest, TheEditionIsFoundWhateverIsRead) {
 INSTANTIATE_TEST_SUITE_P(
     Editions, PublishedNubaseTest,
     testing::Values(
+        PublishedCase{"Nubase1997", &Published1997, &Nubase2003Layout, "NUBASE1997"},
         PublishedCase{"Nubase2003", &Published2003, &Nubase2003Layout, "NUBASE2003"},
+        PublishedCase{"Nubase2012", &Published2012, &Nubase2016Layout, "NUBASE2012"},
         PublishedCase{"Nubase2016", &Published2016, &Nubase2016Layout, "NUBASE2016"},
         PublishedCase{"Nubase2020", &Published2020, &Nubase2020Layout, "Nubase2020"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+// ---- the edition of a file without a header ----
+
+// The file's records with the years they cite set to Year: the ENSDF year, the reference's and
+// the discovery's, where the layout has them and the record gives them.
+std::vector<std::string> CitingOnly(const std::vector<std::string>& Records,
+                                    const NubaseLayout& Layout, int Year) {
+  std::vector<std::string> Lines;
+  for (std::string Line : Records) {
+    const auto Put = [&Line](Columns Place, const std::string& Text) {
+      if (Place.First == 0 || Line.size() < Place.First - 1 + Text.size()) return;
+      if (Line.substr(Place.First - 1, Text.size()).find_first_not_of(' ') == std::string::npos)
+        return;
+      Line.replace(Place.First - 1, Text.size(), Text);
+    };
+    const std::string TwoDigits = std::to_string(Year).substr(2);
+    Put(Layout.EnsdfYear, TwoDigits);
+    Put(Layout.Reference, TwoDigits);
+    Put(Layout.Discovery, std::to_string(Year));
+    Lines.push_back(Line);
+  }
+  return Lines;
+}
+
+struct HeaderlessCase {
+  const char* Name;
+  std::vector<std::string> Lines;
+  const char* Evaluation;
+  friend void PrintTo(const HeaderlessCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class HeaderlessEditionTest : public testing::TestWithParam<HeaderlessCase> {};
+
+TEST_P(HeaderlessEditionTest, IsTheLayoutsEditionOfTheLatestYearCitedOrUnknown) {
+  EXPECT_EQ(ReadLines(GetParam().Lines, Every).Evaluation, GetParam().Evaluation);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderlessEditionTest,
+    testing::Values(
+        // NUBASE2020 without its header cites 2021, the year it was published.
+        HeaderlessCase{"Nubase2020WithoutItsHeader", RecordsOf(Published2020), "NUBASE2020"},
+        HeaderlessCase{"Layout2020CitingAYearLater", CitingOnly(RecordsOf(Fixture2020), Nubase2020Layout, 2022), ""},
+        HeaderlessCase{"Layout2016Citing2012", CitingOnly(RecordsOf(Fixture2016), Nubase2016Layout, 2012), "NUBASE2012"},
+        HeaderlessCase{"Layout2016Citing2013", CitingOnly(RecordsOf(Fixture2016), Nubase2016Layout, 2013), "NUBASE2016"},
+        HeaderlessCase{"Layout2016Citing2017", CitingOnly(RecordsOf(Fixture2016), Nubase2016Layout, 2017), "NUBASE2016"},
+        HeaderlessCase{"Layout2016CitingAYearLater", CitingOnly(RecordsOf(Fixture2016), Nubase2016Layout, 2018), ""},
+        HeaderlessCase{"Layout2003Citing1997", CitingOnly(RecordsOf(Fixture2003), Nubase2003Layout, 1997), "NUBASE1997"},
+        HeaderlessCase{"Layout2003Citing2003", CitingOnly(RecordsOf(Fixture2003), Nubase2003Layout, 2003), "NUBASE2003"},
+        HeaderlessCase{"Layout2003CitingAYearLater", CitingOnly(RecordsOf(Fixture2003), Nubase2003Layout, 2004), ""},
+        HeaderlessCase{"NoYearCited", {"003 0030   3Li     28670#    2000#                      RN   p-unst                                          p ?"}, ""}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
