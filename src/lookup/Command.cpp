@@ -21,6 +21,7 @@
 #include "masstable/ReactionTable.h"
 #include "names/Query.h"
 #include "numeric/TableNumber.h"
+#include "quantities/Elements.h"
 #include "reaction/ReactionResults.h"
 
 namespace velkora {
@@ -129,6 +130,12 @@ void WarnOfRepeatedRecords(const std::string& Path, const TableRecords& Table, s
     Say(Err, "warning: " + Path + ": " + Repeated);
 }
 
+// IUPAC's symbol, and the table's own where it spells the element otherwise ("Ei" for Og).
+void ShowSymbols(LookupResult& Result, const std::string& Symbol, const std::string& Tabled) {
+  Result.Quantities.Symbol = Symbol;
+  Result.TableSymbol = Tabled == Symbol ? "" : Tabled;
+}
+
 LookupResult ResultOf(std::string Query, const Answer& Found) {
   LookupResult Result;
   Result.Query = std::move(Query);
@@ -234,7 +241,7 @@ class Answering {
 
   bool AnswerOperands() {
     return AnswerEach(Options_.Nuclides, [this](std::string_view Query) {
-      return Report(std::string(Query), Index_.Resolve(ParseQuery(Query)));
+      return Report(std::string(Query), Index_.Resolve(Query));
     });
   }
 
@@ -293,23 +300,24 @@ class Answering {
     LookupResult Result = ResultOf(std::move(Query), Found);
     if (!Found.State.empty() && Found.What != Answer::Kind::NoNuclide) return ReportState(Result);
     if (const NuclideRecord* Record = Found.Record) {
-      if (Options_.All) Result.Query = NuclideName(Record->A, Record->Symbol);
+      const std::string Symbol = IupacSymbol(*Record);
+      if (Options_.All) Result.Query = NuclideName(Record->A, Symbol);
       const NuclideKey Key{Record->Z, Record->A};
       if (const auto Problem = Options_.All ? std::nullopt : Masses_.Unsure(Key, Record))
         return Refused(Result, Path_ + ": " + *Problem);
       const auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
       // A record that cannot be read spoils its own nuclide only: the run goes on.
       if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
-        return Refused(Result, RecordPlace(*Record) + NuclideName(Record->A, Record->Symbol) +
-                                   ": " + Failure->Description);
+        return Refused(Result, RecordPlace(*Record) + NuclideName(Record->A, Symbol) + ": " +
+                                   Failure->Description);
       if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
         return Refused(
             Result, RecordPlace(*Record) + DamagedRecordMessage({Record->Z, Record->A}, *Damaged));
       Result.Quantities = std::get<NuclideQuantities>(Decoded);
+      ShowSymbols(Result, Symbol, Record->Symbol);
       NuclideEnergies Energies = EnergiesOf(Reactions_, {Record->Z, Record->A});
       for (const std::string& Problem : Energies.Problems) Unanswerable(Problem, Result);
       Result.Energies = Energies.Values;
-      if (Options_.All) Result.Query = NuclideName(Result.A, Result.Quantities.Symbol);
       if (Nubase_) {
         // A NUBASE record that cannot be read spoils NUBASE's part of its nuclide only.
         if (const auto Problem = Nubase_->ProblemOf({Record->Z, Record->A})) {
@@ -385,7 +393,7 @@ class Answering {
   const TabledNuclide* Tabled(NuclideKey Key) {
     const auto [Place, Fresh] = Tabled_.try_emplace({Key.Z, Key.A});
     if (!Fresh) return Place->second ? &*Place->second : nullptr;
-    const NuclideRecord* Record = Index_.Resolve(ZAndA{Key.Z, Key.A}).Record;
+    const NuclideRecord* Record = Index_.ByNumbers(Key.Z, Key.A).Record;
     if (const auto Problem = Masses_.Unsure(Key, Record)) {
       Unanswerable(Path_ + ": " + *Problem);
       return nullptr;
@@ -398,7 +406,7 @@ class Answering {
     else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
       Unanswerable(Path_ + ": " + DamagedRecordMessage(Key, *Damaged));
     else
-      Unanswerable(Path_ + ": " + NuclideName(Record->A, Record->Symbol) + ": " +
+      Unanswerable(Path_ + ": " + NuclideName(Record->A, IupacSymbol(*Record)) + ": " +
                    std::get<FailureReport>(Decoded).Description);
     NuclideEnergies Energies = EnergiesOf(Reactions_, Key);
     for (const std::string& Problem : Energies.Problems) Unanswerable(Problem);
@@ -431,8 +439,10 @@ class Answering {
       AnyMissing_ = true;
     } else {
       Result.What = Answer::Kind::Found;
-      const NuclideRecord* Ground = Index_.Resolve(ZAndA{Key.Z, Key.A}).Record;
-      Result.Quantities.Symbol = Ground ? Ground->Symbol : NubaseSymbol(*Result.Nubase);
+      const NuclideRecord* Ground = Index_.ByNumbers(Key.Z, Key.A).Record;
+      const auto Symbol = ElementSymbol(Key.Z);
+      const std::string Tabled = Ground ? Ground->Symbol : NubaseSymbol(*Result.Nubase);
+      ShowSymbols(Result, Symbol ? std::string(*Symbol) : Tabled, Tabled);
     }
     return Written(Result);
   }

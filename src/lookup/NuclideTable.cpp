@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "lookup/NuclideTable.h"
 
-#include "masstable/MassTable.h"
-#include "numeric/NumericText.h"
+#include "names/NuclideNames.h"
+#include "quantities/Elements.h"
 
 namespace velkora {
 
 NuclideIndex::NuclideIndex(const std::vector<NuclideRecord>& Records) {
-  // The first record of a key or a symbol in table order wins, as in the window's search.
-  for (const NuclideRecord& Record : Records) {
-    ByKey_.try_emplace({Record.Z, Record.A}, &Record);
-    Symbols_.Add(Record.Symbol, Record.Z);
-  }
+  // The first record of a key in table order wins, as in the window's search.
+  for (const NuclideRecord& Record : Records) ByKey_.try_emplace({Record.Z, Record.A}, &Record);
 }
 
 Answer NuclideIndex::ByNumbers(std::int16_t Z, std::int16_t A) const {
@@ -24,13 +21,21 @@ Answer NuclideIndex::ByNumbers(std::int16_t Z, std::int16_t A) const {
   return Result;
 }
 
-Answer NuclideIndex::Resolve(const ParsedQuery& Query) const {
-  const auto Named = Symbols_.Resolve(Query);
-  if (const auto* Reason = std::get_if<std::string>(&Named)) return {.Reason = *Reason};
-  const auto& Key = std::get<NamedKey>(Named);
+Answer NuclideIndex::Resolve(const NamedKey& Key) const {
   Answer Found = ByNumbers(Key.Z, Key.A);
   Found.State = Key.State;
   return Found;
+}
+
+Answer NuclideIndex::Resolve(std::string_view Text) const {
+  const auto Named = ReadNuclideName(Text);
+  if (const auto* Refused = std::get_if<NoNuclide>(&Named)) return {.Reason = Refused->Reason};
+  return Resolve(std::get<NamedKey>(Named));
+}
+
+std::string IupacSymbol(const NuclideRecord& Record) {
+  const auto Symbol = ElementSymbol(Record.Z);
+  return Symbol ? std::string(*Symbol) : Record.Symbol;
 }
 
 }  // namespace velkora

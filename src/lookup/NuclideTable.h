@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/NuclideRecords.h"
-#include "names/Query.h"
 #include "names/SymbolIndex.h"
 #include "numeric/FailureReport.h"
 
@@ -28,22 +28,26 @@ struct Answer {
   std::string Reason;  // NoNuclide
 };
 
-// The records by (Z, A), and Z by symbol, as the table has them.
+// The records by (Z, A). Names are read with IUPAC's symbols, never the table's: a table of the
+// past spells some elements otherwise (2016's "Ei" for oganesson, 1983's "Nh" for Z = 106).
 class NuclideIndex {
  public:
   explicit NuclideIndex(const std::vector<NuclideRecord>& Records);
 
-  // A name is read as the symbol typed, then as a state letter and the symbol typed ("16mN"),
-  // then as either regardless of case: "1n" stays the neutron; "178m2Hf" names NUBASE's "n".
-  // Found and NotFound say whether the table has the ground state; whether a state named exists
-  // is NUBASE's to say.
-  Answer Resolve(const ParsedQuery& Query) const;
+  // A name as ReadNuclideName reads it ("U-238", "uranium 235", "99mTc", "26,56"). Found and
+  // NotFound say whether the table has the ground state; whether a state named exists is
+  // NUBASE's to say.
+  Answer Resolve(std::string_view Text) const;
+  Answer Resolve(const NamedKey& Key) const;
 
- private:
+  // The ground state's record of (Z, A), if the table has one.
   Answer ByNumbers(std::int16_t Z, std::int16_t A) const;
 
+ private:
   std::map<std::pair<std::int16_t, std::int16_t>, const NuclideRecord*> ByKey_;
-  SymbolIndex Symbols_;
 };
+
+// The element symbol of Z as IUPAC writes it; the record's own beyond the elements named.
+std::string IupacSymbol(const NuclideRecord& Record);
 
 }  // namespace velkora

@@ -5,6 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 #include "lookup/NubaseReport.h"
 #include "lookup/Query.h"
@@ -90,6 +91,8 @@ constexpr std::array<std::string_view, 4> CsvKeyColumns = {"query", "found", "Z"
 constexpr std::string_view NotCalculableColumn = "not_calculable";
 // Last, so that the columns before it stand where they always stood.
 constexpr std::string_view MainDecayModeColumn = "main_decay_mode";
+// The table's own symbol where it is not IUPAC's; empty where it is.
+constexpr std::string_view TableSymbolColumn = "table_symbol";
 // Why a query has no answer, or only a part of one: a script reading the rows sees it there.
 constexpr std::string_view ErrorColumn = "error";
 
@@ -106,6 +109,7 @@ std::vector<std::string> CsvColumnNames() {
   Names.emplace_back(NotCalculableColumn);
   Names.emplace_back(MainDecayModeColumn);
   for (const CsvColumn& Column : NubaseLastCsvColumns) Names.emplace_back(Column.Name);
+  Names.emplace_back(TableSymbolColumn);
   Names.emplace_back(ErrorColumn);
   return Names;
 }
@@ -151,7 +155,8 @@ std::string CsvRow(const LookupResult& Result) {
   const std::vector<ValueMember> Members = ValueMembers(Sheet);
   for (const ValueMember& Member : Members) Row += CsvFields(Member.Value);
   return Row + NubaseCsvFields(Result.Nubase, Result.State) + "," + NotCalculableNames(Members) +
-         "," + CsvField(MainDecayMode(Result.Nubase)) + NubaseLastCsvFields(Result.Nubase) + Error;
+         "," + CsvField(MainDecayMode(Result.Nubase)) + NubaseLastCsvFields(Result.Nubase) + "," +
+         CsvField(Result.TableSymbol) + Error;
 }
 
 // ---- json ----
@@ -183,6 +188,8 @@ std::string JsonObject(const LookupResult& Result) {
     return Object + Error + "}";
   }
   Object += ", \"symbol\": " + JsonString(Result.Quantities.Symbol);
+  if (!Result.TableSymbol.empty())
+    Object += ", \"table_symbol\": " + JsonString(Result.TableSymbol);
   // The members point into the sheet: it must outlive them.
   const NuclideSheet Sheet = SheetOf(Result);
   for (const ValueMember& Member : ValueMembers(Sheet)) AppendJsonMember(Object, Member);
@@ -199,11 +206,25 @@ void WriteAll(std::ostream& Out, OutputFormat Format, const std::vector<LookupRe
   Writer.End();
 }
 
+// The sheet's block, its heading noting the table's own symbol where it is not IUPAC's:
+// "294Og (Z = 118, A = 294; the table writes Ei)".
+void WriteSheetBlock(std::ostream& Out, const NuclideSheet& Sheet, std::string_view TableSymbol,
+                     bool Colour) {
+  if (TableSymbol.empty()) return WriteSheetText(Out, Sheet, Colour);
+  std::ostringstream Block;
+  WriteSheetText(Block, Sheet, Colour);
+  std::string Text = std::move(Block).str();
+  const std::size_t HeadingEnd = Text.find(")\n");
+  if (HeadingEnd != std::string::npos)
+    Text.insert(HeadingEnd, "; the table writes " + std::string(TableSymbol));
+  Out << Text;
+}
+
 }  // namespace
 
 void ReportWriter::WriteText(const LookupResult& Result) {
   const NuclideSheet Sheet = SheetOf(Result);
-  WriteSheetText(Out_, Sheet, Colour_);
+  WriteSheetBlock(Out_, Sheet, Result.TableSymbol, Colour_);
   AnyEstimate_ = AnyEstimate_ || Sheet.AnyEstimate();
   AddOrderMarks(Sheet, OrderMarksShown_);
 }

@@ -20,8 +20,10 @@ struct LookupResult {
   Answer::Kind What = Answer::Kind::NoNuclide;
   std::int16_t Z = 0, A = 0;  // Found, NotFound
   std::string State;  // Found, NotFound: the state named (Answer's State); empty: ground state
-  NuclideQuantities Quantities;   // Found: of a ground state; of another state, only the symbol
-  ReactionEnergyValues Energies;  // Found: what the reaction tables give
+  NuclideQuantities Quantities;  // Found: of a ground state; of another state, only the symbol
+  // Found: the table's own symbol where it is not IUPAC's (2016's "Ei" for Og); else empty.
+  std::string TableSymbol;
+  ReactionEnergyValues Energies;                // Found: what the reaction tables give
   const NubaseState* Nubase = nullptr;          // Found: NUBASE's entry of the state, if any
   std::vector<const NubaseState*> OtherStates;  // Found ground state: NUBASE's other states
   std::string Reason;                           // NoNuclide
