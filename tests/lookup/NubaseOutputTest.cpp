@@ -354,7 +354,7 @@ TEST(NubaseReportTest, AStateHasNoMassesOfTheTablesAndItsFieldsAreQuotedWhereNee
   std::string Masses;
   for (int Value = 0; Value < 17; ++Value) Masses += ",,,0";
   EXPECT_EQ(Row, "84mGa,1,31,84,Ga" + Masses +
-                     ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0,,,,non-exist,\r\n");
+                     ",<85 ms,0.085,,0,\"(3-,4-)\",B- ?; IT ?,,,m,,,0,<,0,,,,non-exist,,\r\n");
 
   std::ostringstream Text;
   WriteText(Text, {Result}, false);

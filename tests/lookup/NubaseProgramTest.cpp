@@ -369,33 +369,34 @@ TEST(NubaseProgramTest, CsvAddsNubasesColumnsAfterTheEnergies) {
   const Lines Rows = Split(Run.Out, "\r\n");
   ASSERT_EQ(Rows.size(), 8u) << Run.Out;
   const Lines Header = CsvFields(Rows[0]);
-  ASSERT_EQ(Header.size(), 75u);
+  ASSERT_EQ(Header.size(), 76u);
   EXPECT_EQ(Header[55], "n_alpha_reaction_energy_est");
   EXPECT_EQ(Lines(Header.begin() + 56, Header.end()),
             (Lines{"half_life", "half_life_seconds", "half_life_seconds_unc", "half_life_est",
                    "spin_parity", "decay_modes", "abundance", "abundance_unc", "state",
                    "excitation_energy", "excitation_energy_unc", "excitation_energy_est",
                    "half_life_relation", "exists", "not_calculable", "main_decay_mode",
-                   "excitation_energy_relation", "excitation_energy_text", "error"}));
+                   "excitation_energy_relation", "excitation_energy_text", "table_symbol",
+                   "error"}));
   EXPECT_TRUE(Rows[1].starts_with("99Tc,1,43,99,Tc,-87.327869,0.000908,0,")) << Rows[1];
   EXPECT_TRUE(
       Rows[1].ends_with(",3.9213633,0.0009142,0,211.1 ky,6661667095488,37868311296,0,9/2+*,"
-                        "B-=100,,,,0,,0,=,1,,B-,=,,"))
+                        "B-=100,,,,0,,0,=,1,,B-,=,,,"))
       << Rows[1];
   // A state has NUBASE's own mass excess, and nothing of the mass or reaction tables.
   std::string NoMasses;
   for (int Value = 0; Value < 16; ++Value) NoMasses += ",,,0";
   EXPECT_EQ(Rows[2], "99mTc,1,43,99,Tc,-87.1852,0.0009,0" + NoMasses +
                          ",6.0066 h,21623.76,0.72,0,1/2-*,IT~100;B-=0.0037 6,,,m,0.1426836,"
-                         "0.0000011,0,=,1,,IT,=,142.6836,");
+                         "0.0000011,0,=,1,,IT,=,142.6836,,");
   // The decay field as NUBASE prints it, quoted for its comma.
   EXPECT_EQ(Rows[3], "114nIn,1,49,114,In,-88.0679,0.0003,0" + NoMasses +
                          ",43.1 ms,0.0431,0.0006,0,8-,\"IT=100[gs=0,m=100]\",,,n,0.501948,"
-                         "0.000003,0,=,1,,IT,=,501.948,");
-  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(71, ','));
-  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(71, ','));
-  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(71, ',') + "\"unknown element symbol \"\"Xx\"\"\"");
-  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 75u);
+                         "0.000003,0,=,1,,IT,=,501.948,,");
+  EXPECT_EQ(Rows[4], "Fe-300,0,26,300" + std::string(72, ','));
+  EXPECT_EQ(Rows[5], "Tc-99x,0,43,99" + std::string(72, ','));
+  EXPECT_EQ(Rows[6], "Xx1,0,," + std::string(72, ',') + "\"unknown element symbol \"\"Xx\"\"\"");
+  for (std::size_t Row = 1; Row < 7; ++Row) EXPECT_EQ(CsvFields(Rows[Row]).size(), 76u);
 }
 
 TEST(NubaseProgramTest, TextShowsAThirdBlockAndTheOtherStates) {

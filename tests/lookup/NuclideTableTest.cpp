@@ -141,7 +141,7 @@ std::vector<NuclideRecord> Records(const Keys& Lines) {
 
 // What a query names in brief: "found Z A <mass excess column>", "missing Z A" or the reason.
 std::string Resolved(const NuclideIndex& Index, std::string_view Query) {
-  const Answer A = Index.Resolve(ParseQuery(Query));
+  const Answer A = Index.Resolve(Query);
   const std::string Key = std::to_string(A.Z) + " " + std::to_string(A.A);
   switch (A.What) {
     case Answer::Kind::Found:
@@ -154,37 +154,45 @@ std::string Resolved(const NuclideIndex& Index, std::string_view Query) {
   return A.Reason;
 }
 
-TEST(NuclideIndexTest, SymbolsAsTypedFirstThenRegardlessOfCase) {
+// The table's symbols name nothing: a name is read with IUPAC's, whatever the table writes.
+TEST(NuclideIndexTest, NamesReadWithIupacSymbolsWhateverTheTableWrites) {
   const auto Table = Records({
-      RecordLine("0", "1", "n", "1"), RecordLine("7", "14", "N", "2"),
+      RecordLine("0", "1", "n", "1"),
+      RecordLine("7", "14", "N", "2"),
       RecordLine("26", "56", "Fe", "3"),
       RecordLine("26", "56", "Fe", "4"),  // the first of a key is the one shown
-      RecordLine("50", "100", "Ab", "5"), RecordLine("51", "100", "AB", "6"),
+      RecordLine("50", "100", "Ab", "5"),
+      RecordLine("51", "100", "AB", "6"),
       RecordLine("52", "100", "xY", "7"),
-      RecordLine("52", "101", "XY", "8"),  // two spellings of one element: one Z
+      RecordLine("52", "101", "XY", "8"),
   });
   const NuclideIndex Index(Table);
   const std::vector<std::pair<std::string, std::string>> Cases = {
       {"1n", "found 0 1 1"},
       {"n-1", "found 0 1 1"},
       {"14N", "found 7 14 2"},
-      {"14n", "missing 0 14"},  // "n" is in the table: the neutron, which has no A = 14
+      {"14n", "missing 0 14"},  // "n" is the neutron's, which has no A = 14
       {"1N", "missing 7 1"},
       {"Fe-56", "found 26 56 3"},
       {"fe56", "found 26 56 3"},
       {"FE-56", "found 26 56 3"},
+      {"iron 56", "found 26 56 3"},
       {"26,56", "found 26 56 3"},
       {"Fe-57", "missing 26 57"},
       {"27,56", "missing 27 56"},
-      {"Ab100", "found 50 100 5"},
-      {"AB100", "found 51 100 6"},
-      {"ab100", "ambiguous element symbol \"ab\": \"AB\", \"Ab\""},
-      {"xy100", "found 52 100 7"},
-      {"Xy101", "found 52 101 8"},
+      {"Sn100", "found 50 100 5"},
+      {"sb-100", "found 51 100 6"},
+      {"tellurium-101", "found 52 101 8"},
+      {"Ab100", "unknown element symbol \"Ab\""},
+      {"ab100", "unknown element symbol \"ab\""},
+      {"XY101", "missing 39 101"},  // NUBASE's state x of yttrium, not the table's "XY"
       {"Xx56", "unknown element symbol \"Xx\""},
       {"Fe", "no mass number"},
   };
   for (const auto& [Query, Expected] : Cases) EXPECT_EQ(Resolved(Index, Query), Expected) << Query;
+  EXPECT_EQ(Index.Resolve(NamedKey{52, 100, "m"}).State, "m");
+  EXPECT_EQ(Index.ByNumbers(52, 100).Record, &Table[6]);
+  EXPECT_EQ(Index.ByNumbers(52, 102).Record, nullptr);
 }
 
 }  // namespace

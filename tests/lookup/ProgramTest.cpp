@@ -56,7 +56,7 @@ Lines Keys(const std::string& Csv) {
   Lines Result;
   for (std::size_t Row = 1; Row < Rows.size(); ++Row) {
     const Lines Fields = CsvFields(Rows[Row]);
-    EXPECT_EQ(Fields.size(), 75u) << Rows[Row];
+    EXPECT_EQ(Fields.size(), 76u) << Rows[Row];
     Result.push_back(Fields[0] + " " + Fields[1] + " " + Fields[2] + " " + Fields[3] + " " +
                      Fields[4]);
   }
@@ -197,7 +197,7 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "half_life,half_life_seconds,half_life_seconds_unc,half_life_est,spin_parity,"
             "decay_modes,abundance,abundance_unc,state,excitation_energy,excitation_energy_unc,"
             "excitation_energy_est,half_life_relation,exists,not_calculable,main_decay_mode,"
-            "excitation_energy_relation,excitation_energy_text,error");
+            "excitation_energy_relation,excitation_energy_text,table_symbol,error");
   EXPECT_EQ(Rows[1],
             "1n,1,0,1,n,8.07131806,0.00000044,0,0,0,0,0,0,0,0.782347,0.0000004,0,"
             "1.0086649159,0.00000000047,0,"
@@ -207,7 +207,7 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "alpha_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
             "quadruple_beta_minus_decay_energy d_alpha_reaction_energy p_alpha_reaction_energy "
-            "n_alpha_reaction_energy,B-,=,,");
+            "n_alpha_reaction_energy,B-,=,,,");
   EXPECT_EQ(Rows[2],
             "1H,1,1,1,H,7.288971064,0.000000013,0,0,0,0,0,0,0,,,0,1.007825031898,"
             "0.000000000014,0,"
@@ -217,7 +217,7 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "two_proton_separation_energy alpha_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
             "quadruple_beta_minus_decay_energy d_alpha_reaction_energy p_alpha_reaction_energy "
-            "n_alpha_reaction_energy,,=,,");
+            "n_alpha_reaction_energy,,=,,,");
   EXPECT_EQ(Rows[3558],
             "295Og,1,118,295,Og,201.369,0.655,1,7.076,0.002,1,2087.42,0.59,1,,,0,"
             "295.216178,0.000703,1,"
@@ -226,8 +226,8 @@ TEST(ProgramTest, CsvOfEveryNuclideHasTheHeaderCrLfEndsAndOneRowEach) {
             "680 ms,0.68,0.54,0,,A~100,,,,0,,0,=,1,"
             "beta_decay_energy double_beta_minus_decay_energy "
             "electron_capture_proton_decay_energy beta_minus_neutron_decay_energy "
-            "quadruple_beta_minus_decay_energy,A,=,,");
-  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 75u) << Row;
+            "quadruple_beta_minus_decay_energy,A,=,,,");
+  for (const std::string& Row : Rows) EXPECT_EQ(CsvFields(Row).size(), 76u) << Row;
 }
 
 TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
@@ -237,8 +237,8 @@ TEST(ProgramTest, CsvQuotesTheFieldsThatNeedIt) {
   ASSERT_EQ(Rows.size(), 4u);
   EXPECT_TRUE(Rows[1].starts_with("\"26,56\",1,26,56,Fe,-60.607163,0.000268,0,")) << Rows[1];
   // The reason a query names no nuclide is its error, in the last column.
-  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(71, ',') + "not a nuclide name");
-  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(71, ',') + "not a nuclide name");
+  EXPECT_EQ(Rows[2], "\"a\"\"b\",0,," + std::string(72, ',') + "not a nuclide name");
+  EXPECT_EQ(Rows[3], "\"Xx,1\",0,," + std::string(72, ',') + "not a nuclide name");
 }
 
 TEST(ProgramTest, TextShowsOneBlockPerNuclide) {
@@ -407,7 +407,7 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
             "Fe-56,1,26,56,Fe,-60.6071,,0,8.7904,,0,492.2624,,0,"
             "-4.5667,,0,55.9349356,,0"
             ",,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0"  // no reaction tables beside it
-            ",,,,0,,,,,,,,0,,,,,,");                            // nor NUBASE
+            ",,,,0,,,,,,,,0,,,,,,,,");                          // nor NUBASE
 
   fs::remove(Library / "MassTable.dat");
   const Finished Missing = RunProgram({Link.string(), {"Fe-56"}, "", {}});
@@ -416,22 +416,27 @@ TEST(ProgramTest, ReadsTheTableBesideItselfThroughALink) {
             "velkora-lookup: " + (Library / "MassTable.dat").string() + ": File not found\n");
 }
 
-TEST(ProgramTest, TableOrderSymbolsAsTheTableSpellsThemAndTheFirstOfAKey) {
+// The names written and read are IUPAC's; the table's own spelling stands in its column.
+TEST(ProgramTest, TableOrderIupacSymbolsAndTheFirstOfAKey) {
   const Finished All = Lookup({"--all", "--format", "csv"}, "", OddSymbols);
   EXPECT_EQ(All.Status, 0);
   EXPECT_EQ(Keys(All.Out), (Lines{"1n 1 0 1 n", "14N 1 7 14 N", "56Fe 1 26 56 Fe",
-                                  "56Fe 1 26 56 Fe", "100Ab 1 50 100 Ab", "100AB 1 51 100 AB"}));
+                                  "56Fe 1 26 56 Fe", "100Sn 1 50 100 Sn", "100Sb 1 51 100 Sb"}));
   const Finished Run =
-      Lookup({"--format", "csv", "Fe-56", "ab100", "Ab100", "14n", "1H"}, "", OddSymbols);
+      Lookup({"--format", "csv", "Fe-56", "ab100", "Ab100", "Sn100", "14n", "1H"}, "", OddSymbols);
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_EQ(Run.Err,
-            "velkora-lookup: ab100: ambiguous element symbol \"ab\": \"AB\", \"Ab\"\n"
-            "velkora-lookup: 14n: not in the table (Z = 0, A = 14)\n"
-            "velkora-lookup: 1H: unknown element symbol \"H\"\n");
+  EXPECT_EQ(Run.Err, "velkora-lookup: warning: " + OddSymbols +
+                         ": line 7: Z = 26, A = 56 again, as on line 6; the first is the one read\n"
+                         "velkora-lookup: ab100: unknown element symbol \"ab\"\n"
+                         "velkora-lookup: Ab100: unknown element symbol \"Ab\"\n"
+                         "velkora-lookup: 14n: not in the table (Z = 0, A = 14)\n"
+                         "velkora-lookup: 1H: not in the table (Z = 1, A = 1)\n");
   const Lines Rows = CrLfLines(Run.Out);
-  ASSERT_EQ(Rows.size(), 6u);
+  ASSERT_EQ(Rows.size(), 7u);
   EXPECT_TRUE(Rows[1].starts_with("Fe-56,1,26,56,Fe,-60.6071,")) << Rows[1];
-  EXPECT_TRUE(Rows[3].starts_with("Ab100,1,50,100,Ab,-0.1,,1,")) << Rows[3];
+  EXPECT_TRUE(Rows[4].starts_with("Sn100,1,50,100,Sn,-0.1,,1,")) << Rows[4];
+  EXPECT_EQ(CsvFields(Rows[4]).at(74), "Ab");
+  EXPECT_EQ(CsvFields(Rows[1]).at(74), "");
 }
 
 TEST(ProgramTest, EstimatesAreRedOnlyOnATerminalWithoutNoColor) {

@@ -99,7 +99,7 @@ TEST_P(StateQueryTest, ParsedAndResolved) {
   const StateCase& Case = GetParam();
   const ParsedQuery Parsed = ParseQuery(Case.Text);
   EXPECT_EQ(Describe(Parsed), Case.Parsed);
-  EXPECT_EQ(Describe(NuclideIndex(StateRecords).Resolve(Parsed)), Case.Resolved);
+  EXPECT_EQ(Describe(NuclideIndex(StateRecords).Resolve(Case.Text)), Case.Resolved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Z 43 A 99 state m found"},
         StateCase{"StateOfANuclideNotInTheTable", "Tc-98m", "symbol Tc A 98 state m",
                   "Z 43 A 98 state m not found"},
-        StateCase{"AmbiguousAfterTheLetter", "100mab", "symbol mab A 100",
-                  "no nuclide: ambiguous element symbol \"ab\": \"AB\", \"Ab\""},
+        // The table's "Ab" and "AB" are no IUPAC symbols.
+        StateCase{"TableSymbolAfterTheLetter", "100mab", "symbol mab A 100",
+                  "no nuclide: unknown element symbol \"mab\""},
         StateCase{"UnknownWithALetter", "16mXx", "symbol mXx A 16",
                   "no nuclide: unknown element symbol \"mXx\""},
         StateCase{"LetterAlone", "99m", "symbol m A 99",

@@ -378,7 +378,7 @@ TEST(ReactionReportTest, JsonAndCsvCarryTheTwelveAfterTheFiveInSlotOrder) {
   EXPECT_EQ(Row,
             "Fe-56,1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,55.934935617,,0,"
             "11.1970596,0.0002291,0,10.18,,0,,,0,,,0,,,0,,,0,,,0,,,0,-35.217,0.4,1,,,0,,,0,,,0"
-            ",,,,0,,,,,,,,0,,,alpha_decay_energy,,,,\r\n");
+            ",,,,0,,,,,,,,0,,,alpha_decay_energy,,,,,\r\n");
 }
 
 }  // namespace

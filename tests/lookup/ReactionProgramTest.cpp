@@ -86,8 +86,8 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
   ASSERT_EQ(Rows.size(), 5u) << Run.Out;
   const Lines Header = Split(Rows[0], ",");
   // NUBASE's fourteen after the energies, the names of the values not calculable, the main
-  // decay mode, the excitation energy's relation and text, and the error.
-  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u + 1u + 2u + 1u);
+  // decay mode, the excitation energy's relation and text, the table's own symbol and the error.
+  ASSERT_EQ(Header.size(), 20u + 36u + 14u + 1u + 1u + 2u + 1u + 1u);
   EXPECT_EQ(Header[19], "atomic_mass_est");
   for (std::size_t Slot = 0; Slot < EnergyNames.size(); ++Slot) {
     EXPECT_EQ(Header[20 + 3 * Slot], EnergyNames[Slot]);
@@ -102,13 +102,13 @@ TEST(ReactionProgramTest, CsvAppendsThreeColumnsPerEnergyAfterTheTwenty) {
             ",,0,0,0,0,0,0,0,0,0,0,stable,,,0,0+,IS=99.9998 2,99.9998,0.0002,,0,,0,,1,"
             "two_neutron_separation_energy two_proton_separation_energy "
             "double_beta_minus_decay_energy electron_capture_proton_decay_energy "
-            "quadruple_beta_minus_decay_energy,,=,,");
-  EXPECT_EQ(Split(Rows[2], ",").size(), 75u);
+            "quadruple_beta_minus_decay_energy,,=,,,");
+  EXPECT_EQ(Split(Rows[2], ",").size(), 76u);
   EXPECT_NE(Rows[2].find(",5.6618904,0.0010371,0,-1.0527583,0.0004003,0,0.3268566,"
                          "0.0002748,0,stable,"),
             std::string::npos)
       << Rows[2];
-  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(71, ','));
+  EXPECT_EQ(Rows[3], "Fe-300,0,26,300" + std::string(72, ','));
 }
 
 TEST(ReactionProgramTest, TextShowsTheEnergiesUnderTheFiveValues) {

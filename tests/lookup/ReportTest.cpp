@@ -202,14 +202,14 @@ TEST(ReportTest, CsvHasTheHeaderAndOneRowPerQueryWithCrLf) {
             "half_life_seconds_unc,half_life_est,spin_parity,decay_modes,abundance,abundance_unc,"
             "state,excitation_energy,excitation_energy_unc,excitation_energy_est,"
             "half_life_relation,exists,not_calculable,main_decay_mode,excitation_energy_relation,"
-            "excitation_energy_text,error\r\n"
+            "excitation_energy_text,table_symbol,error\r\n"
             "Li-3,1,3,3,Li,28.667,2,1,-2.267,,1,-6.801,,1,,,0,3.030775,,1" +
                 NoEnergies +
-                ",beta_decay_energy,,,,\r\n"
+                ",beta_decay_energy,,,,,\r\n"
                 "\"26,56\",1,26,56,Fe,-60.607082,,0,8.790354,,0,492.259824,,0,-4.56668,,0,"
                 "55.934935617,,0" +
-                NoEnergies + ",,,,,\r\nFe-300,0,26,300" + std::string(71, ',') +
-                "\r\n\"Xx\"\"1\",0,," + std::string(71, ',') +
+                NoEnergies + ",,,,,,\r\nFe-300,0,26,300" + std::string(72, ',') +
+                "\r\n\"Xx\"\"1\",0,," + std::string(72, ',') +
                 "\"unknown element symbol \"\"Xx\"\"\"\r\n");
 }
 
