@@ -593,7 +593,9 @@ NUBASE, the half-life, spin and parity, decay modes and abundance, and the nucli
 states (isomers, levels, resonances, isobaric analogue states) with their excitation energies.
 
 A NUCLIDE is an element symbol and a mass number in either order, with or without a hyphen
-(56Fe, Fe56, Fe-56, fe-56), or Z,A (26,56). A state letter of NUBASE (m, n, p, q, r, x, i, j)
+(56Fe, Fe56, Fe-56, fe-56), or Z,A (26,56); an English element name may stand for the symbol
+and a blank for the hyphen (uranium 235, Tc 99). Symbols are IUPAC's, whatever the table
+writes (its own is shown beside them). A state letter of NUBASE (m, n, p, q, r, x, i, j)
 between the mass number and the symbol, or after the mass number, names another state than
 the ground state (99mTc, Tc-99m, Tc99m, 178nHf); a symbol as typed is tried first, so 1n is
 the neutron. A NUCLIDE of - reads more of them from standard input, one per line.
