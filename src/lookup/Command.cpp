@@ -170,7 +170,12 @@ std::string NubaseSymbol(const NubaseState& State) {
   return State.Name.substr(std::min(State.Name.find_first_not_of("0123456789"), State.Name.size()));
 }
 
-enum class LineRead { Read, End, TooLong, Failed };
+// Endless: a line that goes on past MaxSkippedLine (a device, a stream with no LF); the input
+// is read no further.
+enum class LineRead { Read, End, TooLong, Endless, Failed };
+
+// How much of a line too long is passed over in search of its end.
+inline constexpr std::streamsize MaxSkippedLine = std::streamsize{64} * 1024 * 1024;
 
 // The next line of In, without its LF, into Line; a line longer than MaxLineLength is never
 // held whole.
@@ -182,8 +187,9 @@ LineRead ReadQueryLine(std::istream& In, std::string& Line) {
   if (In.fail() && !In.eof()) {
     // The rest of the line is passed over unheld.
     In.clear();
-    In.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    return In.bad() ? LineRead::Failed : LineRead::TooLong;
+    In.ignore(MaxSkippedLine, '\n');
+    if (In.bad()) return LineRead::Failed;
+    return In.gcount() < MaxSkippedLine || In.eof() ? LineRead::TooLong : LineRead::Endless;
   }
   // Taken counts the LF when there was one; a last line may end without it.
   Line.resize(In.eof() ? Taken : Taken - 1);
@@ -271,19 +277,26 @@ class Answering {
   bool AnswerStandardInput(const Answering& Answer) {
     std::string Line;
     for (std::size_t Number = 1;; ++Number) {
-      switch (ReadQueryLine(Streams_.In, Line)) {
+      const LineRead Kind = ReadQueryLine(Streams_.In, Line);
+      switch (Kind) {
         case LineRead::End:
           return true;
         case LineRead::Failed:
           Say("standard input: read error");
           return false;
-        case LineRead::TooLong: {
-          // Answered with its error; the lines after it are still read.
+        case LineRead::TooLong:
+        case LineRead::Endless: {
+          // Answered with its error; the lines after it are still read, where there are any.
+          const bool Endless = Kind == LineRead::Endless;
           LookupResult Result;
-          Result.Reason = "standard input: line " + std::to_string(Number) + ": longer than " +
-                          std::to_string(MaxLineLength) + " bytes";
+          Result.Reason =
+              "standard input: line " + std::to_string(Number) + ": longer than " +
+              std::to_string(MaxLineLength) + " bytes" +
+              (Endless ? "; no end of it within " + std::to_string(MaxSkippedLine >> 20) +
+                             " MiB, the input read no further"
+                       : "");
           Unanswerable(Result.Reason);
-          if (!Written(Result) || !Flushed()) return false;
+          if (!Written(Result) || !Flushed() || Endless) return false;
           continue;
         }
         case LineRead::Read:

@@ -957,7 +957,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"AFolder",
                   Source::Folder,
                   {"56Fe"},
-                  {2, "velkora-lookup: DIR/NubaseTable.dat: Path/File access error\n", "", ""}},
+                  {2,
+                   "velkora-lookup: DIR/NubaseTable.dat: Path/File access error: "
+                   "DIR/NubaseTable.dat is a directory\n",
+                   "",
+                   ""}},
         // A damaged record spoils NUBASE's part of its own nuclide, every state of it, and
         // nothing else: the masses still answer.
         FaultCase{
@@ -970,7 +974,9 @@ INSTANTIATE_TEST_SUITE_P(
              "velkora-lookup: DIR/NubaseTable.dat: line 4: The record of Z = 26, A = 56 is "
              "damaged: mass excess \"-6O607.16\"\n",
              HalfLives,
-             R"([["3H",true,"12.32 y",0],["56Fe",true,null,0],["99mTc",true,"6.0066 h",0]])"}},
+             // The state asked of the damaged nuclide is answered with the damage.
+             R"([["3H",true,"12.32 y",0],["56Fe",true,null,0],["56iFe",false,null,0],)"
+             R"(["99mTc",true,"6.0066 h",0]])"}},
         FaultCase{"DamagedRecordNotAsked",
                   Source::Damaged,
                   {"3H"},

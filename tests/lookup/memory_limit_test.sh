@@ -43,5 +43,6 @@ expect_refusal "the endless /dev/zero as NUBASE's file" \
   --table "$table" --nubase /dev/zero 56Fe
 input=/dev/zero
 expect_refusal "an endless query line" \
-  "velkora-lookup: standard input: line 1: longer than 65536 bytes" --table "$table" -
+  "velkora-lookup: standard input: line 1: longer than 65536 bytes; no end of it within 64 MiB, the input read no further" \
+  --table "$table" -
 exit "$failed"

@@ -54,7 +54,7 @@ class QtReactionBoxTest : public QObject {
     Calculate(QStringLiteral("7Li(p,n)"), QString());
     QCOMPARE(Box().Written()->text(), QStringLiteral("⁷Li(p,n)⁷Be"));
     QCOMPARE(Box().Caption(0)->text(), QStringLiteral("Q"));
-    QCOMPARE(Box().Value(0)->text(), QStringLiteral("-1.644240 ± 0.000071 MeV"));
+    QCOMPARE(Box().Value(0)->text(), QStringLiteral("-1.6442400 ± 0.0000707 MeV"));
     QCOMPARE(Box().Note(0)->text(),
              QStringLiteral("AME2020, mass table, beta-decay energy of ⁷Li"));
     QCOMPARE(Box().Caption(1)->text(), QStringLiteral("Threshold"));
@@ -64,7 +64,7 @@ class QtReactionBoxTest : public QObject {
     QCOMPARE(TextColour(Box().Value(0)), QColor(Qt::black));
 
     QTest::mouseClick(Box().CopyButton(0), Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-1.644240 ± 0.000071 MeV"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-1.6442400 ± 0.0000707 MeV"));
   }
 
   void anEstimateIsRedAndCopiedAsOne() {
