@@ -105,6 +105,9 @@ void ReadFile(const std::vector<std::string_view>& Lines, velkora::NubasePolicy 
   const velkora::NubaseOutcome Outcome = velkora::ReadNubase(File, Policy);
   for (const velkora::DamagedRecord& Damaged : Outcome.Damaged) {
     Require(Damaged.LineNumber >= 1 && Damaged.LineNumber <= Lines.size());
+    // A line whose key does not read spoils the nuclides around it when they are asked for
+    // (MayBeOf), not in the reading.
+    if (Damaged.Between) continue;
     // No state of a damaged nuclide is kept.
     Require(std::none_of(Outcome.States.begin(), Outcome.States.end(), [&](const auto& State) {
       return State.Key.Z == Damaged.Key.Z && State.Key.A == Damaged.Key.A;

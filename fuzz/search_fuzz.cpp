@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       break;
     case velkora::SearchKind::Failed:
       if (Outcome.Failure != velkora::OverflowFailure() &&
-          Outcome.Failure.Number != velkora::WrongKindNumber)
+          Outcome.Failure.Number != velkora::WrongKindNumber &&
+          Outcome.Failure.Number != velkora::NotTextNumber)
         std::abort();
       break;
     case velkora::SearchKind::OutOfOrder:

@@ -232,6 +232,7 @@ std::variant<Reaction, std::string> Balanced(Reaction Read, bool WithProduct) {
     Read.Product = std::get<ReactionParticle>(Product);
     Read.ProductWorkedOut = true;
   }
+  if (Read.Product.Count != 1) return std::string("one final nucleus is made");
   if (auto Reason = TooManyNucleons(Read.Ejectiles, Read.Product)) return std::move(*Reason);
   if (auto Reason = Unbalanced(Read)) return std::move(*Reason);
   return Read;

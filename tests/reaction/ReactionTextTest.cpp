@@ -90,6 +90,8 @@ const WrittenCase Read[] = {
     {"g(n,g)n", "refused: the target γ is no nucleus: its mass number is 0"},
     {"208Pb(8Ca,2n)", "refused: ⁸Ca is no nucleus: 20 protons in 8 nucleons"},
     {"12C(d,p)2Ca", "refused: ²Ca is no nucleus: 20 protons in 2 nucleons"},
+    {"p + p + p -> 3p", "refused: one final nucleus is made"},
+    {"3p + p -> 2p + 2p", "refused: one target nucleus reacts"},
     {"n(p,n)p", "n(p,n)¹H"},
     // What is missing or not worked out, said as such.
     {"235U(n,f)",
