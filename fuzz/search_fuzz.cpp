@@ -43,8 +43,8 @@ bool Blank(std::string_view Line, velkora::Columns Place) {
   return velkora::ColumnText(Line, Place).find_first_not_of(' ') == std::string_view::npos;
 }
 
-// A record found is the key's, in any edition: a captioned table may leave A to its chain's
-// first line.
+// A record found is the key's, in any edition: a captioned table, or a headless one of 1983's
+// layouts, may leave A to its chain's first line.
 void CheckFound(const velkora::SearchOutcome& Outcome, velkora::NuclideKey Key,
                 velkora::TableKind Kind) {
   const std::string& Line = Outcome.Line;
@@ -52,8 +52,8 @@ void CheckFound(const velkora::SearchOutcome& Outcome, velkora::NuclideKey Key,
   if (Line.find_first_of("\r\n") != std::string::npos) std::abort();
   if (Line.empty() || Line[0] == '*') std::abort();
   if (Column(Line, Place.Z) != Key.Z || Outcome.RecordA != Key.A) std::abort();
-  if (Column(Line, Place.A) != Key.A && !(Outcome.Format.Captioned && Blank(Line, Place.A)))
-    std::abort();
+  const bool MayCarry = Outcome.Format.Captioned || velkora::MayCarryA(Outcome.Format);
+  if (Column(Line, Place.A) != Key.A && !(MayCarry && Blank(Line, Place.A))) std::abort();
   if (Kind == velkora::TableKind::MassTable) {
     velkora::DecodeQuantities(Line, Key.A, *Outcome.Format.Masses);
   } else {

@@ -65,13 +65,6 @@ class Header {
   std::string Captions_;
 };
 
-// 1983's tables write A on the first line of a mass chain only; the layouts they share with
-// later editions are the only ones a headless copy of them can have.
-bool MayCarryA(const TableFormat& Format) {
-  return Format.Kind == TableKind::MassTable ? Format.Masses == &Layout1995
-                                             : Format.Reactions == &EarlierReactionLayout;
-}
-
 // Whether a line that keys no record has the values of one where the table's records have
 // theirs: the decay tag of a tagged mass table, else a number (or a reaction table's "*") in the
 // first value field.
@@ -253,6 +246,11 @@ SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
       (Found.Failure.Number == WrongKindNumber || Found.Failure.Number == NotTextNumber))
     Found.Failure.Description = TablePlace(MassTableName, 0) + Found.Failure.Description;
   return Found;
+}
+
+bool MayCarryA(const TableFormat& Format) {
+  return Format.Kind == TableKind::MassTable ? Format.Masses == &Layout1995
+                                             : Format.Reactions == &EarlierReactionLayout;
 }
 
 std::string TablePlace(std::string_view Name, std::size_t Line) {

@@ -81,6 +81,11 @@ struct TableRead {
   std::vector<DamagedKeyLine> DamagedKeys;  // in table order
 };
 
+// Whether a record of the format may leave A blank for the one above it: 1983's tables write A
+// on the first line of a mass chain only, and the layouts they share with later editions are the
+// only ones a headless copy of them can have.
+bool MayCarryA(const TableFormat& Format);
+
 // Whether the read goes on after a record.
 enum class TakeStep { GoOn, Stop };
 using RecordTaker = std::function<TakeStep(const TableRecord&)>;
