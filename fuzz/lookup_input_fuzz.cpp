@@ -124,7 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (Options.Format == velkora::OutputFormat::Json && !Options.Reactions.empty() &&
       !Options.Help && !Options.Version && !Out.str().empty())
     Check(!nlohmann::json::parse(Out.str(), nullptr, false).is_discarded());
-  if (!NamesNoneNumber(Bytes)) {
+  // The input may echo back cut from the letters around it (an option's "-tinf" as "inf"), so
+  // only input with no "nan" or "inf" anywhere holds the output to none.
+  if (Bytes.find("nan") == std::string_view::npos && Bytes.find("inf") == std::string_view::npos) {
     Check(!NamesNoneNumber(Out.str()));
     Check(!NamesNoneNumber(Err.str()));
   }
