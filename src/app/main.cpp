@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -21,6 +23,28 @@ int Answer(const std::string& Text) {
   if (std::cout) return 0;
   std::cerr << "velkora: standard output could not be written\n";
   return WrongStatus;
+}
+
+std::string_view Environment(const char* Name) {
+  const char* Value = std::getenv(Name);
+  return Value == nullptr ? std::string_view() : std::string_view(Value);
+}
+
+int CannotOpen(const std::string& Problem) {
+  std::cerr << "velkora: " << Problem << "\n";
+  return WrongStatus;
+}
+
+// Qt stops the program with an abort when it cannot start on the display: said, and status 2.
+void EndOnQtFailure(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+  if (Type != QtFatalMsg) {
+    std::fputs((qFormatLogMessage(Type, Context, Message) + QLatin1Char('\n')).toLocal8Bit(),
+               stderr);
+    return;
+  }
+  std::fputs(("velkora: " + velkora::WindowNotOpenedProblem() + "\n").c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(WrongStatus);
 }
 
 }  // namespace
@@ -48,10 +72,17 @@ int main(int argc, char* argv[]) {
     case velkora::ProgramAction::Window:
       break;
   }
+  if (const std::string Problem = velkora::NoDisplayProblem(
+          Request,
+          {Environment("QT_QPA_PLATFORM"), Environment("DISPLAY"), Environment("WAYLAND_DISPLAY")});
+      !Problem.empty())
+    return CannotOpen(Problem);
   // Read from the start, beside everything the window does first.
   std::unique_ptr<velkora::ChartReading> ChartTables;
   if (Request.Chart) ChartTables = velkora::StartChartReading(std::nullopt);
+  const QtMessageHandler QtOwn = qInstallMessageHandler(EndOnQtFailure);
   QApplication App(argc, argv);
+  qInstallMessageHandler(QtOwn);
   if (!Request.StyleGiven) QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Lets the desktop match the window to its menu entry and icon (on Wayland, the only way).
   QGuiApplication::setDesktopFileName(QStringLiteral(VELKORA_APP_ID));

@@ -74,10 +74,23 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string_view>& Argumen
     if (!Among(QtValueOptions, Name))
       return Wrong("unknown option '" + std::string(Argument) + "'");
     if (Name == "style") Request.StyleGiven = true;
+    if (Name == "platform" || Name == "display") Request.DisplayNamed = true;
     if (ValueJoined) continue;
     if (++At == Arguments.size()) return Wrong(std::string(Argument) + " needs a value");
   }
   return Request;
+}
+
+std::string NoDisplayProblem(const ProgramRequest& Request, const DisplayEnvironment& Environment) {
+  if (Request.DisplayNamed || !Environment.QtPlatform.empty()) return {};
+  if (!Environment.Display.empty() || !Environment.Wayland.empty()) return {};
+  return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set (velkora "
+         "--export-chart and velkora-lookup need none)";
+}
+
+std::string WindowNotOpenedProblem() {
+  return "the window could not be opened: Qt could not start on the display (velkora "
+         "--export-chart and velkora-lookup need none)";
 }
 
 std::string ProgramHelp() {
@@ -103,7 +116,8 @@ std::string ProgramHelp() {
          "\n"
          "Qt's own options, such as -platform NAME, -display DISPLAY and -style NAME, are Qt's.\n"
          "Exit status: 0 the window closed or the chart written, 1 no mass table to draw, 2 a\n"
-         "mistake in the arguments or a file that could not be written.\n";
+         "mistake in the arguments, no display to open the window on, or a file that could not\n"
+         "be written.\n";
 }
 
 std::string ProgramVersion() {

@@ -47,6 +47,19 @@ an operand|MassTable.dat|unexpected argument 'MassTable.dat'
 a Qt option without its value|-display|-display needs a value
 CASES
 
+# The window itself needs a display: without one, or with one that cannot be reached, the
+# program says so with status 2 where Qt alone would abort.
+status=$(without_display --chart)
+[ "$status" -eq 2 ] || fail "no display: status $status, not 2"
+grep -qF 'velkora: no display to open the window on' "$work/err" || fail "no display: no message"
+echo "ok: no display: status 2, '$(head -n1 "$work/err")'"
+status=0
+(cd / && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:98765 "$work/velkora") \
+  >"$work/out" 2>"$work/err" </dev/null || status=$?
+[ "$status" -eq 2 ] || fail "an unreachable display: status $status, not 2"
+grep -qF 'velkora: the window could not be opened' "$work/err" || fail "an unreachable display: no message"
+echo "ok: an unreachable display: status 2"
+
 # Help that cannot be written is a failure too.
 status=0
 (cd / && exec env -u DISPLAY "$work/velkora" --help) >/dev/full 2>"$work/err" || status=$?

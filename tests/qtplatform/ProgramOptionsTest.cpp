@@ -58,6 +58,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
+struct DisplayCase {
+  const char* Name;
+  std::vector<std::string_view> Arguments;
+  DisplayEnvironment Environment;
+  bool Refused;
+};
+
+class DisplayFound : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplayFound, BeforeQtTriesTheWindow) {
+  const DisplayCase& Case = GetParam();
+  const std::string Problem =
+      NoDisplayProblem(ReadProgramArguments(Case.Arguments), Case.Environment);
+  if (Case.Refused)
+    EXPECT_TRUE(Problem.starts_with("no display to open the window on")) << Problem;
+  else
+    EXPECT_EQ(Problem, "");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayFound,
+    testing::Values(
+        DisplayCase{"Nothing", {}, {"", "", ""}, true},
+        DisplayCase{"NothingForTheChart", {"--chart"}, {"", "", ""}, true},
+        DisplayCase{"X11", {}, {"", ":0", ""}, false},
+        DisplayCase{"Wayland", {}, {"", "", "wayland-0"}, false},
+        DisplayCase{"PlatformInTheEnvironment", {}, {"offscreen", "", ""}, false},
+        DisplayCase{"PlatformAsAnOption", {"-platform", "offscreen"}, {"", "", ""}, false},
+        DisplayCase{"PlatformJoined", {"--platform=vnc"}, {"", "", ""}, false},
+        DisplayCase{"DisplayAsAnOption", {"-display", ":0"}, {"", "", ""}, false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
 TEST(ProgramOptionsTest, HelpNamesEveryOptionAndTheSchemes) {
   const std::string Help = ProgramHelp();
   for (const char* Said : {"Usage: velkora", "--chart", "--export-chart FILE", "--colour SCHEME",
