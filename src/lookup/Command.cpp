@@ -621,16 +621,16 @@ reaction, else the masses taken as uncorrelated), and for Q < 0 its threshold; w
 energy (the projectile's kinetic energy in the laboratory, MeV) also the energy in the centre of
 mass and the excitation of the compound nucleus. A REACTION of - reads more from standard input.
 
-  -t, --table FILE     read FILE instead of the MassTable.dat beside the program
-      --rct1 FILE      read FILE instead of the ReactionTable1.dat beside the program
-      --rct2 FILE      read FILE instead of the ReactionTable2.dat beside the program
-      --nubase FILE    read FILE instead of the NubaseTable.dat beside the program
-  -f, --format FORMAT  text (the default), csv or json
-  -a, --all            list every nuclide of the table, in table order
-      --reaction R     answer the reaction R instead of nuclides (repeatable; - for a list)
-      --beam-energy E  the projectile's kinetic energy E in MeV, for every --reaction
-  -h, --help           print this help and exit
-  -V, --version        print the version and exit
+  -t, --table FILE         read FILE instead of the MassTable.dat beside the program
+      --rct1 FILE          read FILE instead of the ReactionTable1.dat beside the program
+      --rct2 FILE          read FILE instead of the ReactionTable2.dat beside the program
+      --nubase FILE        read FILE instead of the NubaseTable.dat beside the program
+  -f, --format FORMAT      text (the default), csv or json
+  -a, --all                list every nuclide of the table, in table order
+      --reaction REACTION  answer REACTION instead of nuclides (repeatable; - for a list)
+      --beam-energy MEV    the projectile's kinetic energy in MeV, for every --reaction
+  -h, --help               print this help and exit
+  -V, --version            print the version and exit
 
 The files of every evaluation since 1983 are read in their own layouts (NUBASE's since 1997);
 a file given as another kind of table is refused, naming what it is. A reaction or NUBASE file
