@@ -1051,6 +1051,46 @@ INSTANTIATE_TEST_SUITE_P(
         KeyDamageCase{"AfterTheLastDamage", "208Pb", 0, "", "stable (> 2.6 Zy)"}),
     [](const testing::TestParamInfo<KeyDamageCase>& Info) { return Info.param.Name; });
 
+// ---- a record out of order ----
+
+struct OrderCase {
+  std::string Name;
+  std::string Query;
+  int Status;
+  std::string Err;  // after "velkora-lookup: PATH: "; empty: none
+  nlohmann::json HalfLife;
+};
+
+class NubaseOrderTest : public testing::TestWithParam<OrderCase> {};
+
+// The window's search goes through the records until one past the nuclide's A: it decides
+// before a record out of order only for a nuclide it finds, or one of an A below the last read.
+TEST_P(NubaseOrderTest, ARecordOutOfOrderSpoilsWhatTheSearchWouldReachItFor) {
+  const OrderCase& Case = GetParam();
+  const std::string Path = Fixtures + "out-of-order.dat";
+  const Finished Run = LookupNaming({"--nubase", Path}, {"--format", "json", Case.Query}, "");
+  EXPECT_EQ(Run.Status, Case.Status) << Run.Err;
+  EXPECT_EQ(Run.Err, Case.Err.empty() ? "" : "velkora-lookup: " + Path + ": " + Case.Err + "\n");
+  EXPECT_EQ(JqValues(".[0].half_life.text", Run.Out), nlohmann::json::array({Case.HalfLife}));
+}
+
+const std::string OutOfOrder = "line 7: A = 56 after A = 178: records out of order";
+
+// The fixture: 3H, 99Tc and its m, 178Hf and its m, then 56Fe (line 7) and 208Pb.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NubaseOrderTest,
+    testing::Values(OrderCase{"Listed", "3H", 0, "", "12.32 y"},
+                    OrderCase{"ListedAtTheLastA", "178Hf", 0, "", "stable"},
+                    OrderCase{"StateListedAtTheLastA", "178mHf", 0, "", "4.0 s"},
+                    // A search for 178Ta passes 178Hf and reaches the record out of order.
+                    OrderCase{"NotListedAtTheLastA", "178Ta", 2, OutOfOrder, nullptr},
+                    OrderCase{"PastTheLastA", "179Ta", 2, OutOfOrder, nullptr},
+                    OrderCase{"AfterTheRecordOutOfOrder", "208Pb", 2, OutOfOrder, nullptr},
+                    // The search stops at 178Hf, before it.
+                    OrderCase{"NotListedBelowTheLastA", "120Sn", 0, "", nullptr},
+                    OrderCase{"TheRecordOutOfOrder", "56Fe", 0, "", nullptr}),
+    [](const testing::TestParamInfo<OrderCase>& Info) { return Info.param.Name; });
+
 // ---- agreement with the window ----
 
 // The window's raised digits and state letters, and what they stand for.
