@@ -219,6 +219,60 @@ TEST(ChartDataTest, AKeyGivenTwiceIsTakenFromItsFirstRecordInEveryTable) {
   EXPECT_EQ(QuantityText(Nuclide(Data, 26, 56)->Masses->Value[BindingPerNucleon]), "8.7903563");
 }
 
+// A ground state NUBASE gives twice, the later record telling another decay: the chart colours
+// and describes the nuclide by the first, as the window and the command read it.
+struct RepeatedGroundCase {
+  const char* Name;
+  int Z, A;
+  const char* First;  // the fixture's record
+  const char* Later;  // put right after it
+  DecayClass Class;   // the first record's
+  const char* MainMode;
+  const char* HalfLife;
+};
+
+// clang-format off
+const RepeatedGroundCase RepeatedGroundCases[] = {
+    {"LaterStable", 1, 3,
+     "003 0010   3H      14949.81090    0.00008                              12.32   y 0.02   1/2+*         00          1934 B-=100",
+     "003 0010   3H      14949.81090    0.00008                             stbl              1/2+*         00          1934 IS=100",
+     DecayClass::BetaMinus, "B-", "12.32 ± 0.02 y"},
+    {"LaterDecaying", 26, 56,
+     "056 0260   56Fe   -60607.16       0.27                                stbl              0+            11          1923 IS=91.754 106",
+     "056 0260   56Fe   -60607.16       0.27                                 12.32   y 0.02   0+            11          1923 B-=100",
+     DecayClass::Stable, "", "stable"},
+};
+// clang-format on
+
+class RepeatedGroundStateTest : public testing::TestWithParam<RepeatedGroundCase> {};
+
+TEST_P(RepeatedGroundStateTest, IsTakenFromItsFirstRecord) {
+  const RepeatedGroundCase& Case = GetParam();
+  ChartTables Tables;
+  Tables.Replace("NubaseTable.dat", std::string(Case.First) + "\n",
+                 std::string(Case.First) + "\n" + Case.Later + "\n");
+  const ChartData Data = Tables.Read();
+  const ChartNuclide* Found = Nuclide(Data, Case.Z, Case.A);
+  ASSERT_NE(Found, nullptr);
+  ASSERT_TRUE(Found->InNubase());
+  EXPECT_EQ(Found->Decay, Case.Class);
+  EXPECT_EQ(Found->MainMode, Case.MainMode);
+
+  const ChartView View = BuildChartView(Data, {SchemeKind::DecayMode});
+  const ChartCell* Cell = View.CellAt(Case.A - Case.Z, Case.Z);
+  ASSERT_NE(Cell, nullptr);
+  EXPECT_EQ(Cell->Fill, DecayColour(Case.Class));
+  const std::vector<ToolTipLine> Lines = CellToolTip(*Found, {SchemeKind::DecayMode});
+  const auto HalfLife = std::find_if(Lines.begin(), Lines.end(), [](const ToolTipLine& Line) {
+    return Line.Caption == "Half-life";
+  });
+  ASSERT_NE(HalfLife, Lines.end()) << ToolTipText(Lines);
+  EXPECT_EQ(HalfLife->Text, Case.HalfLife);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, RepeatedGroundStateTest, testing::ValuesIn(RepeatedGroundCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 TEST(ChartDataTest, MissingOptionalTablesLeaveTheirSchemesWithoutValues) {
   ChartTables Tables;
   for (const auto* Table : {"NubaseTable.dat", "ReactionTable1.dat", "ReactionTable2.dat"})
