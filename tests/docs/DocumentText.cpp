@@ -68,9 +68,8 @@ std::vector<std::string> SourceLines(std::string_view RelativePath) {
 std::string RoffText(std::string_view Line) {
   if (!Line.starts_with('.')) return WithoutEscapes(Line);
   const std::size_t NameEnd = Line.find(' ');
-  const std::string_view Name =
-      Line.substr(1, NameEnd == std::string_view::npos ? NameEnd : NameEnd - 1);
-  if (NameEnd == std::string_view::npos) return "";
+  if (NameEnd == std::string_view::npos) return "";  // no arguments to show
+  const std::string_view Name = Line.substr(1, NameEnd - 1);
   // B and I set their words in one font; the others alternate two fonts, word against word.
   const bool OneFont = Name == "B" || Name == "I";
   const bool Alternating =

@@ -49,21 +49,22 @@ std::vector<std::string> Lines(const std::string& Text) {
   return All;
 }
 
-// The lines of --help that list an option: "  -t, --table FILE    read FILE instead of ...".
+// A line of --help that lists an option: "  -t, --table FILE    read FILE instead of ...", its
+// letter, name, argument and description.
+const std::regex HelpOptionLine(R"(  (?:-(\w), |    )--([a-z0-9-]+)(?: ([A-Z]+))?  +(\S.*))");
+
 std::vector<std::string> HelpOptionLines() {
-  static const std::regex OptionLine(R"(  (-\w, |    )--[a-z0-9-]+( [A-Z]+)?  +\S.*)");
   std::vector<std::string> Listed;
   for (const std::string& Line : Lines(UsageText()))
-    if (std::regex_match(Line, OptionLine)) Listed.push_back(Line);
+    if (std::regex_match(Line, HelpOptionLine)) Listed.push_back(Line);
   return Listed;
 }
 
 std::vector<Option> HelpOptions() {
-  static const std::regex OptionLine(R"(  (?:-(\w), |    )--([a-z0-9-]+)(?: ([A-Z]+))?  +(\S.*))");
   std::vector<Option> Listed;
   for (const std::string& Line : HelpOptionLines()) {
     std::smatch Parts;
-    std::regex_match(Line, Parts, OptionLine);
+    std::regex_match(Line, Parts, HelpOptionLine);
     Listed.push_back(Option{Parts[1], Parts[2], Parts[3], Parts[4]});
   }
   return Listed;
