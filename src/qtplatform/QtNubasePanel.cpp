@@ -110,12 +110,6 @@ void QtNubasePanel::ShowStates(const std::vector<StateRow>& Rows) {
                         }));
 }
 
-int QtNubasePanel::SelectedState() const {
-  if (States_ == nullptr) return -1;
-  const QList<QTreeWidgetItem*> Selected = States_->selectedItems();
-  return Selected.isEmpty() ? -1 : States_->indexOfTopLevelItem(Selected.front());
-}
-
 void QtNubasePanel::SelectState(int Row) {
   QTreeWidgetItem* Item = States_ == nullptr ? nullptr : States_->topLevelItem(Row);
   if (Item == nullptr) return;

@@ -24,8 +24,6 @@ class QtNubasePanel final : public QWidget {
   QtNubasePanel(const QStringList& Families, QWidget* Parent);
 
   void Show(const NubasePanelView& View);
-  // The row of the list the user has selected; -1 for none.
-  int SelectedState() const;
   void SelectState(int Row);
 
   QLabel* Heading() const { return Heading_; }
