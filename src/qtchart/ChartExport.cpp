@@ -15,6 +15,7 @@
 #include "chart/ChartScheme.h"
 #include "platform/SystemFileInput.h"
 #include "qtchart/QtChartCanvas.h"
+#include "qtlook/QtLook.h"
 
 namespace velkora {
 namespace {
@@ -172,10 +173,9 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
   Canvas.SetData(std::move(Data));
   Canvas.Fit();
   const FileWritten Written =
-      Request->Svg
-          ? WriteChartSvg(Canvas, Request->Path,
-                          QString::fromStdString(SchemeName(Request->Scheme)), Request->Scale)
-          : WriteChartPng(Canvas, Request->Path, Request->Scale);
+      Request->Svg ? WriteChartSvg(Canvas, Request->Path, ToQString(SchemeName(Request->Scheme)),
+                                   Request->Scale)
+                   : WriteChartPng(Canvas, Request->Path, Request->Scale);
   if (!Written) {
     Err << "velkora: the chart could not be written to " << Request->Path.toStdString() << ": "
         << Written.Failure << "\n";

@@ -13,8 +13,8 @@
 #include <array>
 #include <cmath>
 
-#include "qtchart/ChartColours.h"
 #include "qtchart/QtChartLegend.h"
+#include "qtlook/QtLook.h"
 #include "quantities/Elements.h"
 #include "sheet/NameMarkup.h"
 
@@ -41,10 +41,6 @@ constexpr int LargestLongLived = 9;
 constexpr double WheelNotch = 120;
 constexpr double ZoomStep = 1.25;
 
-const QColor MagicLines(70, 70, 70);
-const QColor FoundMark(230, 0, 230);
-const QColor SelectionMark(0, 140, 220);
-const QColor AxisColour(40, 40, 40);
 // Where an image of the canvas alone carries the legend: in the corner the chart leaves empty.
 constexpr double LegendOffset = 8;
 // Cells from this size on show a dot where their value is only a limit.
@@ -55,19 +51,15 @@ constexpr double DottedCell = 6;
 QString ToolTipHtml(const std::vector<ToolTipLine>& Lines) {
   QStringList Html;
   for (const ToolTipLine& Line : Lines) {
-    QString Text = QString::fromStdString(NameHtml(Line.Text));
+    QString Text = ToQString(NameHtml(Line.Text));
     if (Line.Estimated)
       Text = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(ToQColor(Red).name(), Text);
-    Html << (Line.Caption.empty() ? Text
-                                  : QString::fromStdString(Line.Caption).toHtmlEscaped() +
-                                        QStringLiteral(": ") + Text);
+    Html << (Line.Caption.empty()
+                 ? Text
+                 : ToQString(Line.Caption).toHtmlEscaped() + QStringLiteral(": ") + Text);
   }
   return QStringLiteral("<p style=\"white-space:pre\">") + Html.join(QStringLiteral("<br>")) +
          QStringLiteral("</p>");
-}
-
-QString ToQString(const std::string& Text) {
-  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 // The cell's pixels, its edges rounded so that neighbours meet without overlap; less the line
@@ -80,18 +72,9 @@ QRect CellRect(const ChartViewport& Viewport, int N, int Z, int Parting) {
   return QRect(Left, Top, std::max(1, Right - Left - Parting), std::max(1, Bottom - Top - Parting));
 }
 
-bool IsDark(Rgb Colour) {
-  return 299 * Colour.R + 587 * Colour.G + 114 * Colour.B < 128 * 1000;
-}
-
 QFont AxisFont(QFont Font) {
   Font.setPointSizeF(AxisPoints);
   return Font;
-}
-
-// Black or white, whichever reads on the fill; black on an outlined cell.
-QColor InkOn(const std::optional<Rgb>& Fill) {
-  return Fill && IsDark(*Fill) ? Qt::white : Qt::black;
 }
 
 // The mass number above the symbol, the pair in the middle of the cell.

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "qtchart/ChartColours.h"
+#include "qtlook/QtLook.h"
 
 namespace velkora {
 namespace {
@@ -31,14 +31,6 @@ constexpr int GradientStops = 21;
 // The dot of a limit: its radius and its distance from the cell's corner, as parts of the cell.
 constexpr double DotRadius = 0.12;
 constexpr double DotInset = 0.1;
-
-QString ToQString(const std::string& Text) {
-  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
-bool IsDark(Rgb Colour) {
-  return 299 * Colour.R + 587 * Colour.G + 114 * Colour.B < 128 * 1000;
-}
 
 QFont BoldOf(QFont Font) {
   Font.setBold(true);
@@ -204,7 +196,7 @@ void DrawLimitDot(QPainter& Painter, const QRectF& Cell, const std::optional<Rgb
   const double Radius = std::max(1.0, Side * DotRadius);
   const double Inset = Side * DotInset + Radius;
   Painter.setPen(Qt::NoPen);
-  Painter.setBrush(Fill && IsDark(*Fill) ? Qt::white : Qt::black);
+  Painter.setBrush(InkOn(Fill));
   Painter.drawEllipse(QPointF(Cell.right() - Inset, Cell.top() + Inset), Radius, Radius);
 }
 

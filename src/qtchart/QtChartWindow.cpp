@@ -18,6 +18,7 @@
 #include "chart/ChartScheme.h"
 #include "platform/SystemFileInput.h"
 #include "qtchart/ChartExport.h"
+#include "qtlook/QtLook.h"
 
 namespace velkora {
 namespace {
@@ -30,13 +31,8 @@ constexpr double ZoomStep = 1.25;
 // The PNG's sizes on offer beside a width typed in, and the widest one may type.
 constexpr std::array<int, 3> PngScales{1, 2, 4};
 constexpr int LargestPngWidth = 16384;
-const QColor ErrorText(255, 0, 0);
 const QString PngFilter = QStringLiteral("PNG image (*.png)");
 const QString SvgFilter = QStringLiteral("SVG drawing (*.svg)");
-
-QString ToQString(const std::string& Text) {
-  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 QPushButton* Button(const QString& Text, const QString& Name) {
   auto* Made = new QPushButton(Text);
@@ -196,7 +192,7 @@ void QtChartWindow::TablesRead(std::shared_ptr<const ChartData> Data) {
   Reading_.reset();
   Reload_->setEnabled(true);
   QPalette Palette = palette();
-  if (AnyError(*Data)) Palette.setColor(QPalette::WindowText, ErrorText);
+  if (AnyError(*Data)) Palette.setColor(QPalette::WindowText, ToQColor(Red));
   Status_->setPalette(Palette);
   Status_->setText(ToQString(ChartStatusText(*Data)));
   Canvas_->SetData(std::move(Data));
@@ -251,7 +247,7 @@ void QtChartWindow::ExportPicked() {
   if (!Written)
     QMessageBox::warning(this, QStringLiteral("Export"),
                          QStringLiteral("The chart could not be written to %1: %2.")
-                             .arg(Path, QString::fromStdString(Written.Failure)));
+                             .arg(Path, ToQString(Written.Failure)));
 }
 
 }  // namespace velkora

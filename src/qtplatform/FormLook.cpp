@@ -6,20 +6,9 @@
 #include <QResizeEvent>
 
 namespace velkora {
-namespace {
-
-// The face of list headers and scroll bars: the light grey of Fusion's own palette.
-const QColor ControlFace(239, 239, 239);
-
-}  // namespace
 
 QString DisplayText(std::string_view Text) {
-  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))
-      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QColor ToQColor(Rgb Colour) {
-  return QColor(Colour.R, Colour.G, Colour.B);
+  return ToQString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QPalette FormPalette() {
@@ -66,7 +55,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
   const int Border = hasFocus() ? 2 : 1;
   const QRect Whole = rect();
-  Painter.fillRect(Whole, QColor(hasFocus() ? 0x404040 : 0x707070));
+  Painter.fillRect(Whole, hasFocus() ? FocusedButtonBorder : ButtonBorder);
   Painter.fillRect(Whole.adjusted(Border, Border, -Border, -Border),
                    isDown() ? Face_.darker(115) : Face_);
   const QColor Behind = parentWidget()->palette().color(QPalette::Window);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <string_view>
 
+#include "qtlook/QtLook.h"
 #include "window/Form1Layout.h"
 #include "window/PanelText.h"
 
@@ -19,8 +20,6 @@ namespace velkora {
 
 // UTF-8 text as Qt shows it: a CR LF is a line break.
 QString DisplayText(std::string_view Text);
-
-QColor ToQColor(Rgb Colour);
 
 // The form's colours for every role its widgets draw with: the pale-yellow window, dark text on
 // it, white boxes with dark text, dark button texts. Whatever the desktop's palette, nothing

@@ -21,25 +21,14 @@ QtEnergyPanel::QtEnergyPanel(const QStringList& Families, QWidget* Parent) : QWi
   Heading_->setObjectName(QStringLiteral("lblEnergies"));
   Heading_->setFont(ControlFont(Designed(ControlName::Label3).Font, Families));
   Grid->addWidget(Heading_, 0, 0, 1, 3);
-  const ControlLayout& Value = Designed(ControlName::txtValue);
-  const QFont BoxFont = ControlFont(Value.Font, Families);
+  const QFont BoxFont = ControlFont(Designed(ControlName::txtValue).Font, Families);
   for (int Row = 0; Row < EnergyRows; ++Row) {
-    auto* Caption = new QLabel(this);
-    Caption->setObjectName(QStringLiteral("lblEnergy(%1)").arg(Row));
-    Caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* Box = MakeValueBox(this);
-    Box->setObjectName(QStringLiteral("txtEnergy(%1)").arg(Row));
-    Box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Box->setFont(BoxFont);
-    Box->setFixedWidth(Value.Width / TwipsPerPixel);
-    QPushButton* Copy = MakeCopyButton(this);
-    Copy->setObjectName(QStringLiteral("cmdCopyEnergy(%1)").arg(Row));
-    Grid->addWidget(Caption, Row + 1, 0);
-    Grid->addWidget(Box, Row + 1, 1);
-    Grid->addWidget(Copy, Row + 1, 2);
-    Captions_[Row] = Caption;
-    Energies_[Row] = Box;
-    Copies_[Row] = Copy;
+    Rows_[Row] = new QtValueRow(
+        {QStringLiteral("lblEnergy(%1)").arg(Row), QStringLiteral("txtEnergy(%1)").arg(Row),
+         QStringLiteral("cmdCopyEnergy(%1)").arg(Row)},
+        QtValueRow::BoxWidth::Designed, this);
+    Rows_[Row]->Value()->setFont(BoxFont);
+    Grid->addWidget(Rows_[Row], Row + 1, 0, 1, 3);
   }
   Status_ = new WrappedLine(this);
   Status_->setObjectName(QStringLiteral("lblEnergyStatus"));
@@ -61,10 +50,9 @@ QtEnergyPanel::QtEnergyPanel(const QStringList& Families, QWidget* Parent) : QWi
 
 void QtEnergyPanel::Show(const EnergyPanelView& View) {
   ShowText(*Heading_, View.Heading);
-  for (int Row = 0; Row < EnergyRows; ++Row) {
-    Captions_[Row]->setText(DisplayText(View.Captions[Row]));
-    ShowText(*Energies_[Row], View.Energies[Row]);
-  }
+  for (int Row = 0; Row < EnergyRows; ++Row)
+    Rows_[Row]->Show(View.Captions[Row], View.Energies[Row]);
+  AlignCaptions(Rows_);
   Status_->Show(View.Status);
 }
 

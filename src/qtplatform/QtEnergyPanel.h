@@ -8,6 +8,7 @@
 #include <array>
 
 #include "qtplatform/FormLook.h"
+#include "qtplatform/QtValueRow.h"
 #include "window/EnergyPanel.h"
 
 namespace velkora {
@@ -22,18 +23,16 @@ class QtEnergyPanel final : public QWidget {
   void Show(const EnergyPanelView& View);
 
   QLabel* Heading() const { return Heading_; }
-  QLabel* Caption(int Row) const { return Captions_.at(Row); }
-  QLabel* Energy(int Row) const { return Energies_.at(Row); }
-  QPushButton* CopyButton(int Row) const { return Copies_.at(Row); }
+  QLabel* Caption(int Row) const { return Rows_.at(Row)->Caption(); }
+  QLabel* Energy(int Row) const { return Rows_.at(Row)->Value(); }
+  QPushButton* CopyButton(int Row) const { return Rows_.at(Row)->CopyButton(); }
   QLabel* Status() const { return Status_; }
   QPushButton* ChartButton() const { return Chart_; }
   QPushButton* ReactionButton() const { return Reaction_; }
 
  private:
   QLabel* Heading_ = nullptr;
-  std::array<QLabel*, EnergyRows> Captions_{};
-  std::array<QLabel*, EnergyRows> Energies_{};
-  std::array<QPushButton*, EnergyRows> Copies_{};
+  std::array<QtValueRow*, EnergyRows> Rows_{};
   WrappedLine* Status_ = nullptr;
   QPushButton* Chart_ = nullptr;
   QPushButton* Reaction_ = nullptr;

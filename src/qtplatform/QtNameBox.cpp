@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QStringList>
 
+#include "qtlook/QtLook.h"
 #include "quantities/Elements.h"
 
 namespace velkora {
@@ -15,18 +16,12 @@ namespace {
 QStringList ElementWords() {
   QStringList Words;
   for (int Z = 0; Z <= HeaviestElement; ++Z) {
-    const std::string_view Name = *ElementName(Z);
-    QString Capitalised = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
+    QString Capitalised = ToQString(*ElementName(Z));
     Capitalised[0] = Capitalised[0].toUpper();
-    const std::string_view Symbol = *ElementSymbol(Z);
-    Words << Capitalised << QString::fromUtf8(Symbol.data(), static_cast<qsizetype>(Symbol.size()));
+    Words << Capitalised << ToQString(*ElementSymbol(Z));
   }
   Words.sort(Qt::CaseInsensitive);
   return Words;
-}
-
-QString FromUtf8(std::string_view Text) {
-  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 }  // namespace
@@ -68,11 +63,11 @@ bool QtNameBox::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void QtNameBox::ShowNamed(std::string_view Text) {
-  Named_->setText(FromUtf8(Text));
+  Named_->setText(ToQString(Text));
 }
 
 void QtNameBox::ShowProblem(std::string_view Text) {
-  Problem_->setText(FromUtf8(Text));
+  Problem_->setText(ToQString(Text));
 }
 
 }  // namespace velkora

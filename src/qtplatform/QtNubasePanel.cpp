@@ -29,19 +29,11 @@ QtNubasePanel::QtNubasePanel(const QStringList& Families, QWidget* Parent) : QWi
   Heading_->setFont(ControlFont(Designed(ControlName::Label3).Font, Families));
   Grid_->addWidget(Heading_, 0, 0, 1, 3);
   for (int Row = 0; Row < PropertyRows; ++Row) {
-    auto* Caption = new QLabel(this);
-    Caption->setObjectName(QStringLiteral("lblProperty(%1)").arg(Row));
-    Caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* Box = MakeValueBox(this);
-    Box->setObjectName(QStringLiteral("txtProperty(%1)").arg(Row));
-    QPushButton* Copy = MakeCopyButton(this);
-    Copy->setObjectName(QStringLiteral("cmdCopyProperty(%1)").arg(Row));
-    Grid_->addWidget(Caption, Row + 1, 0);
-    Grid_->addWidget(Box, Row + 1, 1);
-    Grid_->addWidget(Copy, Row + 1, 2);
-    Captions_[Row] = Caption;
-    Properties_[Row] = Box;
-    Copies_[Row] = Copy;
+    Rows_[Row] = new QtValueRow(
+        {QStringLiteral("lblProperty(%1)").arg(Row), QStringLiteral("txtProperty(%1)").arg(Row),
+         QStringLiteral("cmdCopyProperty(%1)").arg(Row)},
+        QtValueRow::BoxWidth::Spare, this);
+    Grid_->addWidget(Rows_[Row], Row + 1, 0, 1, 3);
   }
   // The list is an item view, whose making costs a visible part of the start-up: an empty frame
   // of its size stands in its place until there is a state to list.
@@ -60,10 +52,9 @@ QtNubasePanel::QtNubasePanel(const QStringList& Families, QWidget* Parent) : QWi
 
 void QtNubasePanel::Show(const NubasePanelView& View) {
   ShowText(*Heading_, View.Heading);
-  for (int Row = 0; Row < PropertyRows; ++Row) {
-    Captions_[Row]->setText(DisplayText(View.Captions[Row]));
-    ShowText(*Properties_[Row], View.Properties[Row]);
-  }
+  for (int Row = 0; Row < PropertyRows; ++Row)
+    Rows_[Row]->Show(View.Captions[Row], View.Properties[Row]);
+  AlignCaptions(Rows_);
   ShowStates(View.States);
   Status_->Show(View.Status);
 }
@@ -108,12 +99,6 @@ void QtNubasePanel::ShowStates(const std::vector<StateRow>& Rows) {
   Tree->setColumnHidden(AbundanceColumn, std::ranges::none_of(Rows, [](const StateRow& Row) {
                           return !Row[AbundanceColumn].Text.empty();
                         }));
-}
-
-int QtNubasePanel::SelectedState() const {
-  if (States_ == nullptr) return -1;
-  const QList<QTreeWidgetItem*> Selected = States_->selectedItems();
-  return Selected.isEmpty() ? -1 : States_->indexOfTopLevelItem(Selected.front());
 }
 
 void QtNubasePanel::SelectState(int Row) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qtplatform/FormLook.h"
+#include "qtplatform/QtValueRow.h"
 #include "window/NubasePanel.h"
 
 namespace velkora {
@@ -24,14 +25,12 @@ class QtNubasePanel final : public QWidget {
   QtNubasePanel(const QStringList& Families, QWidget* Parent);
 
   void Show(const NubasePanelView& View);
-  // The row of the list the user has selected; -1 for none.
-  int SelectedState() const;
   void SelectState(int Row);
 
   QLabel* Heading() const { return Heading_; }
-  QLabel* Caption(int Row) const { return Captions_.at(Row); }
-  QLabel* Property(int Row) const { return Properties_.at(Row); }
-  QPushButton* CopyButton(int Row) const { return Copies_.at(Row); }
+  QLabel* Caption(int Row) const { return Rows_.at(Row)->Caption(); }
+  QLabel* Property(int Row) const { return Rows_.at(Row)->Value(); }
+  QPushButton* CopyButton(int Row) const { return Rows_.at(Row)->CopyButton(); }
   // None until a nuclide first has other states to list.
   QTreeWidget* States() const { return States_; }
   QPushButton* CopyStateButton() const { return CopyState_; }
@@ -44,9 +43,7 @@ class QtNubasePanel final : public QWidget {
 
   QGridLayout* Grid_ = nullptr;
   QLabel* Heading_ = nullptr;
-  std::array<QLabel*, PropertyRows> Captions_{};
-  std::array<QLabel*, PropertyRows> Properties_{};
-  std::array<QPushButton*, PropertyRows> Copies_{};
+  std::array<QtValueRow*, PropertyRows> Rows_{};
   QFrame* Placeholder_ = nullptr;
   QTreeWidget* States_ = nullptr;
   QPushButton* CopyState_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "qtchart/QtChartWindow.h"
+#include "qtlook/QtLook.h"
 
 namespace velkora {
 
@@ -21,8 +22,7 @@ void QtClipboard::ClearClipboard() {
 }
 
 void QtClipboard::SetClipboardText(std::string_view Text) {
-  if (QClipboard* Board = QGuiApplication::clipboard())
-    Board->setText(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
+  if (QClipboard* Board = QGuiApplication::clipboard()) Board->setText(ToQString(Text));
 }
 
 void QtProgramEnd::EndProgram() {

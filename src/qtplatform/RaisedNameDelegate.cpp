@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "qtlook/QtLook.h"
 #include "sheet/NameMarkup.h"
 
 namespace velkora {
@@ -11,10 +12,6 @@ namespace {
 
 // The raised part's size beside the symbol's, as raised digits are usually drawn.
 constexpr double RaisedScale = 0.7;
-
-QString FromUtf8(std::string_view Text) {
-  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 }  // namespace
 
@@ -43,7 +40,7 @@ void RaisedNameDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Op
   // The symbol's baseline as a plain text's would be; the raised part's top at its capitals'.
   const double Baseline = Text.top() + (Text.height() - Metrics.height()) / 2 + Metrics.ascent();
   const double RaisedBaseline = Baseline - Metrics.capHeight() + SmallMetrics.capHeight();
-  const QString Raised = QString::fromStdString(Parted->Raised);
+  const QString Raised = ToQString(Parted->Raised);
 
   Painter->save();
   Painter->setClipRect(Text);
@@ -56,7 +53,7 @@ void RaisedNameDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Op
   Painter->drawText(QPointF(Text.left(), RaisedBaseline), Raised);
   Painter->setFont(Item.font);
   Painter->drawText(QPointF(Text.left() + SmallMetrics.horizontalAdvance(Raised), Baseline),
-                    FromUtf8(Parted->Rest));
+                    ToQString(Parted->Rest));
   Painter->restore();
 }
 
