@@ -124,8 +124,4 @@ bool IsUnnamedIsomer(std::string_view State) {
   return State.size() > 1 && State.front() == IsomerLetter;
 }
 
-std::string NuclideName(std::int16_t A, std::string_view Symbol) {
-  return std::to_string(A) + std::string(Symbol);
-}
-
 }  // namespace velkora

@@ -56,7 +56,4 @@ std::string IsomerState(int Number);
 // Whether State is such a numbered isomer that names no NUBASE state: "m3".
 bool IsUnnamedIsomer(std::string_view State);
 
-// The nuclide's name in the "56Fe" form.
-std::string NuclideName(std::int16_t A, std::string_view Symbol);
-
 }  // namespace velkora

@@ -291,12 +291,6 @@ std::variant<Reaction, std::string> ParseParentheses(std::string_view Text) {
   return Balanced(std::move(Read), !ProductText.empty());
 }
 
-std::string RaisedState(const std::string& State) {
-  for (const auto& [Plain, Up] : RaisedForms)
-    if (State == Plain) return std::string(Up);
-  return State;
-}
-
 std::string LightText(const ReactionParticle& Particle) {
   if (!Particle.State.empty() || Particle.ExcitationKeV) return "";
   for (const LightParticle& Light : LightParticles)
@@ -332,8 +326,10 @@ std::string ParticleText(const ReactionParticle& Particle) {
   std::string Text = Particle.Count > 1 ? std::to_string(Particle.Count) : "";
   if (const std::string Light = LightText(Particle); !Light.empty() && Light != "h")
     return Text + Light;
-  Text += SuperscriptNumber(Particle.A) + RaisedState(Particle.State) +
-          std::string(ElementSymbol(Particle.Z).value_or("?"));
+  const std::string_view Symbol = ElementSymbol(Particle.Z).value_or(UnknownSymbol);
+  // Excited, even the neutron keeps its mass number: "¹n[100 keV]".
+  Text += Particle.ExcitationKeV ? SuperscriptNumber(Particle.A) + std::string(Symbol)
+                                 : RaisedStateName(Particle.A, Particle.State, Symbol);
   if (Particle.ExcitationKeV) Text += "[" + ShortestText(*Particle.ExcitationKeV) + " keV]";
   return Text;
 }
@@ -341,7 +337,7 @@ std::string ParticleText(const ReactionParticle& Particle) {
 std::string NucleusText(const ReactionParticle& Particle) {
   const std::string Light = LightText(Particle);
   if (Light.empty() || Particle.Z == 0) return ParticleText(Particle);
-  return SuperscriptNumber(Particle.A) + std::string(ElementSymbol(Particle.Z).value_or("?"));
+  return RaisedName(Particle.A, ElementSymbol(Particle.Z).value_or(UnknownSymbol));
 }
 
 std::string ReactionText(const Reaction& Written) {
