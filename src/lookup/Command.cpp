@@ -20,6 +20,7 @@
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
 #include "names/Query.h"
+#include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 #include "quantities/Elements.h"
 #include "reaction/ReactionResults.h"
@@ -263,7 +264,7 @@ class Answering {
   bool AnswerEach(const std::vector<std::string>& Operands, const Answering& Answer) {
     for (const std::string& Operand : Operands) {
       if (Operand != "-") {
-        if (!Answer(TrimQuery(Operand))) return false;
+        if (!Answer(TrimTyped(Operand))) return false;
         continue;
       }
       if (!AnswerStandardInput(Answer)) return false;
@@ -302,7 +303,7 @@ class Answering {
         case LineRead::Read:
           break;
       }
-      const std::string_view Query = TrimQuery(Line);
+      const std::string_view Query = TrimTyped(Line);
       if (Query.empty()) continue;
       if (!Answer(Query) || !Flushed()) return false;
     }

@@ -28,6 +28,7 @@ TEST_P(ParseReactionTest, ReadsAsPhysicistsWriteIt) {
 const WrittenCase Read[] = {
     {"12C(d,p)13C", "¹²C(d,p)¹³C"},
     {"  12C(d,p)  ", "¹²C(d,p)¹³C"},
+    {"12C(\td\r,p\t)\r", "¹²C(d,p)¹³C"},  // tabs and CRs, as pasted, around any term
     {"208Pb(48Ca,2n)254No", "²⁰⁸Pb(⁴⁸Ca,2n)²⁵⁴No"},
     {"208Pb(48Ca,2n)", "²⁰⁸Pb(⁴⁸Ca,2n)²⁵⁴No"},
     {"7Li + p -> 7Be + n", "⁷Li(p,n)⁷Be"},
