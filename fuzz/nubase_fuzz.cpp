@@ -70,7 +70,7 @@ void CheckState(const velkora::NubaseState& State, std::string_view Line,
   if (State.Mixture) Require(Holds(Line, State.Mixture->Ratio));
   for (const velkora::NubaseBranch& Branch : State.Decays) CheckBranch(Branch, State.DecayText);
   if (State.Abundance) CheckBranch(*State.Abundance, State.DecayText);
-  Require(velkora::NubaseDisplayName(State).size() == State.Name.size() + State.Letter.size());
+  Require(velkora::PlainName(State).size() == State.Name.size() + State.Letter.size());
 }
 
 void DecodeLine(std::string_view Line, const velkora::NubaseLayout& Layout) {

@@ -118,7 +118,7 @@ KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
     ChartNuclide& Nuclide = Data.Nuclides.emplace_back();
     Nuclide.Key = Key;
     Nuclide.N = Key.A - Key.Z;
-    Nuclide.Name = NuclideName(Key.Z, Key.A).value_or(std::to_string(Key.A) + Record.Symbol);
+    Nuclide.Name = RaisedNameOfZ(Key.Z, Key.A).value_or(PlainName(Key.A, Record.Symbol));
     auto Decoded = DecodeQuantities(Record.Line, Record.A, *Masses.Format.Masses);
     if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
       Nuclide.Masses = std::move(*Quantities);

@@ -20,6 +20,7 @@
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
 #include "names/Query.h"
+#include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 #include "quantities/Elements.h"
 #include "reaction/ReactionResults.h"
@@ -263,7 +264,7 @@ class Answering {
   bool AnswerEach(const std::vector<std::string>& Operands, const Answering& Answer) {
     for (const std::string& Operand : Operands) {
       if (Operand != "-") {
-        if (!Answer(TrimQuery(Operand))) return false;
+        if (!Answer(TrimTyped(Operand))) return false;
         continue;
       }
       if (!AnswerStandardInput(Answer)) return false;
@@ -302,7 +303,7 @@ class Answering {
         case LineRead::Read:
           break;
       }
-      const std::string_view Query = TrimQuery(Line);
+      const std::string_view Query = TrimTyped(Line);
       if (Query.empty()) continue;
       if (!Answer(Query) || !Flushed()) return false;
     }
@@ -314,14 +315,14 @@ class Answering {
     if (!Found.State.empty() && Found.What != Answer::Kind::NoNuclide) return ReportState(Result);
     if (const NuclideRecord* Record = Found.Record) {
       const std::string Symbol = IupacSymbol(*Record);
-      if (Options_.All) Result.Query = NuclideName(Record->A, Symbol);
+      if (Options_.All) Result.Query = PlainName(Record->A, Symbol);
       const NuclideKey Key{Record->Z, Record->A};
       if (const auto Problem = Options_.All ? std::nullopt : Masses_.Unsure(Key, Record))
         return Refused(Result, Path_ + ": " + *Problem);
       const auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
       // A record that cannot be read spoils its own nuclide only: the run goes on.
       if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
-        return Refused(Result, RecordPlace(*Record) + NuclideName(Record->A, Symbol) + ": " +
+        return Refused(Result, RecordPlace(*Record) + PlainName(Record->A, Symbol) + ": " +
                                    Failure->Description);
       if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
         return Refused(
@@ -419,7 +420,7 @@ class Answering {
     else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
       Unanswerable(Path_ + ": " + DamagedRecordMessage(Key, *Damaged));
     else
-      Unanswerable(Path_ + ": " + NuclideName(Record->A, IupacSymbol(*Record)) + ": " +
+      Unanswerable(Path_ + ": " + PlainName(Record->A, IupacSymbol(*Record)) + ": " +
                    std::get<FailureReport>(Decoded).Description);
     NuclideEnergies Energies = EnergiesOf(Reactions_, Key);
     for (const std::string& Problem : Energies.Problems) Unanswerable(Problem);

@@ -245,7 +245,7 @@ std::string StatesJsonMember(const std::vector<const NubaseState*>& States) {
   std::string Json = "[";
   for (const NubaseState* State : States) {
     if (Json.size() > 1) Json += ", ";
-    Json += "{\"name\": " + JsonString(NubaseDisplayName(*State)) +
+    Json += "{\"name\": " + JsonString(PlainName(*State)) +
             NubaseJsonMembers(State, State->Letter) + "}";
   }
   return Member("states", Json + "]");
@@ -283,7 +283,7 @@ std::string UnnamedIsomerMessage(std::string_view Query, std::string_view Isomer
                         " (m1 is its m, m2 its n); it gives ";
   if (States.empty()) return Message + "no state of this nuclide";
   for (std::size_t I = 0; I < States.size(); ++I)
-    Message += (I == 0 ? "" : ", ") + NubaseDisplayName(*States[I]);
+    Message += (I == 0 ? "" : ", ") + PlainName(*States[I]);
   return Message;
 }
 

@@ -135,8 +135,7 @@ std::size_t FullStop(const ReactionEnergyText& Energy) {
 }  // namespace
 
 std::string PlainNucleusName(const ReactionParticle& Nucleus) {
-  const std::string Symbol(ElementSymbol(Nucleus.Z).value_or("?"));
-  return std::to_string(Nucleus.A) + Nucleus.State + Symbol;
+  return PlainStateName(Nucleus.A, Nucleus.State, ElementSymbol(Nucleus.Z).value_or(UnknownSymbol));
 }
 
 void ReactionReportWriter::WriteText(const ReactionResult& Result) {

@@ -2,6 +2,7 @@
 #include "lookup/ReactionTables.h"
 
 #include "masstable/ReactionTable.h"
+#include "quantities/Elements.h"
 
 namespace velkora {
 namespace {
@@ -47,7 +48,7 @@ NuclideEnergies EnergiesOf(const std::vector<ReactionTable>& Tables, NuclideKey 
       continue;
     }
     if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
-      Energies.Problems.push_back(RecordPlace(Table, *Record) + NuclideName(Key.A, Record->Symbol) +
+      Energies.Problems.push_back(RecordPlace(Table, *Record) + PlainName(Key.A, Record->Symbol) +
                                   ": " + Failure->Description);
       continue;
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 
 namespace velkora {
@@ -17,7 +18,7 @@ SymbolIndex ElementSymbols() {
 
 // "Iron 56" as "Iron-56": the parser takes a hyphen, and blanks only at the ends.
 std::string BlanksAsHyphen(std::string_view Text) {
-  Text = TrimQuery(Text);
+  Text = TrimTyped(Text);
   if (Text.find(',') != std::string_view::npos) return std::string(Text);
   constexpr std::string_view Blanks = " \t";
   std::string Joined;

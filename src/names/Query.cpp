@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "numeric/Characters.h"
+#include "numeric/NumericText.h"
 
 namespace velkora {
 namespace {
@@ -58,8 +59,8 @@ std::optional<int> TakeTrailingIsomer(std::string_view& Text) {
 
 ParsedQuery ParseNumbers(std::string_view Text) {
   const std::size_t Comma = Text.find(',');
-  const std::string_view Z = TrimQuery(Text.substr(0, Comma));
-  const std::string_view A = TrimQuery(Text.substr(Comma + 1));
+  const std::string_view Z = TrimTyped(Text.substr(0, Comma));
+  const std::string_view A = TrimTyped(Text.substr(Comma + 1));
   if (!AllOf(Z, IsDigit) || !AllOf(A, IsDigit)) return NoNuclide{"not a nuclide name"};
   const auto ZNumber = KeyNumber(Z);
   if (!ZNumber) return NoNuclide{"proton number out of range"};
@@ -70,15 +71,8 @@ ParsedQuery ParseNumbers(std::string_view Text) {
 
 }  // namespace
 
-std::string_view TrimQuery(std::string_view Text) {
-  constexpr std::string_view Blanks = " \t\r";
-  const auto First = Text.find_first_not_of(Blanks);
-  if (First == std::string_view::npos) return {};
-  return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
-}
-
 ParsedQuery ParseQuery(std::string_view Text) {
-  Text = TrimQuery(Text);
+  Text = TrimTyped(Text);
   if (Text.empty()) return NoNuclide{"empty query"};
   if (Text.find(',') != std::string_view::npos) return ParseNumbers(Text);
   if (AllOf(Text, IsLetter)) return NoNuclide{"no mass number"};
@@ -122,10 +116,6 @@ std::string IsomerState(int Number) {
 
 bool IsUnnamedIsomer(std::string_view State) {
   return State.size() > 1 && State.front() == IsomerLetter;
-}
-
-std::string NuclideName(std::int16_t A, std::string_view Symbol) {
-  return std::to_string(A) + std::string(Symbol);
 }
 
 }  // namespace velkora

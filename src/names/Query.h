@@ -39,9 +39,6 @@ using ParsedQuery = std::variant<SymbolAndA, ZAndA, NoNuclide>;
 // Blanks and tabs at both ends of Text do not matter.
 ParsedQuery ParseQuery(std::string_view Text);
 
-// Text without blanks, tabs and a line's CR at both ends.
-std::string_view TrimQuery(std::string_view Text);
-
 // C in lower case, when it is an ASCII letter.
 char AsciiLower(char C);
 
@@ -55,8 +52,5 @@ std::string IsomerState(int Number);
 
 // Whether State is such a numbered isomer that names no NUBASE state: "m3".
 bool IsUnnamedIsomer(std::string_view State);
-
-// The nuclide's name in the "56Fe" form.
-std::string NuclideName(std::int16_t A, std::string_view Symbol);
 
 }  // namespace velkora

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "numeric/Characters.h"
+#include "numeric/NumericText.h"
 
 namespace velkora {
 namespace {
@@ -70,13 +71,8 @@ bool DocumentsNubase2020Columns(std::string_view Line) {
 }
 
 int LatestYearCited(std::string_view Record, const NubaseLayout& Layout) {
-  const auto Trimmed = [](std::string_view Field) {
-    while (!Field.empty() && Field.front() == ' ') Field.remove_prefix(1);
-    while (!Field.empty() && Field.back() == ' ') Field.remove_suffix(1);
-    return Field;
-  };
   return std::max({EnsdfYearOf(NubaseField(Record, Layout.EnsdfYear)),
-                   ReferenceYearOf(Trimmed(NubaseField(Record, Layout.Reference))),
+                   ReferenceYearOf(TrimBlanks(NubaseField(Record, Layout.Reference))),
                    DiscoveryYearOf(NubaseField(Record, Layout.Discovery))});
 }
 

@@ -9,6 +9,7 @@
 #include "numeric/Characters.h"
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
+#include "quantities/Elements.h"
 
 namespace velkora {
 namespace {
@@ -333,14 +334,11 @@ std::variant<NubaseState, DamagedField> DecodeNubaseRecord(std::string_view Line
   return DecodeNubaseRecord(Line, Nubase2020Layout);
 }
 
-std::string NubaseDisplayName(const NubaseState& State) {
+std::string PlainName(const NubaseState& State) {
   const std::string_view Name = State.Name;
-  const std::size_t SymbolAt =
-      static_cast<std::size_t>(std::find_if_not(Name.begin(), Name.end(), IsDigit) - Name.begin());
-  std::string Display(Name.substr(0, SymbolAt));
-  Display += State.Letter;
-  Display += Name.substr(SymbolAt);
-  return Display;
+  const std::string_view Symbol = Name.substr(
+      static_cast<std::size_t>(std::find_if_not(Name.begin(), Name.end(), IsDigit) - Name.begin()));
+  return PlainStateName(State.Key.A, State.Letter, Symbol);
 }
 
 const NubaseBranch* MainDecay(const NubaseState& State) {

@@ -114,8 +114,8 @@ std::optional<DamagedField> DecodeNubaseRecordInto(std::string_view Line,
 // A record of NUBASE2020's layout.
 std::variant<NubaseState, DamagedField> DecodeNubaseRecord(std::string_view Line);
 
-// How NUBASE names the state: mass number, state letter, symbol: "99mTc", "178nHf", "56Fe".
-std::string NubaseDisplayName(const NubaseState& State);
+// How NUBASE names the state, PlainStateName with NUBASE's symbol: "99mTc", "178nHf", "56Fe".
+std::string PlainName(const NubaseState& State);
 
 // The state's main decay mode, MainBranch of its decays; none for a stable state, whose listed
 // modes ("2B+ ?") have never been seen, for one reported but not existing, and for one without

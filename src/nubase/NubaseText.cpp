@@ -61,12 +61,6 @@ std::string IntensityText(const NubaseIntensity& Intensity, std::string_view Pri
   return Text + " %";
 }
 
-std::string SuperscriptLetter(const std::string& Letter) {
-  for (const auto& [Plain, Up] : RaisedForms)
-    if (Letter == Plain && !IsDigit(Letter.front())) return std::string(Up);
-  return Letter;
-}
-
 }  // namespace
 
 std::string RelationText(NubaseRelation Relation) {
@@ -194,11 +188,9 @@ std::string ExcitationText(const NubaseState& State) {
   return Text + " keV";
 }
 
-std::string StateName(const NubaseState& State) {
-  if (State.Key.Z == 0 && State.Key.A == 1 && State.Letter.empty()) return "n";
-  const auto Symbol = ElementSymbol(State.Key.Z);
-  return SuperscriptNumber(State.Key.A) + SuperscriptLetter(State.Letter) +
-         std::string(Symbol.value_or("?"));
+std::string RaisedName(const NubaseState& State) {
+  return RaisedStateName(State.Key.A, State.Letter,
+                         ElementSymbol(State.Key.Z).value_or(UnknownSymbol));
 }
 
 }  // namespace velkora

@@ -44,8 +44,8 @@ bool BranchesEstimated(const std::vector<NubaseBranch>& Branches);
 // not exist" for a state reported but not existing; empty for none.
 std::string ExcitationText(const NubaseState& State);
 
-// "⁹⁹ᵐTc", "¹⁷⁸ⁿHf", "⁵⁶Fe": the mass number and the state's letter raised.
-std::string StateName(const NubaseState& State);
+// "⁹⁹ᵐTc", "¹⁷⁸ⁿHf", "⁵⁶Fe": RaisedStateName with the symbol of Z.
+std::string RaisedName(const NubaseState& State);
 
 // NUBASE's marks of the order of ground state and isomer, as the file prints them, and what
 // each means.

@@ -173,6 +173,13 @@ std::string_view TrimBlanks(std::string_view Text) {
   return Text;
 }
 
+std::string_view TrimTyped(std::string_view Text) {
+  constexpr std::string_view TypedBlanks = " \t\r";
+  const auto First = Text.find_first_not_of(TypedBlanks);
+  if (First == std::string_view::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(TypedBlanks) - First + 1);
+}
+
 double NumericPrefixValue(std::string_view Text) {
   if (const auto Whole = PlainWholeNumber(Text)) return *Whole;
   const ScannedNumber Number = Scanner<false>(Text).Scan();

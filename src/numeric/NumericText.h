@@ -29,8 +29,13 @@ std::optional<double> ExactDecimalValue(bool Negative, std::uint64_t Mantissa,
 // Rounds half to even; fails with an overflow outside -32768..32767.
 OrFailure<std::int16_t> ToInt16Rounded(double X);
 
-// Text without the blanks at both ends.
+// Text without the blanks at both ends: the padding of the tables' columns and of the texts
+// shown, where a tab or a CR is no padding but damage to be reported.
 std::string_view TrimBlanks(std::string_view Text);
+
+// Text without blanks, tabs and a line's CR at both ends: what names, reactions and command
+// lines carry around them as they are typed or pasted.
+std::string_view TrimTyped(std::string_view Text);
 
 // The display text of X: 15 significant digits, full stop as separator, plain decimal
 // from 1E-15 up to 1E15 and exponent form outside.

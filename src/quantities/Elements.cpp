@@ -62,6 +62,16 @@ bool SameLetters(std::string_view Lower, std::string_view Typed) {
   return true;
 }
 
+constexpr int FreeNeutronA = 1;
+constexpr std::string_view NeutronSymbol = "n";
+
+// A state's letter raised where it has a raised form; digits are no letter of a state.
+std::string RaisedLetter(std::string_view Letter) {
+  for (const auto& [Plain, Up] : RaisedForms)
+    if (Letter == Plain && !IsDigit(Letter.front())) return std::string(Up);
+  return std::string(Letter);
+}
+
 }  // namespace
 
 std::optional<std::string_view> ElementSymbol(int Z) {
@@ -82,11 +92,27 @@ std::optional<int> ZOfElementName(std::string_view Name) {
   return std::nullopt;
 }
 
-std::optional<std::string> NuclideName(int Z, int A) {
+std::string PlainName(int A, std::string_view Symbol) {
+  return PlainStateName(A, "", Symbol);
+}
+
+std::string PlainStateName(int A, std::string_view State, std::string_view Symbol) {
+  return std::to_string(A) + std::string(State) + std::string(Symbol);
+}
+
+std::string RaisedName(int A, std::string_view Symbol) {
+  return RaisedStateName(A, "", Symbol);
+}
+
+std::string RaisedStateName(int A, std::string_view State, std::string_view Symbol) {
+  if (A == FreeNeutronA && Symbol == NeutronSymbol && State.empty()) return std::string(Symbol);
+  return SuperscriptNumber(A) + RaisedLetter(State) + std::string(Symbol);
+}
+
+std::optional<std::string> RaisedNameOfZ(int Z, int A) {
   const auto Symbol = ElementSymbol(Z);
   if (!Symbol || A < 1) return std::nullopt;
-  if (Z == 0 && A == 1) return std::string(*Symbol);
-  return SuperscriptNumber(A) + std::string(*Symbol);
+  return RaisedName(A, *Symbol);
 }
 
 }  // namespace velkora

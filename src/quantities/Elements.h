@@ -22,8 +22,27 @@ std::optional<std::string_view> ElementName(int Z);
 // ("aluminum", "cesium", "sulphur").
 std::optional<int> ZOfElementName(std::string_view Name);
 
-// The nuclide written with its mass number in superscript digits (UTF-8), "⁵⁶Fe", "¹H", and the
-// neutron as "n"; nothing for a Z without a symbol or an A below 1.
-std::optional<std::string> NuclideName(int Z, int A);
+// What stands for the symbol of a Z that has none.
+inline constexpr std::string_view UnknownSymbol = "?";
+
+// The names of nuclides and states, mass number first. The plain ones are typed and printed by
+// the tables and the command; the raised ones are shown. The free neutron is "n" raised, "1n"
+// plain, as NUBASE prints it.
+
+// "56Fe".
+std::string PlainName(int A, std::string_view Symbol);
+
+// "99mTc", "178nHf": the mass number, the state's letter and the symbol; PlainName for no letter.
+std::string PlainStateName(int A, std::string_view State, std::string_view Symbol);
+
+// "⁵⁶Fe", "¹H", "n" (UTF-8): the mass number in superscript digits.
+std::string RaisedName(int A, std::string_view Symbol);
+
+// "⁹⁹ᵐTc", "¹⁷⁸ⁿHf": the mass number and the state's letter raised; a letter without a raised
+// form ("⁹⁰qNb") or a numbered isomer ("¹⁷⁸m3Hf") as it stands. RaisedName for no letter.
+std::string RaisedStateName(int A, std::string_view State, std::string_view Symbol);
+
+// RaisedName with the symbol of Z; nothing for a Z without a symbol or an A below 1.
+std::optional<std::string> RaisedNameOfZ(int Z, int A);
 
 }  // namespace velkora

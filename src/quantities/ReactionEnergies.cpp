@@ -36,8 +36,8 @@ DecodedReactions DecodeReactionRecord(std::string_view Line, ReactionPart Part,
 
 std::optional<std::string> ReactionProcess(ReactionSlot Slot, NuclideKey Nuclide) {
   const ReactionEnergy& Energy = ReactionEnergies[Slot];
-  const auto Name = NuclideName(Nuclide.Z, Nuclide.A);
-  const auto Product = NuclideName(Nuclide.Z + Energy.ProductZ, Nuclide.A + Energy.ProductA);
+  const auto Name = RaisedNameOfZ(Nuclide.Z, Nuclide.A);
+  const auto Product = RaisedNameOfZ(Nuclide.Z + Energy.ProductZ, Nuclide.A + Energy.ProductA);
   if (!Name || !Product) return std::nullopt;
   const std::string Particles(Energy.Particles);
   if (Energy.Form == ProcessForm::Reaction) return *Name + "(" + Particles + ")" + *Product;

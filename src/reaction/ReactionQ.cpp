@@ -42,9 +42,7 @@ Coefficients CoefficientsOf(const Reaction& Written) {
 }
 
 std::string NucleusName(Key Nucleus) {
-  if (Nucleus == Neutron) return "n";
-  return SuperscriptNumber(Nucleus.second) +
-         std::string(ElementSymbol(Nucleus.first).value_or("?"));
+  return RaisedName(Nucleus.second, ElementSymbol(Nucleus.first).value_or(UnknownSymbol));
 }
 
 // The decimals of X as the table printed it: X to the 15 significant digits a double holds of a
@@ -201,8 +199,9 @@ std::optional<QValue> FromTables(const Coefficients& Sum, const ReactionTables& 
   return std::nullopt;
 }
 
-std::string StateName(const ReactionParticle& Particle) {
-  return ParticleText(ReactionParticle{Particle.Z, Particle.A, 1, Particle.State, std::nullopt});
+std::string RaisedStateNameOf(const ReactionParticle& Particle) {
+  return RaisedStateName(Particle.A, Particle.State,
+                         ElementSymbol(Particle.Z).value_or(UnknownSymbol));
 }
 
 // The excitation of a particle's state, in keV, with its uncertainty.
@@ -213,7 +212,7 @@ std::variant<KeVValue, std::string> ExcitationOf(const ReactionParticle& Particl
   const auto Found = Tables.Excitation
                          ? Tables.Excitation(NuclideKey{Particle.Z, Particle.A}, Particle.State)
                          : std::nullopt;
-  if (!Found) return "NUBASE has no state " + StateName(Particle);
+  if (!Found) return "NUBASE has no state " + RaisedStateNameOf(Particle);
   const MeasuredValue& Energy = Found->Energy;
   // NUBASE gives it in keV, as printed.
   return KeVValue{Energy.Value, Energy.Uncertainty.value_or(0),
@@ -239,7 +238,7 @@ std::optional<std::string> Bounded(QValue& Q, NubaseRelation Excitation, int Sig
   const NubaseRelation Implied = Upward ? NubaseRelation::Above : NubaseRelation::Below;
   if (IsLimit(Q.Relation) && Q.Relation != Implied)
     return "the excitations of the states are limits that leave Q bounded on neither side (" +
-           StateName(Particle) + "'s among them)";
+           RaisedStateNameOf(Particle) + "'s among them)";
   Q.Relation = Implied;
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include "names/NuclideNames.h"
 #include "numeric/Characters.h"
+#include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 
 namespace velkora {
@@ -31,7 +32,6 @@ constexpr std::array<LightParticle, 10> LightParticles{{
     {"3He", 2, 3},
 }};
 
-constexpr std::string_view Blanks = " \t";
 constexpr std::string_view Digits = "0123456789";
 
 std::string Quoted(std::string_view Text) {
@@ -53,12 +53,6 @@ std::string NoCount(std::string_view Written) {
          std::to_string(MostNucleons);
 }
 
-std::string_view Trimmed(std::string_view Text) {
-  const auto First = Text.find_first_not_of(Blanks);
-  if (First == std::string_view::npos) return {};
-  return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
-}
-
 // The light particle Text starts with, none if it starts with none.
 const LightParticle* LightAt(std::string_view Text) {
   for (const LightParticle& Light : LightParticles)
@@ -76,13 +70,13 @@ using ReadParticle = std::variant<ReactionParticle, std::string>;
 // A nucleus written outside the parentheses: any name the program takes, a light particle, or
 // either with an excitation energy in keV in brackets, "13C[3089]".
 ReadParticle ReadNucleus(std::string_view Text) {
-  Text = Trimmed(Text);
+  Text = TrimTyped(Text);
   std::optional<double> Excitation;
   if (Text.ends_with(']')) {
     const auto Open = Text.find('[');
     if (Open == std::string_view::npos)
       return "no \"[\" before \"]\" in \"" + std::string(Text) + "\"";
-    const std::string_view Number = Trimmed(Text.substr(Open + 1, Text.size() - Open - 2));
+    const std::string_view Number = TrimTyped(Text.substr(Open + 1, Text.size() - Open - 2));
     double KeV = 0;
     const auto [End, Error] = std::from_chars(Number.data(), Number.data() + Number.size(), KeV);
     if (Error != std::errc() || End != Number.data() + Number.size() || !std::isfinite(KeV) ||
@@ -90,7 +84,7 @@ ReadParticle ReadNucleus(std::string_view Text) {
       return Quoted(Number) + " is no excitation energy in keV: one from 0 to " +
              std::to_string(static_cast<long>(MostExcitationKeV)) + " keV is taken";
     Excitation = KeV;
-    Text = Trimmed(Text.substr(0, Open));
+    Text = TrimTyped(Text.substr(0, Open));
   }
   if (Text.empty()) return std::string("a nucleus is missing");
   if (const LightParticle* Light = LightOf(Text))
@@ -106,7 +100,7 @@ ReadParticle ReadNucleus(std::string_view Text) {
 
 // A term of the arrow form: a nucleus, or a count of a light particle, "2n".
 ReadParticle ReadTerm(std::string_view Text) {
-  Text = Trimmed(Text);
+  Text = TrimTyped(Text);
   const auto Counted = Text.find_first_not_of(Digits);
   if (Counted > 0 && Counted != std::string_view::npos)
     if (const LightParticle* Light = LightOf(Text.substr(Counted));
@@ -121,7 +115,7 @@ ReadParticle ReadTerm(std::string_view Text) {
 // One side within the parentheses, "2n", "pn", "48Ca", "αn": a count binds to the light
 // particle after it, and a nucleus is its mass number and symbol.
 std::variant<std::vector<ReactionParticle>, std::string> ReadInside(std::string_view Text) {
-  Text = Trimmed(Text);
+  Text = TrimTyped(Text);
   if (Text.empty()) return std::string("a side of the parentheses is empty");
   if (Text == "f")
     return std::string(
@@ -270,7 +264,7 @@ std::variant<Reaction, std::string> ParseParentheses(std::string_view Text) {
       Comma > Close)
     return std::string("write a reaction as 12C(d,p)13C or 7Li + p -> 7Be + n");
   Reaction Read;
-  if (Trimmed(Text.substr(0, Open)).empty())
+  if (TrimTyped(Text.substr(0, Open)).empty())
     return "the target is missing before \"(\": write it first, as in 7Li" +
            std::string(Text.substr(Open));
   auto Target = ReadNucleus(Text.substr(0, Open));
@@ -282,19 +276,13 @@ std::variant<Reaction, std::string> ParseParentheses(std::string_view Text) {
   auto Out = ReadInside(Text.substr(Comma + 1, Close - Comma - 1));
   if (auto* Reason = std::get_if<std::string>(&Out)) return std::move(*Reason);
   Read.Ejectiles = std::get<0>(std::move(Out));
-  const std::string_view ProductText = Trimmed(Text.substr(Close + 1));
+  const std::string_view ProductText = TrimTyped(Text.substr(Close + 1));
   if (!ProductText.empty()) {
     auto Product = ReadNucleus(ProductText);
     if (auto* Reason = std::get_if<std::string>(&Product)) return std::move(*Reason);
     Read.Product = std::get<ReactionParticle>(Product);
   }
   return Balanced(std::move(Read), !ProductText.empty());
-}
-
-std::string RaisedState(const std::string& State) {
-  for (const auto& [Plain, Up] : RaisedForms)
-    if (State == Plain) return std::string(Up);
-  return State;
 }
 
 std::string LightText(const ReactionParticle& Particle) {
@@ -321,7 +309,7 @@ std::string Joined(const std::vector<ReactionParticle>& Particles) {
 }  // namespace
 
 std::variant<Reaction, std::string> ParseReaction(std::string_view Text) {
-  Text = Trimmed(Text);
+  Text = TrimTyped(Text);
   for (const std::string_view Arrow : {"->", "→"})
     if (const auto At = Text.find(Arrow); At != std::string_view::npos)
       return ParseArrow(Text, At, Arrow.size());
@@ -332,8 +320,10 @@ std::string ParticleText(const ReactionParticle& Particle) {
   std::string Text = Particle.Count > 1 ? std::to_string(Particle.Count) : "";
   if (const std::string Light = LightText(Particle); !Light.empty() && Light != "h")
     return Text + Light;
-  Text += SuperscriptNumber(Particle.A) + RaisedState(Particle.State) +
-          std::string(ElementSymbol(Particle.Z).value_or("?"));
+  const std::string_view Symbol = ElementSymbol(Particle.Z).value_or(UnknownSymbol);
+  // Excited, even the neutron keeps its mass number: "¹n[100 keV]".
+  Text += Particle.ExcitationKeV ? SuperscriptNumber(Particle.A) + std::string(Symbol)
+                                 : RaisedStateName(Particle.A, Particle.State, Symbol);
   if (Particle.ExcitationKeV) Text += "[" + ShortestText(*Particle.ExcitationKeV) + " keV]";
   return Text;
 }
@@ -341,7 +331,7 @@ std::string ParticleText(const ReactionParticle& Particle) {
 std::string NucleusText(const ReactionParticle& Particle) {
   const std::string Light = LightText(Particle);
   if (Light.empty() || Particle.Z == 0) return ParticleText(Particle);
-  return SuperscriptNumber(Particle.A) + std::string(ElementSymbol(Particle.Z).value_or("?"));
+  return RaisedName(Particle.A, ElementSymbol(Particle.Z).value_or(UnknownSymbol));
 }
 
 std::string ReactionText(const Reaction& Written) {

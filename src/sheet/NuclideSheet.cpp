@@ -115,7 +115,7 @@ std::array<SheetValue, PropertySlotCount> PropertiesOf(const NubaseState& State)
 // tooltip, a line each.
 SheetValue NameCell(const NubaseState& State, const std::string& Marks) {
   SheetValue Cell;
-  Cell.Text = StateName(State);
+  Cell.Text = RaisedName(State);
   if (!Marks.empty()) Cell.Text += " " + Marks;
   for (const OrderMark& Mark : OrderMarkList)
     if (State.*Mark.Marked)
@@ -146,7 +146,7 @@ StateSummary StateSummaryOf(const NubaseState& State) {
 SheetState SheetStateOf(const NubaseState& State) {
   const std::string Marks = OrderMarks(State);
   const auto Properties = PropertiesOf(State);
-  SheetState Row{NubaseDisplayName(State) + (Marks.empty() ? "" : " " + Marks), Marks, {}};
+  SheetState Row{PlainName(State) + (Marks.empty() ? "" : " " + Marks), Marks, {}};
   Row.Cells[StateNameColumn] = NameCell(State, Marks);
   Row.Cells[ExcitationColumn] = Shown(ExcitationText(State), Estimated(State.Excitation));
   Row.Cells[HalfLifeColumn] = Properties[HalfLifeProperty];
@@ -161,8 +161,8 @@ NuclideSheet MakeSheet(const SheetSources& Sources) {
   Sheet.Key = Sources.Key;
   Sheet.Letter = Sources.Letter;
   if (Sources.Masses) Sheet.Symbol = Sources.Masses->Symbol;
-  Sheet.Name = Sources.Nubase ? StateName(*Sources.Nubase)
-                              : NuclideName(Sources.Key.Z, Sources.Key.A).value_or("");
+  Sheet.Name = Sources.Nubase ? RaisedName(*Sources.Nubase)
+                              : RaisedNameOfZ(Sources.Key.Z, Sources.Key.A).value_or("");
   if (Sources.Letter.empty()) {
     if (Sources.Masses)
       for (int Slot = 0; Slot < QuantitySlotCount; ++Slot)

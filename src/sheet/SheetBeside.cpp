@@ -20,7 +20,7 @@ struct ReactionRead {
 };
 
 std::string NotInText(NuclideKey Key, std::string_view Name) {
-  return NuclideName(Key.Z, Key.A).value_or("The nuclide") + " is not in " + std::string(Name);
+  return RaisedNameOfZ(Key.Z, Key.A).value_or("The nuclide") + " is not in " + std::string(Name);
 }
 
 StatusLine ErrorLine(std::string_view Name, std::size_t Line, const std::string& Reason) {
@@ -147,8 +147,7 @@ NuclideSheet ReadSheetBeside(FileInput& Files, std::optional<NuclideKey> Key,
           break;
         case NubaseReadKind::Damaged: {
           const DamagedRecord& First = Nubase.Damaged.front();
-          NubaseStatus = ErrorLine(NubaseTableName, First.LineNumber,
-                                   DamagedRecordText(First));
+          NubaseStatus = ErrorLine(NubaseTableName, First.LineNumber, DamagedRecordText(First));
           break;
         }
         case NubaseReadKind::OutOfOrder:

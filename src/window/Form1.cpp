@@ -234,7 +234,7 @@ void Form1::NameEntered(std::string_view Text) {
 
 void Form1::SelectNamedState(const NamedKey& Named) {
   const std::string Name =
-      std::to_string(Named.A) + Named.State + std::string(ElementSymbol(Named.Z).value_or(""));
+      PlainStateName(Named.A, Named.State, ElementSymbol(Named.Z).value_or(""));
   // The list's names carry NUBASE's order marks after a blank.
   for (std::size_t Row = 0; Row < StateNames_.size(); ++Row)
     if (StateNames_[Row] == Name || StateNames_[Row].starts_with(Name + " "))

@@ -20,8 +20,7 @@ ReactionLine LineOf(const ReactionEnergyText& Energy) {
 // symbol.
 std::string TypedName(const ReactionParticle& Particle) {
   if (Particle.State.empty()) return std::to_string(Particle.Z) + "," + std::to_string(Particle.A);
-  return std::to_string(Particle.A) + Particle.State +
-         std::string(ElementSymbol(Particle.Z).value_or(""));
+  return PlainStateName(Particle.A, Particle.State, ElementSymbol(Particle.Z).value_or(""));
 }
 
 ReactionBoxView Refused(std::string Reason) {

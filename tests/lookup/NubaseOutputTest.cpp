@@ -87,7 +87,7 @@ OrFailure<NubaseTable> Read(const Lines& Contents, int FailingRead = -1) {
 
 std::vector<std::string> Names(const std::vector<const NubaseState*>& States) {
   std::vector<std::string> Names;
-  for (const NubaseState* State : States) Names.push_back(NubaseDisplayName(*State));
+  for (const NubaseState* State : States) Names.push_back(PlainName(*State));
   return Names;
 }
 

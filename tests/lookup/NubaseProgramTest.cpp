@@ -832,7 +832,7 @@ TEST(NubaseProgramTest, EveryLimitAloneOfTheFileIsItsHalfLife) {
     if (!Field(NubaseHalfLifeColumns).empty() || Limit.empty() ||
         std::string_view("<>~").find(Limit.front()) == std::string_view::npos)
       continue;
-    Names.push_back(NubaseDisplayName(std::get<NubaseState>(DecodeNubaseRecord(Line))));
+    Names.push_back(PlainName(std::get<NubaseState>(DecodeNubaseRecord(Line))));
     Texts.push_back(UnitApart(Limit));
     Relations.emplace_back(1, Limit.front());
   }

@@ -7,6 +7,7 @@
 
 #include "lookup/Command.h"
 #include "lookup/NuclideTable.h"
+#include "quantities/Elements.h"
 
 namespace velkora {
 namespace {
@@ -179,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StateCase>& Info) { return Info.param.Name; });
 
 TEST(QueryTest, NameIsMassNumberThenSymbol) {
-  EXPECT_EQ(NuclideName(56, "Fe"), "56Fe");
-  EXPECT_EQ(NuclideName(1, "n"), "1n");
+  EXPECT_EQ(PlainName(56, "Fe"), "56Fe");
+  EXPECT_EQ(PlainName(1, "n"), "1n");
 }
 
 struct ArgumentCase {

@@ -62,7 +62,7 @@ NubaseOutcome FindOnDisk(const std::string& Path, NuclideKey Key) {
 
 std::vector<std::string> Names(const NubaseOutcome& Outcome) {
   std::vector<std::string> Result;
-  for (const NubaseState& State : Outcome.States) Result.push_back(NubaseDisplayName(State));
+  for (const NubaseState& State : Outcome.States) Result.push_back(PlainName(State));
   return Result;
 }
 
@@ -109,7 +109,7 @@ TEST(ReadNubaseRecordsTest, ReadsEveryRecordInFileOrder) {
   std::vector<std::string> Expected;
   for (const std::string& Line : FixtureLines())
     if (IsNubaseRecord(Line))
-      Expected.push_back(NubaseDisplayName(std::get<NubaseState>(DecodeNubaseRecord(Line))));
+      Expected.push_back(PlainName(std::get<NubaseState>(DecodeNubaseRecord(Line))));
   EXPECT_EQ(Names(Outcome), Expected);
   EXPECT_EQ(Expected.size(), 47u);
 }

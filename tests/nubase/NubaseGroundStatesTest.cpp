@@ -34,7 +34,7 @@ NubaseOutcome ReadText(const std::string& Text, Read ReadFile) {
 
 std::vector<std::string> Names(const NubaseOutcome& Outcome) {
   std::vector<std::string> Shown;
-  for (const NubaseState& State : Outcome.States) Shown.push_back(NubaseDisplayName(State));
+  for (const NubaseState& State : Outcome.States) Shown.push_back(PlainName(State));
   return Shown;
 }
 
@@ -46,7 +46,7 @@ TEST(NubaseGroundStatesTest, TheGroundStatesOfEveryRecordInFileOrder) {
   EXPECT_EQ(Ground.Evaluation, All.Evaluation);
   std::vector<std::string> Expected;
   for (const NubaseState& State : All.States)
-    if (State.StateIndex == 0) Expected.push_back(NubaseDisplayName(State));
+    if (State.StateIndex == 0) Expected.push_back(PlainName(State));
   EXPECT_EQ(Names(Ground), Expected);
   EXPECT_LT(Ground.States.size(), All.States.size());
   EXPECT_EQ(Ground.States.front().HalfLife.ValueText, All.States.front().HalfLife.ValueText);

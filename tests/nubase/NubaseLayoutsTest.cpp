@@ -76,7 +76,7 @@ NubasePolicy UpTo(NuclideKey Key) {
 
 std::vector<std::string> Names(const NubaseOutcome& Outcome) {
   std::vector<std::string> Shown;
-  for (const NubaseState& State : Outcome.States) Shown.push_back(NubaseDisplayName(State));
+  for (const NubaseState& State : Outcome.States) Shown.push_back(PlainName(State));
   return Shown;
 }
 
@@ -131,7 +131,7 @@ std::string PrintedMass(const std::optional<MeasuredValue>& Energy, std::string_
 NubaseState StateOf(const std::string& Path, std::string_view Name) {
   const NubaseOutcome Outcome = ReadPath(Path, Every);
   for (const NubaseState& State : Outcome.States)
-    if (NubaseDisplayName(State) == Name) return State;
+    if (PlainName(State) == Name) return State;
   ADD_FAILURE() << Name << " is not in " << Path;
   return {};
 }
@@ -475,7 +475,7 @@ TEST_P(PolicyTest, TakesWhatItSays) {
   const NubaseOutcome Ground = ReadPath(Path, GroundStates);
   std::vector<std::string> Expected;
   for (const NubaseState& State : All.States)
-    if (State.StateIndex == 0) Expected.push_back(NubaseDisplayName(State));
+    if (State.StateIndex == 0) Expected.push_back(PlainName(State));
   EXPECT_EQ(Names(Ground), Expected);
   EXPECT_LT(Ground.States.size(), All.States.size());
 
@@ -536,7 +536,7 @@ TEST_P(PolicyTest, ARecordOutOfOrderEndsTheReading) {
             (FailureReport{OutOfOrderNumber, "line " + std::to_string(Iron + 1) +
                                                  ": A = 3 after A = 56: records out of order"}));
   ASSERT_FALSE(All.States.empty());
-  EXPECT_EQ(NubaseDisplayName(All.States.back()), "56Fe");
+  EXPECT_EQ(PlainName(All.States.back()), "56Fe");
   // A reading that stops past its nuclide before the record answers as ever; one that meets
   // the record first stops there, with the states read before.
   EXPECT_EQ(ReadLines(Lines, UpTo({11, 22})).Kind, NubaseReadKind::Found);

@@ -26,7 +26,7 @@ const std::map<std::string, std::string>& FixtureRecords() {
       if (!IsNubaseRecord(Line)) continue;
       const auto Decoded = DecodeNubaseRecord(Line);
       if (const auto* State = std::get_if<NubaseState>(&Decoded))
-        ByName.emplace(NubaseDisplayName(*State), Line);
+        ByName.emplace(PlainName(*State), Line);
     }
     return ByName;
   }();
@@ -299,18 +299,21 @@ TEST(NubaseRecordTest, OrderingFlagsAndDiscoveryYear) {
 }
 
 TEST(NubaseRecordTest, DisplayNamePutsTheLetterBeforeTheSymbol) {
-  EXPECT_EQ(NubaseDisplayName(Decoded("99mTc")), "99mTc");
+  EXPECT_EQ(PlainName(Decoded("99mTc")), "99mTc");
   NubaseState State;
+  State.Key = {72, 178};
   State.Name = "178Hf";
   State.Letter = "n";
-  EXPECT_EQ(NubaseDisplayName(State), "178nHf");
+  EXPECT_EQ(PlainName(State), "178nHf");
   State.Letter = "";
-  EXPECT_EQ(NubaseDisplayName(State), "178Hf");
+  EXPECT_EQ(PlainName(State), "178Hf");
+  State.Key = {0, 1};
   State.Name = "1n";
-  EXPECT_EQ(NubaseDisplayName(State), "1n");
+  EXPECT_EQ(PlainName(State), "1n");
+  State.Key = {5, 11};
   State.Name = "11B";
   State.Letter = "i";
-  EXPECT_EQ(NubaseDisplayName(State), "11iB");
+  EXPECT_EQ(PlainName(State), "11iB");
 }
 
 TEST(NubaseRecordTest, CommentsAndShortLinesAreNoRecords) {

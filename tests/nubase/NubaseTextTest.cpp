@@ -21,7 +21,7 @@ const std::map<std::string, std::string>& PublishedRecords() {
       if (!IsNubaseRecord(Line)) continue;
       const auto Decoded = DecodeNubaseRecord(Line);
       if (const auto* State = std::get_if<NubaseState>(&Decoded))
-        ByName.emplace(NubaseDisplayName(*State), Line);
+        ByName.emplace(PlainName(*State), Line);
     }
     return ByName;
   }();
@@ -186,7 +186,7 @@ struct NameCase {
 class StateNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(StateNameTest, RaisesTheMassNumberAndTheLetter) {
-  EXPECT_EQ(StateName(Decoded(GetParam().Name)), GetParam().Shown);
+  EXPECT_EQ(RaisedName(Decoded(GetParam().Name)), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, StateNameTest,

@@ -83,7 +83,7 @@ TEST(ShippedNubaseTest, EveryRecordDecodes) {
     SCOPED_TRACE(Line);
     ExpectTrueToTheLine(State, Line);
     for (const NubaseBranch& Branch : State.Decays)
-      if (!Branch.Understood) Whole.insert(NubaseDisplayName(State) + " " + Branch.Text);
+      if (!Branch.Understood) Whole.insert(PlainName(State) + " " + Branch.Text);
   }
   EXPECT_EQ(Records, 5843);  // every line of the published file below its header
   // The file's only entries outside the grammar: shares between the states, an asymmetric
@@ -131,7 +131,7 @@ std::optional<NubaseState> Found(NuclideKey Key, std::string_view Name) {
   const NubaseOutcome Outcome = Find(Key);
   EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found) << Name;
   for (const NubaseState& State : Outcome.States)
-    if (NubaseDisplayName(State) == Name) return State;
+    if (PlainName(State) == Name) return State;
   ADD_FAILURE() << Name << " not found";
   return std::nullopt;
 }
@@ -168,7 +168,7 @@ TEST(ShippedNubaseTest, TechnetiumNinetyNine) {
   const NubaseOutcome Outcome = Find({43, 99});
   ASSERT_EQ(Outcome.States.size(), 2u);
   const NubaseState& Metastable = Outcome.States[1];
-  EXPECT_EQ(NubaseDisplayName(Metastable), "99mTc");
+  EXPECT_EQ(PlainName(Metastable), "99mTc");
   EXPECT_EQ(Metastable.Excitation->Value, 142.6836);
   EXPECT_EQ(Metastable.HalfLife.ValueText, "6.0066");
   EXPECT_DOUBLE_EQ(Metastable.HalfLife.Value->Seconds, 6.0066 * 3600);

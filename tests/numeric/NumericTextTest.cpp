@@ -159,6 +159,35 @@ INSTANTIATE_TEST_SUITE_P(
                     ScientificCase{1234.56, 4, "1235"}, ScientificCase{-2.5e-9, 2, "-2.5 × 10⁻⁹"},
                     ScientificCase{0, 4, "0"}));
 
+struct TrimCase {
+  const char* Name;
+  std::string_view Text;
+  std::string_view Blanks;  // TrimBlanks's answer
+  std::string_view Typed;   // TrimTyped's answer
+  friend void PrintTo(const TrimCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class TrimTest : public testing::TestWithParam<TrimCase> {};
+
+// A table's field is padded with blanks only; typed text may carry tabs and a line's CR too.
+TEST_P(TrimTest, TakesOffTheEnds) {
+  EXPECT_EQ(TrimBlanks(GetParam().Text), GetParam().Blanks);
+  EXPECT_EQ(TrimTyped(GetParam().Text), GetParam().Typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrimTest,
+    testing::Values(TrimCase{"Bare", "56Fe", "56Fe", "56Fe"},
+                    TrimCase{"Blanks", "  56 Fe ", "56 Fe", "56 Fe"},
+                    TrimCase{"Empty", "", "", ""}, TrimCase{"OnlyBlanks", "   ", "", ""},
+                    TrimCase{"Tabs", "\t56Fe\t", "\t56Fe\t", "56Fe"},
+                    TrimCase{"LineEndCr", "56Fe\r", "56Fe\r", "56Fe"},
+                    TrimCase{"Mixed", " \t 56Fe \r", "\t 56Fe \r", "56Fe"},
+                    TrimCase{"OnlyTypedBlanks", "\t\r ", "\t\r", ""},
+                    TrimCase{"InnerKept", "a\t\rb", "a\t\rb", "a\t\rb"},
+                    TrimCase{"NewlineIsNoBlank", "56Fe\n", "56Fe\n", "56Fe\n"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 TEST(QuantityTextTest, NonFiniteValuesStillGetAText) {
   EXPECT_EQ(QuantityText(std::numeric_limits<double>::infinity()), "inf");
   EXPECT_EQ(QuantityText(-std::numeric_limits<double>::infinity()), "-inf");

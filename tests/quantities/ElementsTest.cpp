@@ -42,15 +42,15 @@ struct NameCase {
   friend void PrintTo(const NameCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
-class NuclideNameOf : public testing::TestWithParam<NameCase> {};
+class RaisedNameOfZTest : public testing::TestWithParam<NameCase> {};
 
-TEST_P(NuclideNameOf, Nuclide) {
-  EXPECT_EQ(NuclideName(GetParam().Z, GetParam().A), GetParam().Expected);
+TEST_P(RaisedNameOfZTest, Nuclide) {
+  EXPECT_EQ(RaisedNameOfZ(GetParam().Z, GetParam().A), GetParam().Expected);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NuclideNameOf,
+    Cases, RaisedNameOfZTest,
     testing::Values(
         NameCase{"Iron56", 26, 56, "⁵⁶Fe"},
         NameCase{"Neutron", 0, 1, "n"},
@@ -63,6 +63,48 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"NegativeA", 0, -1, std::nullopt},
         NameCase{"NegativeZ", -1, 1, std::nullopt},
         NameCase{"BeyondTheHeaviest", 119, 300, std::nullopt}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+struct FormCase {
+  const char* Name;
+  int A;
+  const char* State;
+  const char* Symbol;
+  const char* Plain;
+  const char* Raised;
+  friend void PrintTo(const FormCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class NameForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(NameForms, PlainAndRaised) {
+  const FormCase& Case = GetParam();
+  EXPECT_EQ(PlainStateName(Case.A, Case.State, Case.Symbol), Case.Plain);
+  EXPECT_EQ(RaisedStateName(Case.A, Case.State, Case.Symbol), Case.Raised);
+  if (std::string_view(Case.State).empty()) {
+    EXPECT_EQ(PlainName(Case.A, Case.Symbol), Case.Plain);
+    EXPECT_EQ(RaisedName(Case.A, Case.Symbol), Case.Raised);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameForms,
+    testing::Values(
+        FormCase{"Iron56", 56, "", "Fe", "56Fe", "⁵⁶Fe"},
+        FormCase{"Hydrogen1", 1, "", "H", "1H", "¹H"},
+        FormCase{"Neutron", 1, "", "n", "1n", "n"},
+        FormCase{"Dineutron", 2, "", "n", "2n", "²n"},
+        FormCase{"NeutronInAState", 1, "m", "n", "1mn", "¹ᵐn"},
+        FormCase{"Isomer", 99, "m", "Tc", "99mTc", "⁹⁹ᵐTc"},
+        FormCase{"SecondIsomer", 178, "n", "Hf", "178nHf", "¹⁷⁸ⁿHf"},
+        FormCase{"LetterWithoutRaisedForm", 90, "q", "Nb", "90qNb", "⁹⁰qNb"},
+        FormCase{"ResonanceLetter", 8, "j", "Be", "8jBe", "⁸ʲBe"},
+        FormCase{"NumberedIsomer", 178, "m3", "Hf", "178m3Hf", "¹⁷⁸m3Hf"},
+        FormCase{"DigitIsNoLetter", 56, "2", "Fe", "562Fe", "⁵⁶2Fe"},
+        FormCase{"TablesOwnSymbol", 261, "", "Ha", "261Ha", "²⁶¹Ha"},
+        FormCase{"UnknownSymbol", 300, "", "?", "300?", "³⁰⁰?"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 

@@ -28,6 +28,7 @@ TEST_P(ParseReactionTest, ReadsAsPhysicistsWriteIt) {
 const WrittenCase Read[] = {
     {"12C(d,p)13C", "¹²C(d,p)¹³C"},
     {"  12C(d,p)  ", "¹²C(d,p)¹³C"},
+    {"12C(\td\r,p\t)\r", "¹²C(d,p)¹³C"},  // tabs and CRs, as pasted, around any term
     {"208Pb(48Ca,2n)254No", "²⁰⁸Pb(⁴⁸Ca,2n)²⁵⁴No"},
     {"208Pb(48Ca,2n)", "²⁰⁸Pb(⁴⁸Ca,2n)²⁵⁴No"},
     {"7Li + p -> 7Be + n", "⁷Li(p,n)⁷Be"},
@@ -38,6 +39,7 @@ const WrittenCase Read[] = {
     {"59Co(n,g)Co-60m", "⁵⁹Co(n,γ)⁶⁰ᵐCo"},
     {"12C(d,p)13C[3089]", "¹²C(d,p)¹³C[3089 keV]"},
     {"12C(d,p)13C[3089.44]", "¹²C(d,p)¹³C[3089.44 keV]"},
+    {"n[100](p,p)", "¹n[100 keV](p,p)n"},  // excited, the neutron keeps its mass number
     {"9Be(a,n)", "⁹Be(α,n)¹²C"},
     {"27Al(p,2p)", "²⁷Al(p,2p)²⁶Mg"},  // two protons, not phosphorus-2
     {"63Cu(p,pn)", "⁶³Cu(p,pn)⁶²Cu"},
