@@ -3,7 +3,7 @@
 // after the last NUL, its standard input; the tables beside it are small fixtures held in
 // memory (the 2003 editions' neutron, hydrogen, holmium and lutetium, whose NUBASE states have
 // approximate and limit excitations). A usage error says something; a run ends with a status
-// of 0, 1 or 2, a reaction's JSON parses, and no output names a NaN or infinity the input did not.
+// of 0, 1 or 2, its JSON parses, and no output names a NaN or infinity the input did not.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -120,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const int Status = velkora::RunLookup(Options, Files, {In, Out, Err}, Size % 2 == 1);
   Check(Status == velkora::AllFound || Status == velkora::SomeNotFound ||
         Status == velkora::CannotRun);
-  // The reactions' JSON (the nuclides' is the NUBASE writer's, kept by its own tests).
-  if (Options.Format == velkora::OutputFormat::Json && !Options.Reactions.empty() &&
-      !Options.Help && !Options.Version && !Out.str().empty())
+  // JSON output, of nuclides or reactions, parses as a whole, whatever was refused on the way.
+  if (Options.Format == velkora::OutputFormat::Json && !Options.Help && !Options.Version &&
+      !Out.str().empty())
     Check(!nlohmann::json::parse(Out.str(), nullptr, false).is_discarded());
   // The input may echo back cut from the letters around it (an option's "-tinf" as "inf"), so
   // only input with no "nan" or "inf" anywhere holds the output to none.

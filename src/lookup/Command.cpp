@@ -418,9 +418,9 @@ class Answering {
     if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
       Made.Masses = std::move(*Quantities);
     else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-      Unanswerable(Path_ + ": " + DamagedRecordMessage(Key, *Damaged));
+      Unanswerable(RecordPlace(*Record) + DamagedRecordMessage(Key, *Damaged));
     else
-      Unanswerable(Path_ + ": " + PlainName(Record->A, IupacSymbol(*Record)) + ": " +
+      Unanswerable(RecordPlace(*Record) + PlainName(Record->A, IupacSymbol(*Record)) + ": " +
                    std::get<FailureReport>(Decoded).Description);
     NuclideEnergies Energies = EnergiesOf(Reactions_, Key);
     for (const std::string& Problem : Energies.Problems) Unanswerable(Problem);

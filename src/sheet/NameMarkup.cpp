@@ -49,7 +49,7 @@ std::size_t RaisedAt(std::string_view Text, std::string& Plain) {
 
 }  // namespace
 
-std::optional<RaisedName> PartName(std::string_view Name) {
+std::optional<PartedName> PartName(std::string_view Name) {
   std::string Raised;
   std::size_t End = 0;
   while (const std::size_t Length = RaisedAt(Name.substr(End), Raised)) End += Length;
@@ -57,7 +57,7 @@ std::optional<RaisedName> PartName(std::string_view Name) {
   const bool Named = End > 0 && End < Name.size() && Name[End] >= 'A' && Name[End] <= 'Z' &&
                      IsDigit(Raised.front());
   if (!Named) return std::nullopt;
-  return RaisedName{std::move(Raised), Name.substr(End)};
+  return PartedName{std::move(Raised), Name.substr(End)};
 }
 
 std::string NameHtml(std::string_view Name) {

@@ -316,9 +316,11 @@ TEST(QValueProgramTest, ADamagedRecordIsSaidAsForANuclideAndFailsTheRun) {
   const Finished Run = LookupNaming(
       {"--table", Table, "--rct1", ShippedRct1, "--rct2", ShippedRct2, "--nubase", ShippedNubase},
       {"--reaction", "55Fe(n,g)56Fe", "--reaction", "12C(d,p)13C"}, "");
+  const std::string Text = testing_support::detail::FileText(Table);
+  const auto Line = std::count(Text.begin(), Text.begin() + Text.find("-6O607.163"), '\n') + 1;
   EXPECT_EQ(Run.Status, 2);
   EXPECT_EQ(Split(Run.Err, "\n").front(),
-            "velkora-lookup: " + Table +
+            "velkora-lookup: " + Table + ": line " + std::to_string(Line) +
                 ": The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\"");
   EXPECT_EQ(Split(Run.Out, "\n").front(), "¹²C(d,p)¹³C") << "the other reaction answered";
 }
