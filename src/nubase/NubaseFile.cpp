@@ -115,8 +115,10 @@ class NubaseReader {
         if (AnyRecord_ && !BlankOrComment(Line)) NoteNoRecord(Line, File_.LineNumber());
         continue;
       }
-      if (!Unread_.empty()) DamagedBefore(NubaseKeyOf(Line));
-      PreviousKey_ = NubaseKeyOf(Line);
+      // Read once a record: every line of the file passes here.
+      const NuclideKey Key = NubaseKeyOf(Line);
+      if (!Unread_.empty()) DamagedBefore(Key);
+      PreviousKey_ = Key;
       AnyRecord_ = true;
       if (YearsOnly_) {
         NoteYears(Line);
@@ -125,7 +127,7 @@ class NubaseReader {
         ShapeLines_.push_back(File_.LineNumber());
         if (Shape_.size() == ShapeRecords) Replay();
       } else {
-        Take(Line, File_.LineNumber());
+        Take(Line, Key, File_.LineNumber());
       }
     }
     if (Outcome_.Layout == nullptr && !Shape_.empty()) Replay();
@@ -162,7 +164,7 @@ class NubaseReader {
       if (YearsOnly_)
         NoteYears(Shape_[I]);
       else
-        Take(Shape_[I], ShapeLines_[I]);
+        Take(Shape_[I], NubaseKeyOf(Shape_[I]), ShapeLines_[I]);
     }
     Shape_.clear();
     ShapeLines_.clear();
@@ -215,9 +217,8 @@ class NubaseReader {
   }
 
   // Asked of every record a reading passes: nothing is decoded that the policy does not take.
-  void Take(std::string_view Record, std::size_t LineNumber) {
+  void Take(std::string_view Record, NuclideKey Key, std::size_t LineNumber) {
     NoteYears(Record);
-    const NuclideKey Key = NubaseKeyOf(Record);
     const bool PastKey = Policy_.Take == NubaseTake::UpToKey && Key.A > Policy_.Key.A;
     if (PastKey || Policy_.Take == NubaseTake::Nothing) return StopTaking();
     if (!Order_.Holds(Key.A)) return OutOfOrder(Order_.Broken(Key.A, LineNumber));
