@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "lookup/NubaseReport.h"
 #include "lookup/ProgramRun.h"
@@ -1004,9 +1005,10 @@ INSTANTIATE_TEST_SUITE_P(
              HalfLives, R"([["99mTc",true,"6.0066 h",0]])"}}),
     [](const testing::TestParamInfo<FaultCase>& Info) { return Info.param.Name; });
 
-// ---- damage in a record's key columns ----
+// ---- damage in a record's key columns, and a record out of order ----
 
-struct KeyDamageCase {
+// A query of the fixture file, and what the command answers.
+struct SpoiledCase {
   std::string Name;
   std::string Query;
   int Status;
@@ -1014,82 +1016,73 @@ struct KeyDamageCase {
   nlohmann::json HalfLife;
 };
 
-class NubaseKeyDamageTest : public testing::TestWithParam<KeyDamageCase> {};
+// The file's name in the fixtures and each test's case.
+using SpoiledFileCase = std::tuple<std::string, SpoiledCase>;
 
-TEST_P(NubaseKeyDamageTest, ALineBetweenRecordsThatIsNoneIsADamagedRecord) {
-  const KeyDamageCase& Case = GetParam();
-  const std::string Path = Fixtures + "damaged-keys.dat";
+class NubaseSpoiledFileTest : public testing::TestWithParam<SpoiledFileCase> {};
+
+// The window's search goes through the records until one past the nuclide's A: it decides
+// before a record out of order only for a nuclide it finds, or one of an A below the last read;
+// a line between two records that is none may be any nuclide between them.
+TEST_P(NubaseSpoiledFileTest, ARecordSpoilsWhatTheSearchWouldReachItFor) {
+  const auto& [File, Case] = GetParam();
+  const std::string Path = Fixtures + File;
   const Finished Run = LookupNaming({"--nubase", Path}, {"--format", "json", Case.Query}, "");
   EXPECT_EQ(Run.Status, Case.Status) << Run.Err;
   EXPECT_EQ(Run.Err, Case.Err.empty() ? "" : "velkora-lookup: " + Path + ": " + Case.Err + "\n");
   EXPECT_EQ(JqValues(".[0].half_life.text", Run.Out), nlohmann::json::array({Case.HalfLife}));
+}
+
+std::string SpoiledCaseName(const testing::TestParamInfo<SpoiledFileCase>& Info) {
+  return std::get<1>(Info.param).Name;
 }
 
 // The fixture: 3H, 99Tc, its isomer with "04x1" in the Z columns (line 4), 150Ho and its m, its
 // n with "15O" in the A columns (line 7), 178Hf, its m named "178H*" (line 9), 208Pb, and a
 // line after the last record that is none.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NubaseKeyDamageTest,
-    testing::Values(
-        KeyDamageCase{"BeforeAnyDamage", "3H", 0, "", "12.32 y"},
-        KeyDamageCase{"ZColumns", "99Tc", 2,
-                      "line 4: A record between Z = 43, A = 99 and Z = 67, A = 150 is damaged: "
-                      "atomic number and state \"04x1\"",
-                      nullptr},
-        // The damaged line may be any nuclide between the records around it.
-        KeyDamageCase{"BetweenTheRecordsAroundIt", "120Sn", 2,
-                      "line 4: A record between Z = 43, A = 99 and Z = 67, A = 150 is damaged: "
-                      "atomic number and state \"04x1\"",
-                      nullptr},
-        KeyDamageCase{"AColumns", "160Gd", 2,
-                      "line 7: A record between Z = 67, A = 150 and Z = 72, A = 178 is damaged: "
-                      "mass number \"15O\"",
-                      nullptr},
-        KeyDamageCase{"Symbol", "178Hf", 2,
-                      "line 9: The record of Z = 72, A = 178 is damaged: nuclide name \"178H*m\"",
-                      nullptr},
-        KeyDamageCase{"AfterTheLastDamage", "208Pb", 0, "", "stable (> 2.6 Zy)"}),
-    [](const testing::TestParamInfo<KeyDamageCase>& Info) { return Info.param.Name; });
-
-// ---- a record out of order ----
-
-struct OrderCase {
-  std::string Name;
-  std::string Query;
-  int Status;
-  std::string Err;  // after "velkora-lookup: PATH: "; empty: none
-  nlohmann::json HalfLife;
-};
-
-class NubaseOrderTest : public testing::TestWithParam<OrderCase> {};
-
-// The window's search goes through the records until one past the nuclide's A: it decides
-// before a record out of order only for a nuclide it finds, or one of an A below the last read.
-TEST_P(NubaseOrderTest, ARecordOutOfOrderSpoilsWhatTheSearchWouldReachItFor) {
-  const OrderCase& Case = GetParam();
-  const std::string Path = Fixtures + "out-of-order.dat";
-  const Finished Run = LookupNaming({"--nubase", Path}, {"--format", "json", Case.Query}, "");
-  EXPECT_EQ(Run.Status, Case.Status) << Run.Err;
-  EXPECT_EQ(Run.Err, Case.Err.empty() ? "" : "velkora-lookup: " + Path + ": " + Case.Err + "\n");
-  EXPECT_EQ(JqValues(".[0].half_life.text", Run.Out), nlohmann::json::array({Case.HalfLife}));
-}
+    DamagedKeys, NubaseSpoiledFileTest,
+    testing::Combine(
+        testing::Values("damaged-keys.dat"),
+        testing::Values(
+            SpoiledCase{"BeforeAnyDamage", "3H", 0, "", "12.32 y"},
+            SpoiledCase{"ZColumns", "99Tc", 2,
+                        "line 4: A record between Z = 43, A = 99 and Z = 67, A = 150 is damaged: "
+                        "atomic number and state \"04x1\"",
+                        nullptr},
+            // The damaged line may be any nuclide between the records around it.
+            SpoiledCase{"BetweenTheRecordsAroundIt", "120Sn", 2,
+                        "line 4: A record between Z = 43, A = 99 and Z = 67, A = 150 is damaged: "
+                        "atomic number and state \"04x1\"",
+                        nullptr},
+            SpoiledCase{"AColumns", "160Gd", 2,
+                        "line 7: A record between Z = 67, A = 150 and Z = 72, A = 178 is damaged: "
+                        "mass number \"15O\"",
+                        nullptr},
+            SpoiledCase{"Symbol", "178Hf", 2,
+                        "line 9: The record of Z = 72, A = 178 is damaged: nuclide name \"178H*m\"",
+                        nullptr},
+            SpoiledCase{"AfterTheLastDamage", "208Pb", 0, "", "stable (> 2.6 Zy)"})),
+    SpoiledCaseName);
 
 const std::string OutOfOrder = "line 7: A = 56 after A = 178: records out of order";
 
 // The fixture: 3H, 99Tc and its m, 178Hf and its m, then 56Fe (line 7) and 208Pb.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NubaseOrderTest,
-    testing::Values(OrderCase{"Listed", "3H", 0, "", "12.32 y"},
-                    OrderCase{"ListedAtTheLastA", "178Hf", 0, "", "stable"},
-                    OrderCase{"StateListedAtTheLastA", "178mHf", 0, "", "4.0 s"},
-                    // A search for 178Ta passes 178Hf and reaches the record out of order.
-                    OrderCase{"NotListedAtTheLastA", "178Ta", 2, OutOfOrder, nullptr},
-                    OrderCase{"PastTheLastA", "179Ta", 2, OutOfOrder, nullptr},
-                    OrderCase{"AfterTheRecordOutOfOrder", "208Pb", 2, OutOfOrder, nullptr},
-                    // The search stops at 178Hf, before it.
-                    OrderCase{"NotListedBelowTheLastA", "120Sn", 0, "", nullptr},
-                    OrderCase{"TheRecordOutOfOrder", "56Fe", 0, "", nullptr}),
-    [](const testing::TestParamInfo<OrderCase>& Info) { return Info.param.Name; });
+    RecordOutOfOrder, NubaseSpoiledFileTest,
+    testing::Combine(
+        testing::Values("out-of-order.dat"),
+        testing::Values(SpoiledCase{"Listed", "3H", 0, "", "12.32 y"},
+                        SpoiledCase{"ListedAtTheLastA", "178Hf", 0, "", "stable"},
+                        SpoiledCase{"StateListedAtTheLastA", "178mHf", 0, "", "4.0 s"},
+                        // A search for 178Ta passes 178Hf and reaches the record out of order.
+                        SpoiledCase{"NotListedAtTheLastA", "178Ta", 2, OutOfOrder, nullptr},
+                        SpoiledCase{"PastTheLastA", "179Ta", 2, OutOfOrder, nullptr},
+                        SpoiledCase{"AfterTheRecordOutOfOrder", "208Pb", 2, OutOfOrder, nullptr},
+                        // The search stops at 178Hf, before it.
+                        SpoiledCase{"NotListedBelowTheLastA", "120Sn", 0, "", nullptr},
+                        SpoiledCase{"TheRecordOutOfOrder", "56Fe", 0, "", nullptr})),
+    SpoiledCaseName);
 
 // ---- agreement with the window ----
 
