@@ -11,9 +11,19 @@ start_session() {
   export XDG_RUNTIME_DIR=$work
 }
 
+# The test's own arguments, for running it once more.
+session_arguments=("$@")
+
 # Ends a test with its reason, what the program started in the session wrote, and the
-# server's log.
+# server's log. A server that refuses the program after it took a client of its own is the
+# machine's fault, not the program's: the test runs once more, on a new server.
 fail() {
+  if [ -z "${VELKORA_X_RETRIED:-}" ] && grep -qs 'could not connect to display' "$work/program.log"; then
+    echo "the X server refused the program ($*); the test runs once more on a new server" >&2
+    end_session
+    trap - EXIT
+    VELKORA_X_RETRIED=1 exec "$0" "${session_arguments[@]}"
+  fi
   echo "FAIL: $*" >&2
   cat "$work/program.log" "$work/xvfb.log" >&2 2>/dev/null || true
   exit 1
