@@ -12,10 +12,8 @@
 #include <utility>
 
 #include "lookup/NubaseReport.h"
-#include "lookup/NubaseTable.h"
 #include "lookup/NuclideTable.h"
 #include "lookup/ReactionReport.h"
-#include "lookup/ReactionTables.h"
 #include "lookup/Report.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
@@ -24,6 +22,7 @@
 #include "numeric/TableNumber.h"
 #include "quantities/Elements.h"
 #include "reaction/ReactionResults.h"
+#include "tables/TableSet.h"
 
 namespace velkora {
 namespace {
@@ -67,68 +66,65 @@ void Say(std::ostream& Err, const std::string& Message) {
   Err << ProgramName << ": " << PrintableText(Message) << '\n';
 }
 
-// Where a reaction table is read from: the file named on the command line, or the one beside the
-// program, which may be missing.
-struct ReactionSource {
-  const std::optional<std::string>& Named;
-  std::string_view DefaultName;
-  ReactionPart Part;
-};
+// The tables the options name, the others beside the program: the mass table must be there,
+// the others may be missing.
+TableSources SourcesOf(const LookupOptions& Options, FileInput& Files) {
+  TableSources Sources = TablesBesideProgram(Files);
+  const auto Take = [](TableSource& Source, const std::optional<std::string>& Named) {
+    if (Named) Source = {*Named, *Named, false};
+    Source.Name = Source.Path;  // said with the path, as the user may be in another directory
+  };
+  Take(Sources.Masses, Options.Table);
+  Take(Sources.Reactions[0], Options.Rct1);
+  Take(Sources.Reactions[1], Options.Rct2);
+  Take(Sources.Nubase, Options.Nubase);
+  return Sources;
+}
 
-// The reaction tables that are there; none when one cannot be read, which is said.
-std::optional<std::vector<ReactionTable>> ReadReactionTables(const LookupOptions& Options,
-                                                             FileInput& Files, std::ostream& Err) {
-  const ReactionSource Sources[] = {{Options.Rct1, ReactionTable1Name, ReactionPart::First},
-                                    {Options.Rct2, ReactionTable2Name, ReactionPart::Second}};
-  std::vector<ReactionTable> Tables;
-  for (const ReactionSource& Source : Sources) {
-    const std::string Path =
-        Source.Named ? *Source.Named : TableBesideProgram(Files, Source.DefaultName);
-    auto Read = ReadReactionTable(Files, Path, Source.Part);
-    if (auto* Table = std::get_if<ReactionTable>(&Read)) {
-      Tables.push_back(std::move(*Table));
-      continue;
+// What a table beside the program that is missing leaves out.
+std::string_view LeftOut(const TableSet& Set, const TableSource& Source) {
+  return &Source == &Set.Sources.Nubase ? "no NUBASE properties" : "no reaction energies";
+}
+
+std::optional<TableProblem> CutShortOf(const std::optional<RecordTable>& Table) {
+  return Table ? Table->CutShort() : std::nullopt;
+}
+
+// A NUBASE file read up to a record out of order still answers the nuclides before it.
+std::optional<TableProblem> CutShortOf(const std::optional<NubaseTable>& Table) {
+  if (!Table || !Table->CutShort() || Table->CutShort()->Kind != ProblemKind::CutShort) return {};
+  return Table->CutShort();
+}
+
+// Says why a table cannot be read; false where the run cannot go on: a table named, or the mass
+// table, that is missing, and any that is refused or was read only in part (a line that could
+// not be read, a Z or A beyond 16 bits).
+bool TablesRead(const TableSet& Set, std::ostream& Err) {
+  const std::pair<const TableSource&, std::optional<TableProblem>> Tables[] = {
+      {Set.Sources.Masses, CutShortOf(Set.Masses)},
+      {Set.Sources.Reactions[0], CutShortOf(Set.Reactions[0])},
+      {Set.Sources.Reactions[1], CutShortOf(Set.Reactions[1])},
+      {Set.Sources.Nubase, CutShortOf(Set.Nubase)}};
+  for (const auto& [Source, Cut] : Tables) {
+    if (const TableProblem* Problem = Set.ProblemOf(Source)) {
+      if (Problem->Kind == ProblemKind::Missing && Source.Optional) {
+        Say(Err, ProblemText(*Problem) + "; " + std::string(LeftOut(Set, Source)));
+        continue;
+      }
+      Say(Err, ProblemText(*Problem));
+      return false;
     }
-    const auto& Failure = std::get<FailureReport>(Read);
-    if (Failure.Number == FileMissing && !Source.Named) {
-      Say(Err, Path + ": " + Failure.Description + "; no reaction energies");
-      continue;
+    if (Cut) {
+      Say(Err, ProblemText(*Cut));
+      return false;
     }
-    Say(Err, Path + ": " + Failure.Description);
-    return std::nullopt;
   }
-  return Tables;
+  return true;
 }
 
-// NUBASE's file, or none when a file beside the program is missing (which is said); a failure
-// when it cannot be read, which is said too.
-std::optional<std::optional<NubaseTable>> ReadNubase(const LookupOptions& Options, FileInput& Files,
-                                                     std::ostream& Err) {
-  const std::string Path =
-      Options.Nubase ? *Options.Nubase : TableBesideProgram(Files, NubaseFileName);
-  auto Read = ReadNubaseTable(Files, Path);
-  if (auto* Table = std::get_if<NubaseTable>(&Read)) return std::optional(std::move(*Table));
-  const auto& Failure = std::get<FailureReport>(Read);
-  if (Failure.Number == FileMissing && !Options.Nubase) {
-    Say(Err, Path + ": " + Failure.Description + "; no NUBASE properties");
-    return std::optional<NubaseTable>();
-  }
-  Say(Err, Path + ": " + Failure.Description);
-  return std::nullopt;
-}
-
-void WarnOfMixedEvaluations(const std::string& MassPath, const std::string& MassEvaluation,
-                            const std::vector<ReactionTable>& Tables,
-                            const std::optional<NubaseTable>& Nubase, std::ostream& Err) {
-  std::vector<NamedEvaluation> Named{{MassPath, MassEvaluation}};
-  for (const ReactionTable& Table : Tables) Named.push_back({Table.Path(), Table.Evaluation()});
-  if (Nubase) Named.push_back({Nubase->Path(), Nubase->Evaluation()});
-  for (const std::string& Mismatch : EvaluationMismatches(Named)) Say(Err, "warning: " + Mismatch);
-}
-
-void WarnOfRepeatedRecords(const std::string& Path, const TableRecords& Table, std::ostream& Err) {
-  for (const std::string& Repeated : RepeatedRecords(Table.Records))
-    Say(Err, "warning: " + Path + ": " + Repeated);
+void WarnOfRepeatedRecords(const RecordTable& Table, std::ostream& Err) {
+  for (const std::string& Repeated : RepeatedRecords(Table.Read().Records))
+    Say(Err, "warning: " + Table.Source().Name + ": " + Repeated);
 }
 
 // IUPAC's symbol, and the table's own where it spells the element otherwise ("Ei" for Og).
@@ -201,16 +197,14 @@ LineRead ReadQueryLine(std::istream& In, std::string& Line) {
 // One run: answers queries one at a time and writes each result at once.
 class Answering {
  public:
-  Answering(const LookupOptions& Options, LookupStreams Streams, std::string Path,
-            const TableRecords& Masses, const std::vector<ReactionTable>& Reactions,
-            const std::optional<NubaseTable>& Nubase, bool Colour)
+  // Set: a set whose mass table was read.
+  Answering(const LookupOptions& Options, LookupStreams Streams, const TableSet& Set, bool Colour)
       : Options_(Options),
         Streams_(Streams),
-        Path_(std::move(Path)),
-        Masses_(Masses),
-        Reactions_(Reactions),
-        Nubase_(Nubase),
-        Index_(Masses.Records),
+        Set_(Set),
+        Masses_(*Set.Masses),
+        Nubase_(Set.Nubase),
+        Index_(*Set.Masses),
         Writer_(Streams.Out, Options.Format, Colour),
         ReactionWriter_(Streams.Out, Options.Format, Colour) {}
 
@@ -229,20 +223,22 @@ class Answering {
  private:
   // Every record in table order, a record whose key cannot be read in its place.
   bool ListAll() {
-    auto Damaged = Masses_.DamagedKeys.begin();
-    const auto DamagedUpTo = [this, &Damaged](std::size_t LineNumber) {
-      for (; Damaged != Masses_.DamagedKeys.end() && Damaged->LineNumber < LineNumber; ++Damaged) {
+    const TableRecords& Read = Masses_.Read();
+    auto Damaged = Read.DamagedKeys.begin();
+    const auto DamagedUpTo = [this, &Read, &Damaged](std::size_t LineNumber) {
+      for (; Damaged != Read.DamagedKeys.end() && Damaged->LineNumber < LineNumber; ++Damaged) {
         LookupResult Result;
-        Result.Reason = Path_ + ": " + Damaged->Message();
+        Result.Reason = ProblemText(
+            {ProblemKind::Damaged, Masses_.Source().Name, Damaged->LineNumber, Damaged->What()});
         Unanswerable(Result.Reason);
         if (!Written(Result)) return false;
       }
       return true;
     };
-    for (const NuclideRecord& Record : Masses_.Records)
+    for (const NuclideRecord& Record : Read.Records)
       if (!DamagedUpTo(Record.LineNumber) || !Report("", Listed(Record))) return false;
     if (!DamagedUpTo(SIZE_MAX)) return false;
-    if (Masses_.OutOfOrder) Unanswerable(Path_ + ": " + Masses_.OutOfOrder->Description);
+    if (Read.OutOfOrder) Unanswerable(Masses_.Source().Name + ": " + Read.OutOfOrder->Description);
     return true;
   }
 
@@ -317,25 +313,21 @@ class Answering {
       const std::string Symbol = IupacSymbol(*Record);
       if (Options_.All) Result.Query = PlainName(Record->A, Symbol);
       const NuclideKey Key{Record->Z, Record->A};
-      if (const auto Problem = Options_.All ? std::nullopt : Masses_.Unsure(Key, Record))
-        return Refused(Result, Path_ + ": " + *Problem);
-      const auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
+      // Every record is listed, whichever of its key's it is and wherever it stands.
+      const TabledMasses Masses =
+          Options_.All ? MassesOfRecord(Masses_, *Record) : MassesOf(Set_, Key);
       // A record that cannot be read spoils its own nuclide only: the run goes on.
-      if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
-        return Refused(Result, RecordPlace(*Record) + PlainName(Record->A, Symbol) + ": " +
-                                   Failure->Description);
-      if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-        return Refused(
-            Result, RecordPlace(*Record) + DamagedRecordMessage({Record->Z, Record->A}, *Damaged));
-      Result.Quantities = std::get<NuclideQuantities>(Decoded);
+      if (Masses.Problem) return Refused(Result, ProblemText(*Masses.Problem));
+      Result.Quantities = *Masses.Quantities;
       ShowSymbols(Result, Symbol, Record->Symbol);
-      NuclideEnergies Energies = EnergiesOf(Reactions_, {Record->Z, Record->A});
-      for (const std::string& Problem : Energies.Problems) Unanswerable(Problem, Result);
+      const TabledEnergies Energies = EnergiesOf(Set_, Key);
+      for (const TableProblem& Problem : Energies.Problems)
+        Unanswerable(ProblemText(Problem), Result);
       Result.Energies = Energies.Values;
       if (Nubase_) {
         // A NUBASE record that cannot be read spoils NUBASE's part of its nuclide only.
-        if (const auto Problem = Nubase_->ProblemOf({Record->Z, Record->A})) {
-          Unanswerable(*Problem, Result);
+        if (const auto Problem = Nubase_->ProblemOf(Key)) {
+          Unanswerable(ProblemText(*Problem), Result);
         } else {
           Result.Nubase = Nubase_->Find({Record->Z, Record->A}, "");
           Result.OtherStates = Nubase_->OtherStates({Record->Z, Record->A});
@@ -345,17 +337,12 @@ class Answering {
                                         ? Masses_.Unsure({Found.Z, Found.A}, nullptr)
                                         : std::nullopt) {
       // The table cannot tell whether it holds the nuclide.
-      return Refused(Result, Path_ + ": " + *Problem);
+      return Refused(Result, ProblemText(*Problem));
     } else {
       Say(NotFoundMessage(Result));
       AnyMissing_ = true;
     }
     return Written(Result);
-  }
-
-  // "PATH: line 41: ": where a record of the mass table stands.
-  std::string RecordPlace(const NuclideRecord& Record) const {
-    return Path_ + ": line " + std::to_string(Record.LineNumber) + ": ";
   }
 
   // A query the tables cannot answer: said, and written with the reason and without values.
@@ -391,15 +378,15 @@ class Answering {
   // The tables read, as a reaction's energies are worked out from.
   ReactionTables ReactionSources() {
     std::array<std::string, 2> Editions;
-    for (const ReactionTable& Table : Reactions_)
-      Editions[Table.Part() == ReactionPart::First ? 0 : 1] = Table.Evaluation();
+    for (std::size_t Part = 0; Part < Editions.size(); ++Part)
+      if (Set_.Reactions[Part]) Editions[Part] = Set_.Reactions[Part]->Evaluation();
     return {[this](NuclideKey Key) { return Tabled(Key); },
             [this](NuclideKey Key, const std::string& Letter) -> std::optional<StateExcitation> {
               const NubaseState* State = Nubase_ ? Nubase_->Find(Key, Letter) : nullptr;
               if (State == nullptr || Letter.empty() || !State->Excitation) return std::nullopt;
               return StateExcitation{*State->Excitation, State->ExcitationRelation};
             },
-            Masses_.Format.Evaluation, Editions};
+            Masses_.Evaluation(), Editions};
   }
 
   // A nuclide's masses and energies, decoded when a reaction first needs them. A record that
@@ -407,23 +394,17 @@ class Answering {
   const TabledNuclide* Tabled(NuclideKey Key) {
     const auto [Place, Fresh] = Tabled_.try_emplace({Key.Z, Key.A});
     if (!Fresh) return Place->second ? &*Place->second : nullptr;
-    const NuclideRecord* Record = Index_.ByNumbers(Key.Z, Key.A).Record;
-    if (const auto Problem = Masses_.Unsure(Key, Record)) {
-      Unanswerable(Path_ + ": " + *Problem);
+    TabledMasses Masses = MassesOf(Set_, Key);
+    if (Masses.Record == nullptr && Masses.Problem) {
+      Unanswerable(ProblemText(*Masses.Problem));
       return nullptr;
     }
-    if (Record == nullptr) return nullptr;
+    if (Masses.Record == nullptr) return nullptr;
     TabledNuclide& Made = Place->second.emplace();
-    auto Decoded = DecodeQuantities(Record->Line, Record->A, *Masses_.Format.Masses);
-    if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
-      Made.Masses = std::move(*Quantities);
-    else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-      Unanswerable(RecordPlace(*Record) + DamagedRecordMessage(Key, *Damaged));
-    else
-      Unanswerable(RecordPlace(*Record) + PlainName(Record->A, IupacSymbol(*Record)) + ": " +
-                   std::get<FailureReport>(Decoded).Description);
-    NuclideEnergies Energies = EnergiesOf(Reactions_, Key);
-    for (const std::string& Problem : Energies.Problems) Unanswerable(Problem);
+    if (Masses.Problem) Unanswerable(ProblemText(*Masses.Problem));
+    Made.Masses = std::move(Masses.Quantities);
+    const TabledEnergies Energies = EnergiesOf(Set_, Key);
+    for (const TableProblem& Problem : Energies.Problems) Unanswerable(ProblemText(Problem));
     Made.Reactions = Energies.Values;
     return &Made;
   }
@@ -443,7 +424,7 @@ class Answering {
   bool ReportState(LookupResult& Result) {
     const NuclideKey Key{Result.Z, Result.A};
     if (const auto Problem = Nubase_ ? Nubase_->ProblemOf(Key) : std::nullopt)
-      return Refused(Result, *Problem);
+      return Refused(Result, ProblemText(*Problem));
     Result.Nubase = Nubase_ ? Nubase_->Find(Key, Result.State) : nullptr;
     if (Result.Nubase == nullptr) {
       Result.What = Answer::Kind::NotFound;
@@ -494,9 +475,8 @@ class Answering {
 
   const LookupOptions& Options_;
   LookupStreams Streams_;
-  std::string Path_;
-  const TableRecords& Masses_;
-  const std::vector<ReactionTable>& Reactions_;
+  const TableSet& Set_;
+  const RecordTable& Masses_;
   const std::optional<NubaseTable>& Nubase_;
   NuclideIndex Index_;
   ReportWriter Writer_;
@@ -657,22 +637,13 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
     Say(Streams.Err, "standard output: write error");
     return CannotRun;
   }
-  const std::string Path = Options.Table ? *Options.Table : MassTablePath(Files);
-  const auto Read = ReadTableRecords(Files, Path, TableKind::MassTable);
-  if (const auto* Failure = std::get_if<FailureReport>(&Read)) {
-    Say(Streams.Err, Path + ": " + Failure->Description);
-    return CannotRun;
-  }
-  const auto& Masses = std::get<TableRecords>(Read);
-  const auto Reactions = ReadReactionTables(Options, Files, Streams.Err);
-  if (!Reactions) return CannotRun;
-  const auto Nubase = ReadNubase(Options, Files, Streams.Err);
-  if (!Nubase) return CannotRun;
-  WarnOfMixedEvaluations(Path, Masses.Format.Evaluation, *Reactions, *Nubase, Streams.Err);
-  WarnOfRepeatedRecords(Path, Masses, Streams.Err);
-  for (const ReactionTable& Table : *Reactions)
-    WarnOfRepeatedRecords(Table.Path(), Table.Records(), Streams.Err);
-  return Answering(Options, Streams, Path, Masses, *Reactions, *Nubase, Colour).Run();
+  const TableSet Set = ReadTableSet(Files, SourcesOf(Options, Files));
+  if (!TablesRead(Set, Streams.Err)) return CannotRun;
+  for (const std::string& Mismatch : EditionMismatches(Set)) Say(Streams.Err, "warning: " + Mismatch);
+  WarnOfRepeatedRecords(*Set.Masses, Streams.Err);
+  for (const auto& Table : Set.Reactions)
+    if (Table) WarnOfRepeatedRecords(*Table, Streams.Err);
+  return Answering(Options, Streams, Set, Colour).Run();
 }
 
 }  // namespace velkora

@@ -6,18 +6,12 @@
 
 namespace velkora {
 
-NuclideIndex::NuclideIndex(const std::vector<NuclideRecord>& Records) {
-  // The first record of a key in table order wins, as in the window's search.
-  for (const NuclideRecord& Record : Records) ByKey_.try_emplace({Record.Z, Record.A}, &Record);
-}
-
 Answer NuclideIndex::ByNumbers(std::int16_t Z, std::int16_t A) const {
   Answer Result;
   Result.Z = Z;
   Result.A = A;
-  const auto Found = ByKey_.find({Z, A});
-  Result.What = Found == ByKey_.end() ? Answer::Kind::NotFound : Answer::Kind::Found;
-  if (Found != ByKey_.end()) Result.Record = Found->second;
+  Result.Record = Masses_.Find({Z, A});
+  Result.What = Result.Record == nullptr ? Answer::Kind::NotFound : Answer::Kind::Found;
   return Result;
 }
 

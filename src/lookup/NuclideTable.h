@@ -13,6 +13,7 @@
 #include "masstable/NuclideRecords.h"
 #include "names/SymbolIndex.h"
 #include "numeric/FailureReport.h"
+#include "tables/RecordTable.h"
 
 namespace velkora {
 
@@ -28,11 +29,12 @@ struct Answer {
   std::string Reason;  // NoNuclide
 };
 
-// The records by (Z, A). Names are read with IUPAC's symbols, never the table's: a table of the
-// past spells some elements otherwise (2016's "Ei" for oganesson, 1983's "Nh" for Z = 106).
+// A mass table's records by name. Names are read with IUPAC's symbols, never the table's: a
+// table of the past spells some elements otherwise (2016's "Ei" for oganesson, 1983's "Nh" for
+// Z = 106).
 class NuclideIndex {
  public:
-  explicit NuclideIndex(const std::vector<NuclideRecord>& Records);
+  explicit NuclideIndex(const RecordTable& Masses) : Masses_(Masses) {}
 
   // A name as ReadNuclideName reads it ("U-238", "uranium 235", "99mTc", "26,56"). Found and
   // NotFound say whether the table has the ground state; whether a state named exists is
@@ -44,7 +46,7 @@ class NuclideIndex {
   Answer ByNumbers(std::int16_t Z, std::int16_t A) const;
 
  private:
-  std::map<std::pair<std::int16_t, std::int16_t>, const NuclideRecord*> ByKey_;
+  const RecordTable& Masses_;
 };
 
 // The element symbol of Z as IUPAC writes it; the record's own beyond the elements named.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lookup/NuclideTable.h"
-#include "lookup/ReactionTables.h"
+#include "quantities/ReactionEnergies.h"
 #include "nubase/NubaseRecord.h"
 #include "quantities/NuclideQuantities.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,11 +36,22 @@ class TextFile {
   virtual std::size_t LineNumber() const = 0;
 };
 
+// What a file is as last written, to tell whether it has changed since it was read.
+struct FileStamp {
+  bool Exists = false;
+  std::uintmax_t Size = 0;
+  std::int64_t ModifiedNs = 0;  // the modification time, in nanoseconds
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 class FileInput {
  public:
   virtual ~FileInput() = default;
 
   virtual OrFailure<std::unique_ptr<TextFile>> OpenForInput(const std::string& Path) = 0;
+
+  // The file's stamp; none where the input cannot tell one, which is then read every time.
+  virtual std::optional<FileStamp> Stamp(const std::string& /*Path*/) { return std::nullopt; }
 
   // The directory that holds the program, without a trailing "/" unless it is the root.
   virtual std::string ProgramDirectory() = 0;

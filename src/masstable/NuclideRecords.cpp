@@ -34,7 +34,13 @@ std::optional<std::string> TableRecords::Unsure(NuclideKey Key, const NuclideRec
   if (Found != nullptr) return std::nullopt;
   for (const DamagedKeyLine& Damaged : DamagedKeys)
     if (Damaged.MayBe(Key.A)) return Damaged.Message();
+  if (CutShort && (Records.empty() || Records.back().A <= Key.A)) return CutShortText();
   return std::nullopt;
+}
+
+std::string TableRecords::CutShortText() const {
+  if (!CutShort) return "";
+  return (CutLine > 0 ? "line " + std::to_string(CutLine) + ": " : "") + CutShort->Description;
 }
 
 std::vector<std::string> RepeatedRecords(const std::vector<NuclideRecord>& Records) {
@@ -75,15 +81,18 @@ OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Pa
     case ReadEnd::OutOfOrder:  // not an end of a read past disorder
       break;
     case ReadEnd::Overflow:
-      return FailureReport{Read.Failure.Number, "line " + std::to_string(Read.FailureLine) + ": " +
-                                                    Read.Failure.Description};
     case ReadEnd::Unreadable:
+      Table.CutShort = Read.Failure;
+      // A line too long names itself.
+      if (Read.Failure.Number != LineTooLongNumber) Table.CutLine = Read.FailureLine;
+      break;
     case ReadEnd::WrongKind:
     case ReadEnd::NotATable:
       return Read.Failure;
   }
-  if (Table.Records.empty() && Table.DamagedKeys.empty()) return FailureOf(NoNuclideRecordsNumber);
-  return Table;
+  if (!Table.Records.empty() || !Table.DamagedKeys.empty()) return Table;
+  if (!Table.CutShort) return FailureOf(NoNuclideRecordsNumber);
+  return FailureReport{Table.CutShort->Number, Table.CutShortText()};
 }
 
 }  // namespace velkora

@@ -30,10 +30,18 @@ struct TableRecords {
   // are read too. None when the table keeps the order.
   std::optional<FailureReport> OutOfOrder;
   std::vector<DamagedKeyLine> DamagedKeys;  // records whose key cannot be read
+  // A read that stopped before the table's end, at a line that cannot be read or a Z or A
+  // beyond 16 bits; the records before it are kept. CutLine is 0 where the report names it.
+  std::optional<FailureReport> CutShort;
+  std::size_t CutLine = 0;
+
+  // "line 12: Overflow": why the read stopped short, with its line.
+  std::string CutShortText() const;
 
   // Why the table cannot tell the record of Key, Found (none: no record has it): the window's
   // search, which stops at the first larger A, would reach a record out of order or find
-  // another record than Found; or no record has it and one whose key cannot be read may be it.
+  // another record than Found; or no record has it and one whose key cannot be read may be it,
+  // or the read stopped before a record of a larger A.
   std::optional<std::string> Unsure(NuclideKey Key, const NuclideRecord* Found) const;
 };
 
@@ -44,8 +52,8 @@ struct TableRecords {
 std::vector<std::string> RepeatedRecords(const std::vector<NuclideRecord>& Records);
 
 // Every record of the table at Path, of the kind, read in one pass by the one reader, past a
-// record out of A order. A file that cannot be opened or read, of another kind or of none, a Z or
-// A beyond 16 bits ("line 12: Overflow") and a table without records fail.
+// record out of A order, up to a line that cannot be read or a Z or A beyond 16 bits (CutShort).
+// A file that cannot be opened, of another kind or of none, and a table without records fail.
 OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Path, TableKind Kind);
 
 }  // namespace velkora

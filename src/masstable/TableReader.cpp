@@ -254,9 +254,9 @@ bool MayCarryA(const TableFormat& Format) {
 }
 
 std::string TablePlace(std::string_view Name, std::size_t Line) {
-  std::string Place(Name);
-  if (Line > 0) Place += ", line " + std::to_string(Line);
-  return Place + ": ";
+  std::string Place = std::string(Name) + ": ";
+  if (Line > 0) Place += "line " + std::to_string(Line) + ": ";
+  return Place;
 }
 
 }  // namespace velkora

@@ -134,8 +134,8 @@ SearchOutcome FindRecord(NuclideKey Key, TextFile& File, TableKind Kind);
 // Opens the mass table beside the program and finds Key in it. Shows nothing.
 SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files);
 
-// "ReactionTable1.dat, line 40: " or "MassTable.dat: " where the line is not known: how a
-// failure of a table beside the program is placed.
+// "ReactionTable1.dat: line 40: " or "MassTable.dat: " where the line is not known: how every
+// problem of a table is placed.
 std::string TablePlace(std::string_view Name, std::size_t Line);
 
 }  // namespace velkora

@@ -245,6 +245,7 @@ class NubaseReader {
     // where the reading stopped.
     if (Aborted_ && !OutOfOrder_) {
       Outcome_.Kind = NubaseReadKind::Aborted;
+      if (ReadFailure_.Number != LineTooLongNumber) Outcome_.FailureLine = File_.LineNumber() + 1;
       Outcome_.Failure = std::move(ReadFailure_);
     }
     if (!AnyRecord_ && !Aborted_) {

@@ -81,6 +81,8 @@ struct NubaseOutcome {
   std::deque<NubaseState> States;
   std::vector<DamagedRecord> Damaged;  // every damaged record taken, in file order
   FailureReport Failure;               // OutOfOrder, Failed, Aborted
+  // Aborted: the line that could not be read; 0 where the report names it (a line too long).
+  std::size_t FailureLine = 0;
 };
 
 // The first "Nubase" or "NUBASE" that a year follows, with the year: "Nubase2020".

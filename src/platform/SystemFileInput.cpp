@@ -203,6 +203,17 @@ OrFailure<std::unique_ptr<TextFile>> SystemFileInput::OpenForInput(const std::st
   return std::make_unique<SystemTextFile>(Descriptor);
 }
 
+std::optional<FileStamp> SystemFileInput::Stamp(const std::string& Path) {
+  struct stat Status {};
+  if (::stat(Path.c_str(), &Status) != 0)
+    return errno == ENOENT ? std::optional(FileStamp{}) : std::nullopt;
+  // Anything but a file is read again, to be refused again.
+  if (!S_ISREG(Status.st_mode)) return std::nullopt;
+  constexpr std::int64_t NsPerSecond = 1'000'000'000;
+  return FileStamp{true, static_cast<std::uintmax_t>(Status.st_size),
+                   std::int64_t{Status.st_mtim.tv_sec} * NsPerSecond + Status.st_mtim.tv_nsec};
+}
+
 std::string SystemFileInput::ProgramDirectory() {
   if (Directory_) return *Directory_;
   std::error_code Error;

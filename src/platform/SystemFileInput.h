@@ -16,6 +16,7 @@ class SystemFileInput final : public FileInput {
   explicit SystemFileInput(std::optional<std::string> Directory = std::nullopt);
 
   OrFailure<std::unique_ptr<TextFile>> OpenForInput(const std::string& Path) override;
+  std::optional<FileStamp> Stamp(const std::string& Path) override;
   std::string ProgramDirectory() override;
 
  private:
