@@ -4,10 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "masstable/NuclideRecords.h"
 #include "masstable/ReactionTable.h"
-#include "masstable/TableReader.h"
-#include "nubase/NubaseFile.h"
 #include "quantities/Elements.h"
 #include "sheet/NuclideSheet.h"
 #include "sheet/SheetBeside.h"
@@ -51,11 +48,14 @@ std::string NotBeside(std::string_view Table, std::string_view Lost) {
   return NotBesideText(Table) + ": " + std::string(Lost);
 }
 
-// "ReactionTable1.dat, line 40: reason", or without the line where it is not known.
-TableProblem Unreadable(std::string_view Table, std::size_t Line, const std::string& Reason) {
-  std::string Text(Table);
-  if (Line > 0) Text += ", line " + std::to_string(Line);
-  return {Text + ": " + Reason, true};
+StatusNote Noted(const TableProblem& Problem) {
+  return {ProblemText(Problem), true};
+}
+
+// The same, the rest of the table left out.
+StatusNote RestLeftOut(TableProblem Problem) {
+  Problem.What += "; the rest is left out";
+  return Noted(Problem);
 }
 
 std::string RecordFailure(NuclideKey Key, const FailureReport& Failure) {
@@ -72,11 +72,12 @@ class DamageNote {
       Message_ = std::move(Message);
     }
   }
-  void Into(std::string_view Table, std::vector<TableProblem>& Problems) const {
+  void Note(const TableProblem& Problem) { Note(Problem.Line, Problem.What); }
+  void Into(const std::string& Table, std::vector<StatusNote>& Problems) const {
     if (Count_ == 0) return;
     std::string Message = Message_;
     if (Count_ > 1) Message += " (and " + std::to_string(Count_ - 1) + " more records)";
-    Problems.push_back(Unreadable(Table, Line_, Message));
+    Problems.push_back(Noted({ProblemKind::Damaged, Table, Line_, Message}));
   }
 
  private:
@@ -84,54 +85,52 @@ class DamageNote {
   std::string Message_;
 };
 
-std::optional<std::unique_ptr<TextFile>> OpenTable(FileInput& Files, std::string_view Table,
-                                                   std::string_view Lost,
-                                                   std::vector<TableProblem>& Problems) {
-  auto Opened = Files.OpenForInput(TableBesideProgram(Files, Table));
-  if (auto* Failure = std::get_if<FailureReport>(&Opened)) {
-    if (Failure->Number == FileMissing)
-      Problems.push_back({NotBeside(Table, Lost), false});
-    else
-      Problems.push_back(Unreadable(Table, 0, Failure->Description));
-    return std::nullopt;
-  }
-  return std::get<std::unique_ptr<TextFile>>(std::move(Opened));
+// Why a table of the set is absent: missing (said as what the chart lacks), or refused.
+void NoteAbsent(const TableSet& Set, const TableSource& Source, std::string_view Lost, bool Needed,
+                std::vector<StatusNote>& Problems) {
+  const TableProblem* Problem = Set.ProblemOf(Source);
+  if (Problem == nullptr) return;
+  if (Problem->Kind == ProblemKind::Missing)
+    Problems.push_back({NotBeside(Problem->File, Lost), Needed});
+  else
+    Problems.push_back(Noted(*Problem));
 }
 
-KeyIndex ReadMasses(FileInput& Files, ChartData& Data) {
+void NoteEnds(const TableRecords& Read, const RecordTable& Table, DamageNote& Damage,
+              std::vector<StatusNote>& Problems) {
+  for (const DamagedKeyLine& Damaged : Read.DamagedKeys)
+    Damage.Note(Damaged.LineNumber, Damaged.What());
+  if (const auto Cut = Table.CutShort()) Problems.push_back(RestLeftOut(*Cut));
+  Damage.Into(Table.Source().Name, Problems);
+  if (Read.OutOfOrder)
+    Problems.push_back(
+        Noted({ProblemKind::OutOfOrder, Table.Source().Name, 0, Read.OutOfOrder->Description}));
+}
+
+KeyIndex TakeMasses(ChartData& Data) {
   KeyIndex Index;
-  auto Read = ReadTableRecords(Files, MassTablePath(Files), TableKind::MassTable);
-  if (const auto* Failure = std::get_if<FailureReport>(&Read)) {
-    if (Failure->Number == FileMissing)
-      Data.Problems.push_back({NotBeside(MassTableName, "no nuclides to show"), true});
-    else
-      Data.Problems.push_back(Unreadable(MassTableName, 0, Failure->Description));
-    return Index;
-  }
-  const TableRecords& Masses = std::get<TableRecords>(Read);
+  const TableSet& Set = *Data.Set;
+  NoteAbsent(Set, Set.Sources.Masses, "no nuclides to show", true, Data.Problems);
+  if (!Set.Masses) return Index;
+  const RecordTable& Masses = *Set.Masses;
   DamageNote Damage;
   // A nuclide is large: grown by doubling, the list would be moved and touched twice over.
-  Data.Nuclides.reserve(Masses.Records.size());
-  for (const NuclideRecord& Record : Masses.Records) {
+  Data.Nuclides.reserve(Masses.Read().Records.size());
+  for (const NuclideRecord& Record : Masses.Read().Records) {
     const NuclideKey Key{Record.Z, Record.A};
     if (!Index.try_emplace({Key.Z, Key.A}, Data.Nuclides.size()).second) continue;
     ChartNuclide& Nuclide = Data.Nuclides.emplace_back();
     Nuclide.Key = Key;
     Nuclide.N = Key.A - Key.Z;
     Nuclide.Name = RaisedNameOfZ(Key.Z, Key.A).value_or(PlainName(Key.A, Record.Symbol));
-    auto Decoded = DecodeQuantities(Record.Line, Record.A, *Masses.Format.Masses);
-    if (auto* Quantities = std::get_if<NuclideQuantities>(&Decoded))
-      Nuclide.Masses = std::move(*Quantities);
-    else if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-      Damage.Note(Record.LineNumber, DamagedRecordMessage(Key, *Damaged));
+    if (Masses.Unsure(Key, &Record)) continue;  // said once, as the table's disorder
+    TabledMasses Tabled = MassesOfRecord(Masses, Record);
+    if (Tabled.Quantities)
+      Nuclide.Masses = std::move(Tabled.Quantities);
     else
-      Damage.Note(Record.LineNumber, RecordFailure(Key, std::get<FailureReport>(Decoded)));
+      Damage.Note(*Tabled.Problem);
   }
-  for (const DamagedKeyLine& Damaged : Masses.DamagedKeys)
-    Damage.Note(Damaged.LineNumber, Damaged.What());
-  Damage.Into(MassTableName, Data.Problems);
-  if (Masses.OutOfOrder)
-    Data.Problems.push_back(Unreadable(MassTableName, 0, Masses.OutOfOrder->Description));
+  NoteEnds(Masses.Read(), Masses, Damage, Data.Problems);
   return Index;
 }
 
@@ -160,37 +159,19 @@ void TakeState(const NubaseState& State, const KeyIndex& Index, ChartData& Data)
   Nuclide.Nubase = &State;
 }
 
-void ReadNubase(FileInput& Files, const KeyIndex& Index, ChartData& Data) {
-  const auto File =
-      OpenTable(Files, NubaseTableName, "no decay modes or half-lives", Data.Problems);
-  if (!File) return;
-  // Every state: the other states' half-lives tell which nuclides have a long-lived one.
-  NubaseOutcome Outcome = ReadNubaseRecords(**File);
-  switch (Outcome.Kind) {
-    case NubaseReadKind::Failed:
-      Data.Problems.push_back(Unreadable(NubaseTableName, 0, Outcome.Failure.Description));
-      return;
-    case NubaseReadKind::Aborted:
-      Data.Problems.push_back(Unreadable(NubaseTableName, (*File)->LineNumber() + 1,
-                                         Outcome.Failure.Description + "; the rest is left out"));
-      break;
-    case NubaseReadKind::OutOfOrder:  // the failure names the line
-      Data.Problems.push_back(
-          Unreadable(NubaseTableName, 0, Outcome.Failure.Description + "; the rest is left out"));
-      break;
-    case NubaseReadKind::Damaged:
-    case NubaseReadKind::Found:
-    case NubaseReadKind::NotFound:
-      break;
-  }
+void TakeNubase(const KeyIndex& Index, ChartData& Data) {
+  const TableSet& Set = *Data.Set;
+  NoteAbsent(Set, Set.Sources.Nubase, "no decay modes or half-lives", false, Data.Problems);
+  if (!Set.Nubase) return;
+  const NubaseTable& Nubase = *Set.Nubase;
+  if (const auto& Cut = Nubase.CutShort()) Data.Problems.push_back(RestLeftOut(*Cut));
   // A damaged record loses its own nuclide only.
   DamageNote Damage;
-  for (const DamagedRecord& Damaged : Outcome.Damaged)
+  for (const DamagedRecord& Damaged : Nubase.Damaged())
     Damage.Note(Damaged.LineNumber, DamagedRecordText(Damaged));
-  Damage.Into(NubaseTableName, Data.Problems);
+  Damage.Into(Nubase.Source().Name, Data.Problems);
   Data.HasNubase = true;
-  Data.States = std::move(Outcome.States);
-  for (const NubaseState& State : Data.States) TakeState(State, Index, Data);
+  for (const NubaseState& State : Nubase.States()) TakeState(State, Index, Data);
 }
 
 std::string SlotLabels(ReactionPart Part) {
@@ -200,58 +181,36 @@ std::string SlotLabels(ReactionPart Part) {
   return Labels;
 }
 
-void TakeReactions(const ReactionValues& Values, ReactionPart Part, ChartNuclide& Nuclide) {
-  const auto Slots = SlotsOf(Part);
-  if (Nuclide.Reactions[Slots.front()]) return;
-  for (std::size_t Column = 0; Column < ReactionColumnCount; ++Column)
-    Nuclide.Reactions[Slots[Column]] = Values[Column];
-}
-
-void ReadReactions(FileInput& Files, ReactionPart Part, const KeyIndex& Index, ChartData& Data) {
-  const std::string_view Table =
-      Part == ReactionPart::First ? ReactionTable1Name : ReactionTable2Name;
-  const auto File = OpenTable(Files, Table, "no " + SlotLabels(Part), Data.Problems);
-  if (!File) return;
-  Data.HasReactions[static_cast<std::size_t>(Part)] = true;
+// Every record is decoded, once: a damaged one is said even where the mass table has no nuclide
+// of it.
+void TakeReactions(ReactionPart Part, const KeyIndex& Index, ChartData& Data) {
+  const TableSet& Set = *Data.Set;
+  const auto I = static_cast<std::size_t>(Part);
+  NoteAbsent(Set, Set.Sources.Reactions[I], "no " + SlotLabels(Part), false, Data.Problems);
+  if (!Set.Reactions[I]) return;
+  const RecordTable& Table = *Set.Reactions[I];
+  Data.HasReactions[I] = true;
   DamageNote Damage;
-  const TableRead Read = ReadTable(
-      **File, KindOf(Part), {.StopPastA = std::nullopt, .PastDisorder = true},
-      [&](const TableRecord& Record) {
-        const auto Decoded = DecodeReactionRecord(Record.Line, Part, *Record.Format.Reactions);
-        if (const auto* Damaged = std::get_if<DamagedField>(&Decoded))
-          Damage.Note(Record.LineNumber, DamagedRecordMessage(Record.Key, *Damaged));
-        else if (const auto* Failure = std::get_if<FailureReport>(&Decoded))
-          Damage.Note(Record.LineNumber, RecordFailure(Record.Key, *Failure));
-        else if (const auto Found = Index.find({Record.Key.Z, Record.Key.A}); Found != Index.end())
-          TakeReactions(std::get<ReactionValues>(Decoded), Part, Data.Nuclides[Found->second]);
-        return TakeStep::GoOn;
-      });
-  switch (Read.End) {
-    case ReadEnd::End:
-    case ReadEnd::Stopped:
-      break;
-    case ReadEnd::Unreadable: {
-      const bool Numbered = Read.Failure.Number != LineTooLongNumber;
-      Data.Problems.push_back(Unreadable(Table, Numbered ? Read.FailureLine : 0,
-                                         Read.Failure.Description + "; the rest is left out"));
-      break;
+  const auto Slots = SlotsOf(Part);
+  for (const NuclideRecord& Record : Table.Read().Records) {
+    const NuclideKey Key{Record.Z, Record.A};
+    const auto Decoded = DecodeReactionRecord(Record.Line, Part, *Table.Read().Format.Reactions);
+    if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+      Damage.Note(Record.LineNumber, DamagedRecordMessage(Key, *Damaged));
+      continue;
     }
-    case ReadEnd::Overflow:
-      Data.Problems.push_back(
-          Unreadable(Table, Read.FailureLine, Read.Failure.Description + "; the rest is left out"));
-      break;
-    case ReadEnd::OutOfOrder:  // not an end of a read past disorder
-      break;
-    case ReadEnd::WrongKind:
-    case ReadEnd::NotATable:
-      Data.HasReactions[static_cast<std::size_t>(Part)] = false;
-      Data.Problems.push_back(Unreadable(Table, 0, Read.Failure.Description));
-      break;
+    if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
+      Damage.Note(Record.LineNumber, RecordFailure(Key, *Failure));
+      continue;
+    }
+    const auto Found = Index.find({Key.Z, Key.A});
+    if (Found == Index.end() || Table.Find(Key) != &Record || Table.Unsure(Key, &Record)) continue;
+    ChartNuclide& Nuclide = Data.Nuclides[Found->second];
+    const auto& Values = std::get<ReactionValues>(Decoded);
+    for (std::size_t Column = 0; Column < ReactionColumnCount; ++Column)
+      Nuclide.Reactions[Slots[Column]] = Values[Column];
   }
-  for (const DamagedKeyLine& Damaged : Read.DamagedKeys)
-    Damage.Note(Damaged.LineNumber, Damaged.What());
-  Damage.Into(Table, Data.Problems);
-  if (Read.Disorder) Data.Problems.push_back(Unreadable(Table, 0, Read.Disorder->Description));
+  NoteEnds(Table.Read(), Table, Damage, Data.Problems);
 }
 
 }  // namespace
@@ -270,19 +229,25 @@ DecayClass DecayClassOf(std::string_view Mode) {
   return DecayClass::Unknown;
 }
 
-ChartData ReadChartData(FileInput& Files) {
+ChartData ChartDataOf(std::shared_ptr<const TableSet> Set) {
   ChartData Data;
-  const KeyIndex Index = ReadMasses(Files, Data);
+  Data.Set = std::move(Set);
+  const KeyIndex Index = TakeMasses(Data);
   if (Data.Nuclides.empty()) return Data;
-  ReadNubase(Files, Index, Data);
-  ReadReactions(Files, ReactionPart::First, Index, Data);
-  ReadReactions(Files, ReactionPart::Second, Index, Data);
+  TakeNubase(Index, Data);
+  TakeReactions(ReactionPart::First, Index, Data);
+  TakeReactions(ReactionPart::Second, Index, Data);
   return Data;
+}
+
+ChartData ReadChartData(FileInput& Files) {
+  return ChartDataOf(
+      std::make_shared<const TableSet>(ReadTableSet(Files, TablesBesideProgram(Files))));
 }
 
 std::string ChartStatusText(const ChartData& Data) {
   std::string Text = std::to_string(Data.Nuclides.size()) + " nuclides";
-  for (const TableProblem& Problem : Data.Problems) Text += "\n" + Problem.Text;
+  for (const StatusNote& Problem : Data.Problems) Text += "\n" + Problem.Text;
   return Text;
 }
 

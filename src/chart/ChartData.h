@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +14,7 @@
 #include "nubase/NubaseValues.h"
 #include "quantities/NuclideQuantities.h"
 #include "quantities/ReactionEnergies.h"
+#include "tables/TableSet.h"
 
 namespace velkora {
 
@@ -73,29 +74,28 @@ struct ChartNuclide {
   bool InNubase() const { return Nubase != nullptr; }
 };
 
-// What one table beside the program gave: nothing wrong, missing, or unreadable or damaged.
-struct TableProblem {
+// What one table of the set gave: missing, or unreadable or damaged.
+struct StatusNote {
   std::string Text;  // "NubaseTable.dat is not beside the program: no decay modes or half-lives"
   bool Error = false;
 };
 
-// Its nuclides point into its States, which a move keeps where they are and a copy would not.
+// Its nuclides point into the set's NUBASE states, which it shares.
 struct ChartData {
-  ChartData() = default;
-  ChartData(ChartData&&) = default;
-  ChartData& operator=(ChartData&&) = default;
-
+  std::shared_ptr<const TableSet> Set;
   std::vector<ChartNuclide> Nuclides;  // in the mass table's order, each key once
-  std::deque<NubaseState> States;      // NUBASE's, as read
-  std::vector<TableProblem> Problems;  // a line each, in the order the tables are read
+  std::vector<StatusNote> Problems;    // a line each, in the order of the set's tables
   bool HasNubase = false;
   std::array<bool, 2> HasReactions{};  // by ReactionPart
 };
 
-// Reads MassTable.dat, NubaseTable.dat, ReactionTable1.dat and ReactionTable2.dat beside the
-// program, each in one pass. Without the mass table there are no nuclides; the other tables are
-// optional and their values are left out where they are missing or cannot be read. The first
-// record of a key wins, as in the window's search.
+// The chart's nuclides from a set of tables. Without the mass table there are no nuclides; the
+// other tables are optional and their values are left out where they are missing or cannot be
+// read. The first record of a key wins, as in the window's search, and a nuclide the window's
+// search could not be sure of has no values from that table.
+ChartData ChartDataOf(std::shared_ptr<const TableSet> Set);
+
+// The chart of the four tables beside the program, each read in one pass.
 ChartData ReadChartData(FileInput& Files);
 
 // "3558 nuclides", then every problem: the chart's status line.

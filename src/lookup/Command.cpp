@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "numeric/NumericText.h"
 #include "numeric/TableNumber.h"
 #include "quantities/Elements.h"
+#include "reaction/ReactionBeside.h"
 #include "reaction/ReactionResults.h"
 #include "tables/TableSet.h"
 
@@ -198,13 +200,14 @@ LineRead ReadQueryLine(std::istream& In, std::string& Line) {
 class Answering {
  public:
   // Set: a set whose mass table was read.
-  Answering(const LookupOptions& Options, LookupStreams Streams, const TableSet& Set, bool Colour)
+  Answering(const LookupOptions& Options, LookupStreams Streams,
+            std::shared_ptr<const TableSet> Set, bool Colour)
       : Options_(Options),
         Streams_(Streams),
-        Set_(Set),
-        Masses_(*Set.Masses),
-        Nubase_(Set.Nubase),
-        Index_(*Set.Masses),
+        Set_(std::move(Set)),
+        Masses_(*Set_->Masses),
+        Nubase_(Set_->Nubase),
+        Index_(*Set_->Masses),
         Writer_(Streams.Out, Options.Format, Colour),
         ReactionWriter_(Streams.Out, Options.Format, Colour) {}
 
@@ -249,7 +252,11 @@ class Answering {
   }
 
   bool AnswerReactions() {
-    const ReactionTables Sources = ReactionSources();
+    // A record a reaction needs that cannot be read is said as for a nuclide asked for, once.
+    SetReactionTables Tables(Set_, [this](const TableProblem& Problem) {
+      Unanswerable(ProblemText(Problem));
+    });
+    const ReactionTables Sources = Tables.Tables();
     return AnswerEach(Options_.Reactions, [this, &Sources](std::string_view Query) {
       return ReportReaction(Query, Sources);
     });
@@ -315,14 +322,14 @@ class Answering {
       const NuclideKey Key{Record->Z, Record->A};
       // Every record is listed, whichever of its key's it is and wherever it stands.
       const TabledMasses Masses =
-          Options_.All ? MassesOfRecord(Masses_, *Record) : MassesOf(Set_, Key);
+          Options_.All ? MassesOfRecord(Masses_, *Record) : MassesOf(*Set_, Key);
       // A record that cannot be read spoils its own nuclide only: the run goes on.
       if (Masses.Problem) return Refused(Result, ProblemText(*Masses.Problem));
       Result.Quantities = *Masses.Quantities;
       ShowSymbols(Result, Symbol, Record->Symbol);
-      const TabledEnergies Energies = EnergiesOf(Set_, Key);
-      for (const TableProblem& Problem : Energies.Problems)
-        Unanswerable(ProblemText(Problem), Result);
+      const TabledEnergies Energies = EnergiesOf(*Set_, Key);
+      for (const auto& Problem : Energies.Problems)
+        if (Problem) Unanswerable(ProblemText(*Problem), Result);
       Result.Energies = Energies.Values;
       if (Nubase_) {
         // A NUBASE record that cannot be read spoils NUBASE's part of its nuclide only.
@@ -373,40 +380,6 @@ class Answering {
     }
     ReactionWriter_.Write(Result);
     return StillWriting();
-  }
-
-  // The tables read, as a reaction's energies are worked out from.
-  ReactionTables ReactionSources() {
-    std::array<std::string, 2> Editions;
-    for (std::size_t Part = 0; Part < Editions.size(); ++Part)
-      if (Set_.Reactions[Part]) Editions[Part] = Set_.Reactions[Part]->Evaluation();
-    return {[this](NuclideKey Key) { return Tabled(Key); },
-            [this](NuclideKey Key, const std::string& Letter) -> std::optional<StateExcitation> {
-              const NubaseState* State = Nubase_ ? Nubase_->Find(Key, Letter) : nullptr;
-              if (State == nullptr || Letter.empty() || !State->Excitation) return std::nullopt;
-              return StateExcitation{*State->Excitation, State->ExcitationRelation};
-            },
-            Masses_.Evaluation(), Editions};
-  }
-
-  // A nuclide's masses and energies, decoded when a reaction first needs them. A record that
-  // cannot be read is said as for a nuclide asked for, once; the reaction then has no mass.
-  const TabledNuclide* Tabled(NuclideKey Key) {
-    const auto [Place, Fresh] = Tabled_.try_emplace({Key.Z, Key.A});
-    if (!Fresh) return Place->second ? &*Place->second : nullptr;
-    TabledMasses Masses = MassesOf(Set_, Key);
-    if (Masses.Record == nullptr && Masses.Problem) {
-      Unanswerable(ProblemText(*Masses.Problem));
-      return nullptr;
-    }
-    if (Masses.Record == nullptr) return nullptr;
-    TabledNuclide& Made = Place->second.emplace();
-    if (Masses.Problem) Unanswerable(ProblemText(*Masses.Problem));
-    Made.Masses = std::move(Masses.Quantities);
-    const TabledEnergies Energies = EnergiesOf(Set_, Key);
-    for (const TableProblem& Problem : Energies.Problems) Unanswerable(ProblemText(Problem));
-    Made.Reactions = Energies.Values;
-    return &Made;
   }
 
   void Unanswerable(const std::string& Message) {
@@ -475,13 +448,12 @@ class Answering {
 
   const LookupOptions& Options_;
   LookupStreams Streams_;
-  const TableSet& Set_;
+  std::shared_ptr<const TableSet> Set_;
   const RecordTable& Masses_;
   const std::optional<NubaseTable>& Nubase_;
   NuclideIndex Index_;
   ReportWriter Writer_;
   ReactionReportWriter ReactionWriter_;
-  std::map<std::pair<int, int>, std::optional<TabledNuclide>> Tabled_;
   bool AnyMissing_ = false;
   bool AnyUnanswerable_ = false;  // a record that cannot be read, or a search cut short
   bool WriteErrorSaid_ = false;
@@ -637,13 +609,14 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
     Say(Streams.Err, "standard output: write error");
     return CannotRun;
   }
-  const TableSet Set = ReadTableSet(Files, SourcesOf(Options, Files));
-  if (!TablesRead(Set, Streams.Err)) return CannotRun;
-  for (const std::string& Mismatch : EditionMismatches(Set)) Say(Streams.Err, "warning: " + Mismatch);
-  WarnOfRepeatedRecords(*Set.Masses, Streams.Err);
-  for (const auto& Table : Set.Reactions)
+  auto Set = std::make_shared<const TableSet>(ReadTableSet(Files, SourcesOf(Options, Files)));
+  if (!TablesRead(*Set, Streams.Err)) return CannotRun;
+  for (const std::string& Mismatch : EditionMismatches(*Set))
+    Say(Streams.Err, "warning: " + Mismatch);
+  WarnOfRepeatedRecords(*Set->Masses, Streams.Err);
+  for (const auto& Table : Set->Reactions)
     if (Table) WarnOfRepeatedRecords(*Table, Streams.Err);
-  return Answering(Options, Streams, Set, Colour).Run();
+  return Answering(Options, Streams, std::move(Set), Colour).Run();
 }
 
 }  // namespace velkora

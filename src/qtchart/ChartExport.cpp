@@ -161,7 +161,7 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
   // A table read only in part is said, and the export fails: a script must not take the chart
   // for whole.
   bool Whole = true;
-  for (const TableProblem& Problem : Data->Problems) {
+  for (const StatusNote& Problem : Data->Problems) {
     if (!Problem.Error) continue;
     Err << "velkora: " << Problem.Text << "\n";
     Whole = false;

@@ -42,7 +42,7 @@ QPushButton* Button(const QString& Text, const QString& Name) {
 }
 
 bool AnyError(const ChartData& Data) {
-  for (const TableProblem& Problem : Data.Problems)
+  for (const StatusNote& Problem : Data.Problems)
     if (Problem.Error) return true;
   return false;
 }

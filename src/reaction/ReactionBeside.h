@@ -1,35 +1,38 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <map>
-#include <string>
-#include <tuple>
+#include <memory>
+#include <optional>
 #include <utility>
-#include <vector>
 
-#include "masstable/FileInput.h"
 #include "reaction/ReactionQ.h"
+#include "tables/TableSet.h"
 
 namespace velkora {
 
-// The tables beside the program as a reaction's energies are worked out from: every nuclide's
-// masses and reaction energies, NUBASE's excitation energies, and the editions that name them.
-// Read whole, once, by the one reader of each kind.
-class ReactionTablesBeside {
+// A set's tables as a reaction's energies are worked out from: every nuclide's masses and
+// reaction energies, NUBASE's excitation energies, and the editions that name them. A nuclide is
+// decoded when a reaction first needs it; what spoils it is handed to Spoiled, once.
+class SetReactionTables {
  public:
-  explicit ReactionTablesBeside(FileInput& Files);
+  using Spoiled = std::function<void(const TableProblem&)>;
+
+  explicit SetReactionTables(std::shared_ptr<const TableSet> Set, Spoiled Said = {});
+  SetReactionTables(const SetReactionTables&) = delete;
+  SetReactionTables& operator=(const SetReactionTables&) = delete;
 
   // Views of this object: it must outlive them.
-  ReactionTables Tables() const;
-  // What could not be read: "ReactionTable2.dat is not beside the program: …", a line each.
-  const std::vector<std::string>& Problems() const { return Problems_; }
+  ReactionTables Tables();
+  const TableSet& Set() const { return *Set_; }
 
  private:
-  std::map<std::pair<int, int>, TabledNuclide> Nuclides_;
-  std::map<std::tuple<int, int, std::string>, StateExcitation> Excitations_;
-  std::string MassEvaluation_;
-  std::array<std::string, 2> ReactionEvaluations_;
-  std::vector<std::string> Problems_;
+  const TabledNuclide* Tabled(NuclideKey Key);
+
+  std::shared_ptr<const TableSet> Set_;
+  Spoiled Said_;
+  std::map<std::pair<int, int>, std::optional<TabledNuclide>> Tabled_;
 };
 
 }  // namespace velkora

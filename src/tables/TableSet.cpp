@@ -90,9 +90,9 @@ TabledEnergies EnergiesOf(const TableSet& Set, NuclideKey Key) {
     const RecordTable& Table = *Set.Reactions[I];
     PartAnswer& Answer = Energies.Answers[I];
     const NuclideRecord* Record = Table.Find(Key);
-    if (auto Problem = Table.Unsure(Key, Record)) {
+    std::optional<TableProblem>& Problem = Energies.Problems[I];
+    if ((Problem = Table.Unsure(Key, Record))) {
       Answer = PartAnswer::Problem;
-      Energies.Problems.push_back(*std::move(Problem));
       continue;
     }
     Answer = PartAnswer::Unlisted;
@@ -100,13 +100,13 @@ TabledEnergies EnergiesOf(const TableSet& Set, NuclideKey Key) {
     auto Decoded = DecodeReactionRecord(Record->Line, Part, *Table.Read().Format.Reactions);
     if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
       Answer = PartAnswer::Problem;
-      Energies.Problems.push_back(Table.RecordProblem(*Record, DamagedRecordMessage(Key, *Damaged)));
+      Problem = Table.RecordProblem(*Record, DamagedRecordMessage(Key, *Damaged));
       continue;
     }
     if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
       Answer = PartAnswer::Problem;
-      Energies.Problems.push_back(Table.RecordProblem(
-          *Record, PlainName(Key.A, Record->Symbol) + ": " + Failure->Description));
+      Problem = Table.RecordProblem(*Record,
+                                    PlainName(Key.A, Record->Symbol) + ": " + Failure->Description);
       continue;
     }
     Answer = PartAnswer::Given;

@@ -70,7 +70,7 @@ enum class PartAnswer {
 struct TabledEnergies {
   ReactionEnergyValues Values{};
   std::array<PartAnswer, 2> Answers{PartAnswer::Absent, PartAnswer::Absent};
-  std::vector<TableProblem> Problems;  // of the parts that answered Problem
+  std::array<std::optional<TableProblem>, 2> Problems;  // of the parts that answered Problem
 };
 TabledEnergies EnergiesOf(const TableSet& Set, NuclideKey Key);
 

@@ -10,6 +10,7 @@
 #include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 #include "quantities/NuclideQuantities.h"
+#include "chart/ChartData.h"
 #include "sheet/SheetBeside.h"
 #include "sheet/SheetText.h"
 
@@ -50,7 +51,7 @@ void Form1::WindowLoading() {
   S_.Controls.SetInputMode({ControlName::txtA}, InputMethodOff);
   // No record has A = 0: the scan ends at the first record, having read the header.
   const std::string MassEvaluation = FindNuclide({0, 0}, S_.Files).Evaluation;
-  ShowPanels(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
+  ShowPanels(SheetOfSet(*CurrentTables(), std::nullopt, nullptr, MassEvaluation));
 }
 
 void Form1::WindowActivated() {
@@ -102,7 +103,7 @@ void Form1::FindButtonPressed() {
         TablePlace(MassTableName, Outcome.LineNumber) + DamagedRecordMessage(Key, *Damaged),
         MessageIcon::IconExclamation, ErrorTitle, Outcome.Evaluation);
   const auto& Q = std::get<NuclideQuantities>(Decoded);
-  const NuclideSheet Sheet = ReadSheetBeside(S_.Files, Key, &Q, Outcome.Evaluation);
+  const NuclideSheet Sheet = SheetOfSet(*CurrentTables(), Key, &Q, Outcome.Evaluation);
   ShowSheet(Sheet);
   S_.Panels.ShowNuclideNamed(Sheet.Name + " (" + std::string(ElementName(Key.Z).value_or("")) +
                              ")");
@@ -139,7 +140,7 @@ void Form1::FailFind(std::string_view Message, MessageIcon Icon, std::string_vie
                      std::string_view MassEvaluation) {
   // Nothing of the record, nor of the nuclide shown before, may pass for the values asked for;
   // the panels keep what their tables say of themselves.
-  ShowSheet(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
+  ShowSheet(SheetOfSet(*CurrentTables(), std::nullopt, nullptr, MassEvaluation));
   S_.Panels.ShowNuclideNamed("");
   Shown_.reset();
   StateNames_.clear();
@@ -262,12 +263,21 @@ void Form1::StepPressed(ControlName Box, int By) {
   FindButtonPressed();
 }
 
+std::shared_ptr<const TableSet> Form1::CurrentTables() {
+  return Tables_.Current(S_.Files, TablesBesideProgram(S_.Files));
+}
+
 ReactionBoxView Form1::ReactionEntered(std::string_view Reaction, std::string_view BeamMeV) {
-  if (Reactions_ == nullptr) Reactions_ = std::make_unique<ReactionTablesBeside>(S_.Files);
+  auto Set = CurrentTables();
+  if (Reactions_ == nullptr || &Reactions_->Set() != Set.get()) {
+    // What the tables lack, as the chart tells it.
+    ReactionProblems_.clear();
+    for (const StatusNote& Problem : ChartDataOf(Set).Problems)
+      ReactionProblems_ += (ReactionProblems_.empty() ? "" : "\n") + Problem.Text;
+    Reactions_ = std::make_unique<SetReactionTables>(std::move(Set));
+  }
   ReactionBoxView View = ReactionBoxViewOf(Reaction, BeamMeV, Reactions_->Tables());
-  // What the tables beside the program lack, as the chart tells it.
-  for (const std::string& Problem : Reactions_->Problems())
-    View.TablesStatus += (View.TablesStatus.empty() ? "" : "\n") + Problem;
+  View.TablesStatus = ReactionProblems_;
   return View;
 }
 

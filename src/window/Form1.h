@@ -12,6 +12,7 @@
 #include "names/SymbolIndex.h"
 #include "reaction/ReactionBeside.h"
 #include "sheet/NuclideSheet.h"
+#include "tables/TableSetCache.h"
 #include "window/EnergyPanel.h"
 #include "window/FindHistory.h"
 #include "window/FormControls.h"
@@ -104,6 +105,7 @@ class Form1 {
   void CopyText(std::string_view Text);
   void FindAsTyped(NuclideKey Key);
   void SelectNamedState(const NamedKey& Named);
+  std::shared_ptr<const TableSet> CurrentTables();
 
   Form1Services S_;
   // What the window shows, for the copy buttons and the values' menus.
@@ -115,7 +117,10 @@ class Form1 {
   // The nuclide the values are of, and its other states' names as typed ("178nHf").
   std::optional<NuclideKey> Shown_;
   std::vector<std::string> StateNames_;
-  std::unique_ptr<ReactionTablesBeside> Reactions_;
+  // The tables beside the program, read again when one has changed.
+  TableSetCache Tables_;
+  std::unique_ptr<SetReactionTables> Reactions_;
+  std::string ReactionProblems_;  // of the set Reactions_ reads
 };
 
 }  // namespace velkora

@@ -289,7 +289,7 @@ TEST(ChartDataTest, MissingOptionalTablesLeaveTheirSchemesWithoutValues) {
   EXPECT_EQ(Data.Problems[2].Text,
             "ReactionTable2.dat is not beside the program: no S(n), S(p), Q(4β⁻), Q(d,α), "
             "Q(p,α), Q(n,α)");
-  for (const TableProblem& Problem : Data.Problems) EXPECT_FALSE(Problem.Error);
+  for (const StatusNote& Problem : Data.Problems) EXPECT_FALSE(Problem.Error);
   EXPECT_EQ(ChartStatusText(Data), "20 nuclides\n" + Data.Problems[0].Text + "\n" +
                                        Data.Problems[1].Text + "\n" + Data.Problems[2].Text);
 

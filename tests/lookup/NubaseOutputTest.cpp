@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "lookup/NubaseReport.h"
-#include "lookup/NubaseTable.h"
+#include "tables/NubaseTable.h"
 #include "lookup/Report.h"
 #include "masstable/Evaluations.h"
 #include "masstable/TestDoubles.h"
@@ -76,11 +76,16 @@ NubaseState Decoded(const std::string& Line) {
   return std::get<NubaseState>(std::move(State));
 }
 
+// A problem as said; empty for none.
+std::string Said(const std::optional<TableProblem>& Problem) {
+  return Problem ? ProblemText(*Problem) : "";
+}
+
 OrFailure<NubaseTable> Read(const Lines& Contents, int FailingRead = -1) {
   ScriptedFileInput Files;
   Files.Table.Lines = Contents;
   Files.Table.FailingRead = FailingRead;
-  auto Read = ReadNubaseTable(Files, "/t/NubaseTable.dat");
+  auto Read = ReadNubaseTable(Files, {"/t/NubaseTable.dat", "/t/NubaseTable.dat", false});
   EXPECT_EQ(Files.OpenFiles, 0);
   return Read;
 }
@@ -97,7 +102,7 @@ TEST(NubaseTableTest, StatesByNuclideAndLetterWithTheEvaluationOfTheHeader) {
       << std::get<FailureReport>(Read).Description;
   const NubaseTable& Table = std::get<NubaseTable>(Read);
   EXPECT_EQ(Table.Evaluation(), "Nubase2020");
-  EXPECT_EQ(Table.Path(), "/t/NubaseTable.dat");
+  EXPECT_EQ(Table.Source().Path, "/t/NubaseTable.dat");
 
   ASSERT_NE(Table.Find({26, 56}, ""), nullptr);
   EXPECT_EQ(Table.Find({26, 56}, "")->Name, "56Fe");
@@ -144,7 +149,7 @@ TEST(NubaseTableTest, ADamagedRecordSpoilsEveryStateOfItsNuclideAndNothingElse) 
       {Header, Iron, Tantalum, TantalumM, Damaged(TantalumN, "   59     ms", "   5x9    ms")});
   ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
   const NubaseTable& Table = std::get<NubaseTable>(Read);
-  EXPECT_EQ(Table.ProblemOf({73, 178}).value_or(""),
+  EXPECT_EQ(Said(Table.ProblemOf({73, 178})),
             "/t/NubaseTable.dat: line 5: The record of Z = 73, A = 178 is damaged: half-life "
             "\"5x9\"");
   EXPECT_EQ(Table.Find({73, 178}, ""), nullptr);
@@ -160,14 +165,14 @@ TEST(NubaseTableTest, ARecordOutOfOrderSpoilsWhatASearchWouldReachItFor) {
   const std::string Cut = "/t/NubaseTable.dat: line 3: A = 56 after A = 178: records out of order";
   EXPECT_EQ(Table.ProblemOf({73, 178}), std::nullopt);  // read before it
   EXPECT_EQ(Table.ProblemOf({26, 56}), std::nullopt);   // a search stops at A = 178
-  EXPECT_EQ(Table.ProblemOf({73, 179}).value_or(""), Cut);
-  EXPECT_EQ(Table.ProblemOf({92, 238}).value_or(""), Cut);
+  EXPECT_EQ(Said(Table.ProblemOf({73, 179})), Cut);
+  EXPECT_EQ(Said(Table.ProblemOf({92, 238})), Cut);
 }
 
 TEST(NubaseTableTest, AFileThatCannotBeOpenedFailsWithItsReport) {
   ScriptedFileInput Files;
   Files.OpenFailure = FailureReport{FileMissing, "File not found"};
-  const auto Read = ReadNubaseTable(Files, "/t/NubaseTable.dat");
+  const auto Read = ReadNubaseTable(Files, {"/t/NubaseTable.dat", "/t/NubaseTable.dat", false});
   ASSERT_TRUE(std::holds_alternative<FailureReport>(Read));
   EXPECT_EQ(std::get<FailureReport>(Read).Number, FileMissing);
 }
@@ -185,7 +190,7 @@ TEST_P(NubaseMismatchTest, ComparesTheYears) {
   ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
   const NubaseTable& Table = std::get<NubaseTable>(Read);
   const auto Mismatches = EvaluationMismatches(
-      {{"/a/MassTable.dat", GetParam().MassEvaluation}, {Table.Path(), Table.Evaluation()}});
+      {{"/a/MassTable.dat", GetParam().MassEvaluation}, {Table.Source().Path, Table.Evaluation()}});
   EXPECT_EQ(Mismatches.empty() ? "" : Mismatches.front(), GetParam().Expected);
 }
 

@@ -10,6 +10,12 @@
 namespace velkora {
 namespace {
 
+TableRecords RecordsOf(std::vector<NuclideRecord> Records) {
+  TableRecords Read;
+  Read.Records = std::move(Records);
+  return Read;
+}
+
 using testing_support::RecordLine;
 using testing_support::ScriptedFileInput;
 
@@ -166,7 +172,8 @@ TEST(NuclideIndexTest, NamesReadWithIupacSymbolsWhateverTheTableWrites) {
       RecordLine("52", "100", "xY", "7"),
       RecordLine("52", "101", "XY", "8"),
   });
-  const NuclideIndex Index(Table);
+  const RecordTable Masses({"t", "t", false}, RecordsOf(Table));
+  const NuclideIndex Index(Masses);
   const std::vector<std::pair<std::string, std::string>> Cases = {
       {"1n", "found 0 1 1"},
       {"n-1", "found 0 1 1"},

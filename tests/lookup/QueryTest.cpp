@@ -12,6 +12,12 @@
 namespace velkora {
 namespace {
 
+TableRecords RecordsOf(std::vector<NuclideRecord> Records) {
+  TableRecords Read;
+  Read.Records = std::move(Records);
+  return Read;
+}
+
 std::string Describe(const ParsedQuery& Query) {
   std::ostringstream Out;
   if (const auto* Named = std::get_if<SymbolAndA>(&Query)) {
@@ -100,7 +106,8 @@ TEST_P(StateQueryTest, ParsedAndResolved) {
   const StateCase& Case = GetParam();
   const ParsedQuery Parsed = ParseQuery(Case.Text);
   EXPECT_EQ(Describe(Parsed), Case.Parsed);
-  EXPECT_EQ(Describe(NuclideIndex(StateRecords).Resolve(Case.Text)), Case.Resolved);
+  const RecordTable Masses({"t", "t", false}, RecordsOf(StateRecords));
+  EXPECT_EQ(Describe(NuclideIndex(Masses).Resolve(Case.Text)), Case.Resolved);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,10 +4,11 @@
 
 #include <sstream>
 
-#include "lookup/ReactionTables.h"
 #include "lookup/Report.h"
+#include "masstable/Evaluations.h"
 #include "masstable/TestDoubles.h"
 #include "numeric/NumericText.h"
+#include "tables/TableSet.h"
 
 namespace velkora {
 namespace {
@@ -39,18 +40,38 @@ const std::string Triton2Earlier =
 
 constexpr NuclideKey Iron{26, 56}, Triton{1, 3};
 
-ReactionTable TableOf(ReactionPart Part, const Lines& Contents,
-                      const std::string& Path = "/t/ReactionTable.dat") {
+OrFailure<TableRecords> ReadPart(ScriptedFileInput& Files, const std::string& Path,
+                                 ReactionPart Part) {
+  return ReadTableRecords(Files, Path, KindOf(Part));
+}
+
+RecordTable TableOf(ReactionPart Part, const Lines& Contents,
+                    const std::string& Path = "/t/ReactionTable.dat") {
   ScriptedFileInput Files;
   Files.Table.Lines = Contents;
-  auto Read = ReadReactionTable(Files, Path, Part);
-  EXPECT_TRUE(std::holds_alternative<ReactionTable>(Read))
+  auto Read = ReadPart(Files, Path, Part);
+  EXPECT_TRUE(std::holds_alternative<TableRecords>(Read))
       << std::get<FailureReport>(Read).Description;
-  return std::get<ReactionTable>(std::move(Read));
+  return RecordTable({Path, Path, false}, std::get<TableRecords>(std::move(Read)));
+}
+
+// A set of the reaction tables alone, each part where it is given.
+TableSet SetOf(std::optional<RecordTable> First, std::optional<RecordTable> Second) {
+  TableSet Set;
+  Set.Reactions = {std::move(First), std::move(Second)};
+  return Set;
+}
+
+// The problems of the parts that gave one, as said.
+std::vector<std::string> Said(const TabledEnergies& Energies) {
+  std::vector<std::string> Texts;
+  for (const auto& Problem : Energies.Problems)
+    if (Problem) Texts.push_back(ProblemText(*Problem));
+  return Texts;
 }
 
 TEST(ReactionTableTest, RecordsByKeyWithTheirLinesAndTheEvaluationOfTheHeader) {
-  const ReactionTable Table =
+  const RecordTable Table =
       TableOf(ReactionPart::First, {
                                        "1    a0dsskgw          A T O M I C   M A S S",
                                        "   for files : mass.mas16",
@@ -85,7 +106,7 @@ TEST_P(UnreadableReactionTableTest, FailsWithTheReport) {
   ScriptedFileInput Files;
   Files.Table.Lines = GetParam().Contents;
   Files.Table.FailingRead = GetParam().FailingRead;
-  const auto Read = ReadReactionTable(Files, "/t/r.dat", ReactionPart::Second);
+  const auto Read = ReadPart(Files, "/t/r.dat", ReactionPart::Second);
   ASSERT_TRUE(std::holds_alternative<FailureReport>(Read));
   const auto& Failure = std::get<FailureReport>(Read);
   EXPECT_EQ(std::to_string(Failure.Number) + " " + Failure.Description, GetParam().Expected);
@@ -114,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                        -1,
                        "1006 this is part 1 of the reaction energies (S(2n), S(2p), …), "
                        "given as part 2"},
-        UnreadableCase{"ReadFailure", {Triton1, Iron2}, 1, "57 Device I/O error"}),
+        UnreadableCase{"ReadFailureBeforeAnyRecord", {Triton1, Iron2}, 0, "57 Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
 
 // An energy in brief: "-" when no table gives it, "*" when not calculable, else the value's text,
@@ -141,12 +162,11 @@ struct EnergiesCase {
 class EnergiesTest : public testing::TestWithParam<EnergiesCase> {};
 
 TEST_P(EnergiesTest, EachEnergyInItsSlot) {
-  std::vector<ReactionTable> Tables;
-  if (!GetParam().First.empty()) Tables.push_back(TableOf(ReactionPart::First, GetParam().First));
-  if (!GetParam().Second.empty())
-    Tables.push_back(TableOf(ReactionPart::Second, GetParam().Second));
-  const NuclideEnergies Energies = EnergiesOf(Tables, GetParam().Key);
-  EXPECT_EQ(Energies.Problems, std::vector<std::string>{});
+  std::optional<RecordTable> First, Second;
+  if (!GetParam().First.empty()) First = TableOf(ReactionPart::First, GetParam().First);
+  if (!GetParam().Second.empty()) Second = TableOf(ReactionPart::Second, GetParam().Second);
+  const TabledEnergies Energies = EnergiesOf(SetOf(std::move(First), std::move(Second)), GetParam().Key);
+  EXPECT_EQ(Said(Energies), std::vector<std::string>{});
   Briefs Shown;
   for (int Slot = 0; Slot < ReactionSlotCount; ++Slot) Shown[Slot] = Brief(Energies.Values[Slot]);
   EXPECT_EQ(Shown, GetParam().Expected);
@@ -212,11 +232,10 @@ TEST(EnergiesTest, ARecordThatCannotBeReadIsNamedByFileAndLineAndSpoilsOnlyItsTa
   Damaged.replace(Damaged.find("10183.5922"), 10, "1O183.5922");
   std::string Overflowing = Iron2;
   Overflowing.replace(Overflowing.find("    0.2291"), 10, "    1E9999");
-  std::vector<ReactionTable> Tables;
-  Tables.push_back(TableOf(ReactionPart::First, {Iron1}, "/t/ReactionTable1.dat"));
-  Tables.push_back(TableOf(ReactionPart::Second, {"header", Damaged}, "/t/ReactionTable2.dat"));
-  const NuclideEnergies Energies = EnergiesOf(Tables, Iron);
-  EXPECT_EQ(Energies.Problems,
+  TableSet Tables = SetOf(TableOf(ReactionPart::First, {Iron1}, "/t/ReactionTable1.dat"),
+                         TableOf(ReactionPart::Second, {"header", Damaged}, "/t/ReactionTable2.dat"));
+  const TabledEnergies Energies = EnergiesOf(Tables, Iron);
+  EXPECT_EQ(Said(Energies),
             std::vector<std::string>{
                 "/t/ReactionTable2.dat: line 2: The record of Z = 26, A = 56 is damaged: S(p) "
                 "\"1O183.5922\""});
@@ -224,25 +243,41 @@ TEST(EnergiesTest, ARecordThatCannotBeReadIsNamedByFileAndLineAndSpoilsOnlyItsTa
   EXPECT_EQ(Brief(Energies.Values[TwoNeutronSeparation]), "20.495184±0.0002766");
   EXPECT_EQ(Brief(Energies.Values[NeutronSeparation]), "-");
   // Only the records of the nuclide asked for are read.
-  EXPECT_EQ(EnergiesOf(Tables, Triton).Problems, std::vector<std::string>{});
+  EXPECT_EQ(Said(EnergiesOf(Tables, Triton)), std::vector<std::string>{});
 
-  Tables.back() = TableOf(ReactionPart::Second, {Overflowing}, "/t/ReactionTable2.dat");
-  EXPECT_EQ(EnergiesOf(Tables, Iron).Problems,
+  Tables.Reactions[1] = TableOf(ReactionPart::Second, {Overflowing}, "/t/ReactionTable2.dat");
+  EXPECT_EQ(Said(EnergiesOf(Tables, Iron)),
             std::vector<std::string>{"/t/ReactionTable2.dat: line 1: 56Fe: Overflow"});
 }
 
 TEST(EnergiesTest, ARecordOutOfOrderSpoilsTheNuclidesAWindowSearchWouldReachItFor) {
-  std::vector<ReactionTable> Tables;
-  Tables.push_back(
-      TableOf(ReactionPart::First, {Triton1, Iron1, Triton1}, "/t/ReactionTable1.dat"));
+  const TableSet Tables =
+      SetOf(TableOf(ReactionPart::First, {Triton1, Iron1, Triton1}, "/t/ReactionTable1.dat"), {});
   // Before the record out of order: answered.
   EXPECT_EQ(Brief(EnergiesOf(Tables, Iron).Values[TwoNeutronSeparation]), "20.495184±0.0002766");
   // A smaller A: the search stops at iron's record, so the nuclide is simply not there.
-  EXPECT_EQ(EnergiesOf(Tables, {2, 4}).Problems, std::vector<std::string>{});
+  EXPECT_EQ(Said(EnergiesOf(Tables, {2, 4})), std::vector<std::string>{});
   // A larger A: the search would reach the record out of order first.
-  EXPECT_EQ(EnergiesOf(Tables, {53, 130}).Problems,
+  EXPECT_EQ(Said(EnergiesOf(Tables, {53, 130})),
             std::vector<std::string>{
                 "/t/ReactionTable1.dat: line 3: A = 3 after A = 56: records out of order"});
+}
+
+TEST(EnergiesTest, ALineThatCannotBeReadKeepsTheRecordsBeforeItAndSpoilsTheNuclidesPastThem) {
+  ScriptedFileInput Files;
+  Files.Table.Lines = {Triton1, Iron1, Iron1};
+  Files.Table.FailingRead = 1;
+  auto Read = ReadPart(Files, "/t/ReactionTable1.dat", ReactionPart::First);
+  ASSERT_TRUE(std::holds_alternative<TableRecords>(Read));
+  const TableSet Tables = SetOf(
+      RecordTable({"/t/ReactionTable1.dat", "/t/ReactionTable1.dat", false},
+                  std::get<TableRecords>(std::move(Read))),
+      {});
+  EXPECT_EQ(Brief(EnergiesOf(Tables, Triton).Values[TwoNeutronSeparation]), "8.4817963±0.0000009");
+  EXPECT_EQ(Said(EnergiesOf(Tables, Iron)),
+            std::vector<std::string>{"/t/ReactionTable1.dat: line 2: Device I/O error"});
+  EXPECT_EQ(ProblemText(*Tables.Reactions[0]->CutShort()),
+            "/t/ReactionTable1.dat: line 2: Device I/O error");
 }
 
 struct EvaluationsCase {

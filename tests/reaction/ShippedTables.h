@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,22 +26,23 @@ class ShippedTables {
                                          {"rct2_1.mas20.txt", "ReactionTable2.dat"},
                                          {"nubase_4.mas20.txt", "NubaseTable.dat"}}) {}
   ShippedTables(const std::string& Folder, const Placed& Files)
-      : Beside_(Copied(Directory_, Folder, Files)) {}
+      : Beside_(std::make_unique<SetReactionTables>(Copied(Directory_, Folder, Files))) {}
 
-  ReactionTables Tables() const { return Beside_.Tables(); }
+  ReactionTables Tables() const { return Beside_->Tables(); }
 
  private:
-  static ReactionTablesBeside Copied(const testing_support::TemporaryDirectory& Directory,
-                                     const std::string& Folder, const Placed& Placing) {
+  static std::shared_ptr<const TableSet> Copied(
+      const testing_support::TemporaryDirectory& Directory, const std::string& Folder,
+      const Placed& Placing) {
     for (const auto& [Published, Beside] : Placing)
       std::filesystem::copy_file(std::filesystem::path(Folder) / Published,
                                  std::filesystem::path(Directory.Path()) / Beside);
     SystemFileInput Files(Directory.Path());
-    return ReactionTablesBeside(Files);
+    return std::make_shared<const TableSet>(ReadTableSet(Files, TablesBesideProgram(Files)));
   }
 
   testing_support::TemporaryDirectory Directory_;
-  ReactionTablesBeside Beside_;
+  std::unique_ptr<SetReactionTables> Beside_;
 };
 
 inline const ShippedTables& Shipped() {
