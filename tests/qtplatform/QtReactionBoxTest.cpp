@@ -103,9 +103,10 @@ class QtReactionBoxTest : public QObject {
     QCOMPARE(Buttons[2]->text(), QStringLiteral("⁶⁰ᵐCo"));
     QTest::mouseClick(Buttons[2], Qt::LeftButton);
     QCOMPARE(static_cast<QLineEdit*>(Window().Control({ControlName::txtA}))->text(), "60");
-    QTreeWidget* States = Window().NubasePanel().States();
-    QVERIFY(States != nullptr && States->currentItem() != nullptr);
-    QVERIFY(States->currentItem()->text(0).startsWith(QStringLiteral("⁶⁰ᵐCo")));
+    QTreeView* States = Window().NubasePanel().States();
+    QVERIFY(States != nullptr && States->currentIndex().isValid());
+    QVERIFY(States->currentIndex().siblingAtColumn(0).data().toString().startsWith(
+        QStringLiteral("⁶⁰ᵐCo")));
   }
 };
 
