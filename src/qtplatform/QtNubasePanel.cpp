@@ -2,8 +2,6 @@
 #include "qtplatform/QtNubasePanel.h"
 
 #include <QHeaderView>
-#include <algorithm>
-
 #include "qtplatform/FormLook.h"
 #include "qtplatform/RaisedNameDelegate.h"
 
@@ -41,6 +39,7 @@ QtNubasePanel::QtNubasePanel(const QStringList& Families, QWidget* Parent) : QWi
   Placeholder_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   Placeholder_->setFixedHeight(StatesListHeight(Placeholder_->fontMetrics()));
   Grid_->addWidget(Placeholder_, PropertyRows + 1, 0, 1, 2);
+  Model_ = new QtStatesModel(this);
   CopyState_ = MakeCopyButton(this);
   CopyState_->setObjectName(QStringLiteral("cmdCopyState"));
   Grid_->addWidget(CopyState_, PropertyRows + 1, 2, Qt::AlignTop);
@@ -59,16 +58,14 @@ void QtNubasePanel::Show(const NubasePanelView& View) {
   Status_->Show(View.Status);
 }
 
-QTreeWidget* QtNubasePanel::StatesList() {
+QTreeView* QtNubasePanel::StatesList() {
   if (States_ != nullptr) return States_;
-  States_ = new QTreeWidget(this);
+  States_ = new QTreeView(this);
   States_->setObjectName(QStringLiteral("tblStates"));
   States_->setRootIsDecorated(false);
   States_->setUniformRowHeights(true);
   States_->setItemDelegateForColumn(StateNameColumn, new RaisedNameDelegate(States_));
-  QStringList Captions;
-  for (const std::string_view Caption : StateCaptions) Captions << DisplayText(Caption);
-  States_->setHeaderLabels(Captions);
+  States_->setModel(Model_);
   States_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   States_->header()->setStretchLastSection(true);
   States_->setFixedHeight(StatesListHeight(States_->fontMetrics()));
@@ -81,31 +78,16 @@ QTreeWidget* QtNubasePanel::StatesList() {
 }
 
 void QtNubasePanel::ShowStates(const std::vector<StateRow>& Rows) {
+  Model_->Show(Rows);
   if (Rows.empty() && States_ == nullptr) return;
-  QTreeWidget* Tree = StatesList();
-  Tree->clear();
-  for (const StateRow& Row : Rows) {
-    auto* Item = new QTreeWidgetItem(Tree);
-    for (int Column = 0; Column < StateColumnCount; ++Column) {
-      const PanelText& Cell = Row[Column];
-      Item->setText(Column, DisplayText(Cell.Text));
-      // A long decay list is cut at the column's edge; a cell may explain its marks instead.
-      Item->setToolTip(Column,
-                       Cell.ToolTip.empty() ? Item->text(Column) : DisplayText(Cell.ToolTip));
-      Item->setForeground(Column, ToQColor(Cell.Colour));
-    }
-  }
-  // Few states are part of an element: the column shows only when one of them is listed.
-  Tree->setColumnHidden(AbundanceColumn, std::ranges::none_of(Rows, [](const StateRow& Row) {
-                          return !Row[AbundanceColumn].Text.empty();
-                        }));
+  StatesList()->setColumnHidden(AbundanceColumn, !AnyAbundance(Rows));
 }
 
 void QtNubasePanel::SelectState(int Row) {
-  QTreeWidgetItem* Item = States_ == nullptr ? nullptr : States_->topLevelItem(Row);
-  if (Item == nullptr) return;
-  States_->setCurrentItem(Item);
-  States_->scrollToItem(Item);
+  const QModelIndex Index = Model_->index(Row, StateNameColumn);
+  if (States_ == nullptr || !Index.isValid()) return;
+  States_->setCurrentIndex(Index);
+  States_->scrollTo(Index);
 }
 
 }  // namespace velkora

@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 #include <array>
 #include <vector>
 
 #include "qtplatform/FormLook.h"
+#include "qtplatform/QtStatesModel.h"
 #include "qtplatform/QtValueRow.h"
 #include "window/NubasePanel.h"
 
@@ -32,20 +33,23 @@ class QtNubasePanel final : public QWidget {
   QLabel* Property(int Row) const { return Rows_.at(Row)->Value(); }
   QPushButton* CopyButton(int Row) const { return Rows_.at(Row)->CopyButton(); }
   // None until a nuclide first has other states to list.
-  QTreeWidget* States() const { return States_; }
+  QTreeView* States() const { return States_; }
+  // The rows the list shows, there before the list is.
+  QtStatesModel* StatesModel() const { return Model_; }
   QPushButton* CopyStateButton() const { return CopyState_; }
   QLabel* Status() const { return Status_; }
 
  private:
   void ShowStates(const std::vector<StateRow>& Rows);
   // The list of other states, made when it first has one to show.
-  QTreeWidget* StatesList();
+  QTreeView* StatesList();
 
   QGridLayout* Grid_ = nullptr;
   QLabel* Heading_ = nullptr;
   std::array<QtValueRow*, PropertyRows> Rows_{};
   QFrame* Placeholder_ = nullptr;
-  QTreeWidget* States_ = nullptr;
+  QtStatesModel* Model_ = nullptr;
+  QTreeView* States_ = nullptr;
   QPushButton* CopyState_ = nullptr;
   WrappedLine* Status_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <span>
 
 #include "qtchart/QtChartWindow.h"
 #include "qtplatform/FormLook.h"
@@ -63,27 +65,22 @@ QtReactionBox::QtReactionBox(Form1& Handlers, QWidget& Main)
   Written_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Column->addWidget(Written_);
 
-  auto* Grid = new QGridLayout;
-  Grid->setColumnStretch(1, 1);
+  auto* Lines = new QVBoxLayout;
   for (int Line = 0; Line < MostLines; ++Line) {
-    Captions_[Line] = new QLabel(this);
-    Captions_[Line]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Values_[Line] = MakeValueBox(this);
-    Values_[Line]->setObjectName(QStringLiteral("txtResult(%1)").arg(Line));
-    Values_[Line]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Copies_[Line] = MakeCopyButton(this);
+    Rows_[Line] = new QtValueRow(
+        {QStringLiteral("lblResult(%1)").arg(Line), QStringLiteral("txtResult(%1)").arg(Line),
+         QStringLiteral("cmdCopyResult(%1)").arg(Line)},
+        QtValueRow::BoxWidth::Spare, this);
     Notes_[Line] = new QLabel(this);
     Notes_[Line]->setPalette(NotePalette(*Notes_[Line]));
-    Grid->addWidget(Captions_[Line], 2 * Line, 0);
-    Grid->addWidget(Values_[Line], 2 * Line, 1);
-    Grid->addWidget(Copies_[Line], 2 * Line, 2);
-    Grid->addWidget(Notes_[Line], 2 * Line + 1, 1, 1, 2);
-    QObject::connect(Copies_[Line], &QPushButton::clicked, this, [this, Line] {
+    Lines->addWidget(Rows_[Line]);
+    Lines->addWidget(Notes_[Line]);
+    QObject::connect(Rows_[Line]->CopyButton(), &QPushButton::clicked, this, [this, Line] {
       if (Line < static_cast<int>(Shown_.Lines.size()))
         Handlers_.CopyReactionLine(Shown_.Lines[Line]);
     });
   }
-  Column->addLayout(Grid);
+  Column->addLayout(Lines);
 
   Nuclei_ = new QHBoxLayout;
   NucleiCaption_ = new QLabel(QStringLiteral("Find in the window:"), this);
@@ -122,16 +119,17 @@ void QtReactionBox::Show(const ReactionBoxView& View) {
   Shown_ = View;
   Written_->setText(DisplayText(View.Written));
   Written_->setVisible(!View.Written.empty());
-  for (int Line = 0; Line < MostLines; ++Line) {
-    const bool Used = Line < static_cast<int>(View.Lines.size());
-    for (QWidget* Part : std::initializer_list<QWidget*>{Captions_[Line], Values_[Line],
-                                                         Copies_[Line], Notes_[Line]})
-      Part->setVisible(Used);
-    if (!Used) continue;
-    const ReactionLine& Shown = View.Lines[Line];
-    Captions_[Line]->setText(DisplayText(Shown.Caption));
-    ShowText(*Values_[Line], Shown.Value);
-    Notes_[Line]->setText(DisplayText(Shown.Note));
+  const std::size_t Used = std::min(View.Lines.size(), Rows_.size());
+  for (std::size_t Line = 0; Line < Rows_.size(); ++Line) {
+    Rows_[Line]->setVisible(Line < Used);
+    Notes_[Line]->setVisible(Line < Used);
+    if (Line < Used) Rows_[Line]->Show(View.Lines[Line].Caption, View.Lines[Line].Value);
+  }
+  // The captions of the lines shown alone set their width; each note starts under its box.
+  AlignCaptions(std::span(Rows_.data(), Used));
+  for (std::size_t Line = 0; Line < Used; ++Line) {
+    Notes_[Line]->setText(DisplayText(View.Lines[Line].Note));
+    Notes_[Line]->setContentsMargins(Rows_[Line]->BoxIndent(), 0, 0, 0);
   }
   ShowNuclei(View.Nuclei);
   ShowText(*Problem_, View.Problem);

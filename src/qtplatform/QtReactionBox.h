@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "qtplatform/QtValueRow.h"
 #include "window/Form1.h"
 #include "window/ReactionBox.h"
 
@@ -27,9 +28,9 @@ class QtReactionBox final : public QWidget {
   QLineEdit* BeamEdit() const { return Beam_; }
   QPushButton* CalculateButton() const { return Calculate_; }
   QLabel* Written() const { return Written_; }
-  QLabel* Caption(int Line) const { return Captions_.at(Line); }
-  QLabel* Value(int Line) const { return Values_.at(Line); }
-  QPushButton* CopyButton(int Line) const { return Copies_.at(Line); }
+  QLabel* Caption(int Line) const { return Rows_.at(Line)->Caption(); }
+  QLabel* Value(int Line) const { return Rows_.at(Line)->Value(); }
+  QPushButton* CopyButton(int Line) const { return Rows_.at(Line)->CopyButton(); }
   QLabel* Note(int Line) const { return Notes_.at(Line); }
   const std::vector<QPushButton*>& NucleusButtons() const { return NucleusButtons_; }
   QLabel* Problem() const { return Problem_; }
@@ -49,9 +50,7 @@ class QtReactionBox final : public QWidget {
   QLineEdit* Beam_ = nullptr;
   QPushButton* Calculate_ = nullptr;
   QLabel* Written_ = nullptr;
-  std::array<QLabel*, MostLines> Captions_{};
-  std::array<QLabel*, MostLines> Values_{};
-  std::array<QPushButton*, MostLines> Copies_{};
+  std::array<QtValueRow*, MostLines> Rows_{};
   std::array<QLabel*, MostLines> Notes_{};
   QLabel* NucleiCaption_ = nullptr;
   QHBoxLayout* Nuclei_ = nullptr;

@@ -39,6 +39,10 @@ void QtValueRow::Show(std::string_view Caption, const PanelText& Value) {
   ShowText(*Value_, Value);
 }
 
+int QtValueRow::BoxIndent() const {
+  return std::max(Caption_->sizeHint().width(), Caption_->minimumWidth()) + PartSpacing;
+}
+
 void AlignCaptions(std::span<QtValueRow* const> Rows) {
   int Widest = 0;
   for (const QtValueRow* Row : Rows) Widest = std::max(Widest, Row->Caption()->sizeHint().width());

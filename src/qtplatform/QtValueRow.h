@@ -30,6 +30,8 @@ class QtValueRow final : public QWidget {
   QLabel* Caption() const { return Caption_; }
   QLabel* Value() const { return Value_; }
   QPushButton* CopyButton() const { return Copy_; }
+  // Where the box starts, its caption as wide as set: a line under the row lines up with it.
+  int BoxIndent() const;
 
  private:
   QLabel* Caption_ = nullptr;

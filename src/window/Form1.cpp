@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "masstable/MassTable.h"
 #include "masstable/TableReader.h"
@@ -107,15 +108,12 @@ void Form1::FindButtonPressed() {
   ShowSheet(Sheet);
   S_.Panels.ShowNuclideNamed(Sheet.Name + " (" + std::string(ElementName(Key.Z).value_or("")) +
                              ")");
-  Shown_ = Key;
-  StateNames_.clear();
-  for (const SheetState& State : Sheet.OtherStates) StateNames_.push_back(State.PlainName);
+  Found_ = true;
   History_.Found(Key);
   if (Chart_ != nullptr) Chart_->ShowFound(Key);
 }
 
 void Form1::ShowSheet(const NuclideSheet& Sheet) {
-  Sheet_ = Sheet;
   S_.Controls.SetText({ControlName::Label8}, Sheet.Symbol);
   for (int Slot = 0; Slot < QuantitySlotCount; ++Slot) {
     const ControlId Box{ControlName::txtValue, Slot};
@@ -129,11 +127,10 @@ void Form1::ShowSheet(const NuclideSheet& Sheet) {
   S_.Controls.SetVisible({ControlName::Label7}, Sheet.AnyEstimate());
 }
 
-void Form1::ShowPanels(const NuclideSheet& Sheet) {
-  Energies_ = EnergyView(Sheet);
-  Nubase_ = NubaseView(Sheet);
-  S_.Panels.ShowEnergies(Energies_);
-  S_.Panels.ShowNubase(Nubase_);
+void Form1::ShowPanels(NuclideSheet Sheet) {
+  Sheet_ = std::move(Sheet);
+  S_.Panels.ShowEnergies(EnergyView(Sheet_));
+  S_.Panels.ShowNubase(NubaseView(Sheet_));
 }
 
 void Form1::FailFind(std::string_view Message, MessageIcon Icon, std::string_view Title,
@@ -142,8 +139,7 @@ void Form1::FailFind(std::string_view Message, MessageIcon Icon, std::string_vie
   // the panels keep what their tables say of themselves.
   ShowSheet(SheetOfSet(*CurrentTables(), std::nullopt, nullptr, MassEvaluation));
   S_.Panels.ShowNuclideNamed("");
-  Shown_.reset();
-  StateNames_.clear();
+  Found_ = false;
   if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);
   S_.Messages.ShowMessage(Message, Title, Icon);
 }
@@ -158,17 +154,17 @@ void Form1::CopyButtonPressed(std::int16_t ButtonIndex) {
 }
 
 void Form1::CopyEnergyPressed(std::int16_t Row) {
-  if (Row >= 0 && Row < EnergyRows) CopyText(Energies_.Energies[Row].Text);
+  if (Row >= 0 && Row < EnergyRows) CopyText(EnergyView(Sheet_).Energies[Row].Text);
 }
 
 void Form1::CopyPropertyPressed(std::int16_t Row) {
-  if (Row >= 0 && Row < PropertyRows) CopyText(Nubase_.Properties[Row].Text);
+  if (Row >= 0 && Row < PropertyRows) CopyText(NubaseView(Sheet_).Properties[Row].Text);
 }
 
 void Form1::CopyStatePressed() {
   S_.Clip.ClearClipboard();
-  if (Nubase_.States.empty()) return;
-  S_.Clip.SetClipboardText(StatesText(Nubase_.States));
+  if (Sheet_.OtherStates.empty()) return;
+  S_.Clip.SetClipboardText(StatesText(NubaseView(Sheet_).States));
 }
 
 void Form1::CopyValuePressed(ValuePlace Place, std::int16_t Row, CopyForm Form) {
@@ -229,16 +225,17 @@ void Form1::NameEntered(std::string_view Text) {
   const NamedKey& Key = std::get<NamedKey>(Named);
   S_.Panels.ShowNameProblem("");
   FindAsTyped({Key.Z, Key.A});
-  const bool Found = Shown_ && Shown_->Z == Key.Z && Shown_->A == Key.A;
-  if (Found && !Key.State.empty()) SelectNamedState(Key);
+  const bool Shown = Found_ && Sheet_.Key.Z == Key.Z && Sheet_.Key.A == Key.A;
+  if (Shown && !Key.State.empty()) SelectNamedState(Key);
 }
 
 void Form1::SelectNamedState(const NamedKey& Named) {
   const std::string Name =
       PlainStateName(Named.A, Named.State, ElementSymbol(Named.Z).value_or(""));
   // The list's names carry NUBASE's order marks after a blank.
-  for (std::size_t Row = 0; Row < StateNames_.size(); ++Row)
-    if (StateNames_[Row] == Name || StateNames_[Row].starts_with(Name + " "))
+  const std::vector<SheetState>& States = Sheet_.OtherStates;
+  for (std::size_t Row = 0; Row < States.size(); ++Row)
+    if (States[Row].PlainName == Name || States[Row].PlainName.starts_with(Name + " "))
       return S_.Panels.SelectState(static_cast<int>(Row));
   S_.Panels.ShowNameProblem("NUBASE lists no state " + Name);
 }

@@ -98,7 +98,8 @@ class Form1 {
   void ShowError(std::string_view Text, MessageIcon Icon);
   // The symbol, the five values, both panels and the note, all of one sheet.
   void ShowSheet(const NuclideSheet& Sheet);
-  void ShowPanels(const NuclideSheet& Sheet);
+  // Both panels, of the sheet then kept as the one shown.
+  void ShowPanels(NuclideSheet Sheet);
   // Ends a Find that has no values to show: the window shows no nuclide, then the message.
   void FailFind(std::string_view Message, MessageIcon Icon, std::string_view Title,
                 std::string_view MassEvaluation);
@@ -108,15 +109,13 @@ class Form1 {
   std::shared_ptr<const TableSet> CurrentTables();
 
   Form1Services S_;
-  // What the window shows, for the copy buttons and the values' menus.
+  // What the window shows, for the copy buttons, the values' menus and a state named; without a
+  // nuclide, the panels' headings and lines alone.
   NuclideSheet Sheet_;
-  EnergyPanelView Energies_;
-  NubasePanelView Nubase_;
+  // Whether Sheet_ is of a nuclide found: a record may leave the symbol blank.
+  bool Found_ = false;
   NuclideChart* Chart_ = nullptr;
   FindHistory History_;
-  // The nuclide the values are of, and its other states' names as typed ("178nHf").
-  std::optional<NuclideKey> Shown_;
-  std::vector<std::string> StateNames_;
   // The tables beside the program, read again when one has changed.
   TableSetCache Tables_;
   std::unique_ptr<SetReactionTables> Reactions_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/NubasePanel.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace velkora {
@@ -25,6 +26,15 @@ NubasePanelView NubaseView(const NuclideSheet& Sheet) {
   }
   View.Status = StatusText(Sheet.NubaseStatus);
   return View;
+}
+
+std::string StateCellToolTip(const PanelText& Cell) {
+  return Cell.ToolTip.empty() ? Cell.Text : Cell.ToolTip;
+}
+
+bool AnyAbundance(const std::vector<StateRow>& States) {
+  return std::ranges::any_of(
+      States, [](const StateRow& Row) { return !Row[AbundanceColumn].Text.empty(); });
 }
 
 std::string StatesText(const std::vector<StateRow>& States) {

@@ -33,6 +33,13 @@ NubasePanelView NubaseView(const NuclideSheet& Sheet);
 inline constexpr std::array<std::string_view, StateColumnCount> StateCaptions = {
     "Other states", "Excitation", "Half-life", "Spin, parity", "Abundance", "Decay modes"};
 
+// What a cell of the list tells when pointed at: what its marks mean where it has marks, else
+// its own text, which a narrow column may cut.
+std::string StateCellToolTip(const PanelText& Cell);
+
+// Whether any state listed is part of the element: few are, and the column shows only then.
+bool AnyAbundance(const std::vector<StateRow>& States);
+
 // A state's cells apart by tabs, as the clipboard takes them.
 std::string StateRowText(const StateRow& Row);
 

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <array>
@@ -111,10 +111,17 @@ class QtForm1WindowTest : public QObject {
     QStringList Texts;
     for (int Row = 0; Row < EnergyRows; ++Row) Texts << Energies().Energy(Row)->text();
     for (int Row = 0; Row < PropertyRows; ++Row) Texts << Nubase().Property(Row)->text();
-    if (const QTreeWidget* States = Nubase().States())
-      for (int Row = 0; Row < States->topLevelItemCount(); ++Row)
-        Texts << States->topLevelItem(Row)->text(0);
+    if (const QTreeView* States = Nubase().States())
+      for (int Row = 0; Row < States->model()->rowCount(); ++Row)
+        Texts << Cell(*States, Row, 0).toString();
     return Texts;
+  }
+  // A cell of the list of other states as the list's model gives it; none beyond its rows.
+  static QVariant Cell(const QTreeView& States, int Row, int Column, int Role = Qt::DisplayRole) {
+    return States.model()->index(Row, Column).data(Role);
+  }
+  static QColor CellColour(const QTreeView& States, int Row, int Column) {
+    return Cell(States, Row, Column, Qt::ForegroundRole).value<QBrush>().color();
   }
   QStringList ToolTips() {
     QStringList Tips;
@@ -307,7 +314,7 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Energies().Energy(NeutronSeparation)->text(), QStringLiteral("11.1970596"));
     QCOMPARE(Nubase().Property(0)->text(), QStringLiteral("stable"));
     QVERIFY(Nubase().States() != nullptr);
-    QCOMPARE(Nubase().States()->topLevelItemCount(), 1);
+    QCOMPARE(Nubase().States()->model()->rowCount(), 1);
     const QStringList IronValues = Values(), IronTips = ToolTips(), IronPanels = PanelValues();
     if (Failed.Spoil != nullptr) Failed.Spoil(Folder);
 
@@ -418,11 +425,11 @@ class QtForm1WindowTest : public QObject {
     // The list is made when a nuclide first has other states, and keeps the window's size.
     const QSize Size = Program->Window().size();
     FindNuclide(QStringLiteral("2"), QStringLiteral("4"));  // a ground state alone
-    QVERIFY(Program->Window().findChild<QTreeWidget*>() == nullptr);
+    QVERIFY(Program->Window().findChild<QTreeView*>() == nullptr);
     QVERIFY(Nubase().States() == nullptr);
 
     FindNuclide(QStringLiteral("43"), QStringLiteral("99"));
-    QTreeWidget* States = Nubase().States();
+    QTreeView* States = Nubase().States();
     QVERIFY(States != nullptr);
     QVERIFY(States->mapTo(&Program->Window(), QPoint()).y() >
             Properties[3]->mapTo(&Program->Window(), QPoint()).y());
@@ -430,26 +437,26 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Properties[0]->text(), QStringLiteral("211.1 ± 1.2 ky"));
     QCOMPARE(Drawn(*Properties[0]), BlackText);
     QCOMPARE(Properties[1]->text(), QStringLiteral("9/2+*"));
-    QCOMPARE(States->topLevelItemCount(), 1);
+    QCOMPARE(States->model()->rowCount(), 1);
     const QStringList Isomer = {"⁹⁹ᵐTc", "142.6836 ± 0.0011 keV",     "6.0066 ± 0.0002 h", "1/2-*",
                                 "",      "IT ≈ 100 %; β⁻ 0.0037(6) %"};
     for (int Column = 0; Column < Isomer.size(); ++Column)
-      QCOMPARE(States->topLevelItem(0)->text(Column), Isomer[Column]);
+      QCOMPARE(Cell(*States, 0, Column).toString(), Isomer[Column]);
     QTest::mouseClick(CopyHalfLife, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("211.1 ± 1.2 ky"));
     const QString Captions = QStringLiteral(
         "Other states\tExcitation\tHalf-life\tSpin, parity\tAbundance\tDecay modes\n");
-    QCOMPARE(States->headerItem()->text(AbundanceColumn), QStringLiteral("Abundance"));
+    QCOMPARE(States->model()->headerData(AbundanceColumn, Qt::Horizontal).toString(),
+             QStringLiteral("Abundance"));
     QVERIFY(States->isColumnHidden(AbundanceColumn));  // no state of Tc-99 is abundant
     QTest::mouseClick(CopyState, Qt::LeftButton);      // the captions and every row
     QCOMPARE(QGuiApplication::clipboard()->text(), Captions + Isomer.join(QLatin1Char('\t')));
 
     FindNuclide(QStringLiteral("72"), QStringLiteral("178"));
-    QCOMPARE(States->topLevelItemCount(), 3);
-    QTreeWidgetItem* Second = States->topLevelItem(1);
-    QTest::mouseClick(States->viewport(), Qt::LeftButton, {},
-                      States->visualItemRect(Second).center());
-    QCOMPARE(States->selectedItems(), QList<QTreeWidgetItem*>{Second});
+    QCOMPARE(States->model()->rowCount(), 3);
+    const QModelIndex Second = States->model()->index(1, 0);
+    QTest::mouseClick(States->viewport(), Qt::LeftButton, {}, States->visualRect(Second).center());
+    QCOMPARE(States->selectionModel()->selectedRows(), QModelIndexList{Second});
     QTest::mouseClick(CopyState, Qt::LeftButton);  // a row selected or not
     QCOMPARE(QGuiApplication::clipboard()->text().split('\n').at(2),
              QStringLiteral("¹⁷⁸ⁿHf\t2446.09 ± 0.08 keV\t31 ± 1 y\t16+\t\tIT 100 %"));
@@ -458,7 +465,7 @@ class QtForm1WindowTest : public QObject {
     // An isomer that is part of the element: the abundance column shows.
     FindNuclide(QStringLiteral("73"), QStringLiteral("180"));
     QVERIFY(!States->isColumnHidden(AbundanceColumn));
-    QCOMPARE(States->topLevelItem(0)->text(AbundanceColumn), QStringLiteral("0.01201(32) %"));
+    QCOMPARE(Cell(*States, 0, AbundanceColumn).toString(), QStringLiteral("0.01201(32) %"));
   }
 
   void nubaseEstimatesAreRed() {
@@ -473,30 +480,30 @@ class QtForm1WindowTest : public QObject {
     // ⁵⁶ᵐSc's excitation energy is from systematics, the rest of its row is measured.
     FindNuclide(QStringLiteral("21"), QStringLiteral("56"));
     QCOMPARE(Drawn(*HalfLife), BlackText);
-    QTreeWidget* States = Nubase().States();
+    QTreeView* States = Nubase().States();
     QVERIFY(States != nullptr);
-    QTreeWidgetItem* Isomer = States->topLevelItem(0);
-    QVERIFY(Isomer);
-    QCOMPARE(Isomer->text(1), QStringLiteral("0 ± 100 keV"));
-    QCOMPARE(Isomer->foreground(1).color(), RedText);
-    QCOMPARE(Isomer->foreground(2).color(), BlackText);
-    QCOMPARE(States->topLevelItem(1)->foreground(1).color(), BlackText);
+    QVERIFY(States->model()->rowCount() >= 2);
+    QCOMPARE(Cell(*States, 0, 1).toString(), QStringLiteral("0 ± 100 keV"));
+    QCOMPARE(CellColour(*States, 0, 1), RedText);
+    QCOMPARE(CellColour(*States, 0, 2), BlackText);
+    QCOMPARE(CellColour(*States, 1, 1), BlackText);
   }
 
   void nubaseOrderMarksAreExplainedInTheNamesTooltip() {
     QVERIFY(StartWith(QStringLiteral(VELKORA_DATA_DIR)));
     FindNuclide(QStringLiteral("27"), QStringLiteral("70"));
-    QTreeWidget* States = Nubase().States();
+    QTreeView* States = Nubase().States();
     QVERIFY(States != nullptr);
-    QTreeWidgetItem* Isomer = States->topLevelItem(0);
-    QVERIFY(Isomer);
-    QCOMPARE(Isomer->text(0), QStringLiteral("⁷⁰ᵐCo *&"));
-    QCOMPARE(Isomer->toolTip(0), QStringLiteral("* ground state and isomer order uncertain\n"
-                                                "& order reversed with respect to ENSDF"));
+    QVERIFY(States->model()->rowCount() >= 1);
+    QCOMPARE(Cell(*States, 0, 0).toString(), QStringLiteral("⁷⁰ᵐCo *&"));
+    QCOMPARE(Cell(*States, 0, 0, Qt::ToolTipRole).toString(),
+             QStringLiteral("* ground state and isomer order uncertain\n"
+                            "& order reversed with respect to ENSDF"));
     // The other cells show their whole text, which a narrow column may cut.
-    QCOMPARE(Isomer->toolTip(DecayColumn), QStringLiteral("β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?"));
+    QCOMPARE(Cell(*States, 0, DecayColumn, Qt::ToolTipRole).toString(),
+             QStringLiteral("β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?"));
     FindNuclide(QStringLiteral("43"), QStringLiteral("99"));
-    QCOMPARE(States->topLevelItem(0)->toolTip(0), QStringLiteral("⁹⁹ᵐTc"));
+    QCOMPARE(Cell(*States, 0, 0, Qt::ToolTipRole).toString(), QStringLiteral("⁹⁹ᵐTc"));
   }
 
   void nubaseGroupWithoutItsTableSaysSo() {

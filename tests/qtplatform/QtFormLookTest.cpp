@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -174,7 +174,7 @@ class QtFormLookTest : public QObject {
 
   void theStatesListReadsOnItsBase() {
     FindNuclide("43", "99");
-    auto* States = Named<QTreeWidget>(QStringLiteral("tblStates"));
+    auto* States = Named<QTreeView>(QStringLiteral("tblStates"));
     QVERIFY(States != nullptr);
     const QPalette& Colours = States->palette();
     QVERIFY(Contrast(Colours.color(QPalette::Text), Colours.color(QPalette::Base)) >=
@@ -187,15 +187,16 @@ class QtFormLookTest : public QObject {
   // No common font has a raised q: drawn on the baseline, its tail would reach below the symbol's.
   void aStateLetterIsRaisedWithTheMassNumber() {
     FindNuclide("41", "90");
-    auto* States = Named<QTreeWidget>(QStringLiteral("tblStates"));
+    auto* States = Named<QTreeView>(QStringLiteral("tblStates"));
     QVERIFY(States != nullptr);
-    const QList<QTreeWidgetItem*> Found =
-        States->findItems(QStringLiteral("⁹⁰qNb"), Qt::MatchExactly, 0);
+    const QModelIndexList Found =
+        States->model()->match(States->model()->index(0, 0), Qt::DisplayRole,
+                               QStringLiteral("⁹⁰qNb"), -1, Qt::MatchExactly);
     QCOMPARE(Found.size(), 1);
     States->clearSelection();
-    States->setCurrentItem(nullptr);
+    States->setCurrentIndex({});
     const QRect Cell =
-        States->visualItemRect(Found.front())
+        States->visualRect(Found.front())
             .intersected(QRect(States->header()->sectionPosition(0), 0,
                                States->header()->sectionSize(0), States->viewport()->height()));
     const QImage Image = States->viewport()->grab(Cell).toImage();

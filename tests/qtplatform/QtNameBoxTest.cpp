@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -51,9 +51,9 @@ class QtNameBoxTest : public QObject {
   }
   // The shown name of the selected other state; empty: none selected.
   QString SelectedState() {
-    const QTreeWidget* States = Window().NubasePanel().States();
-    if (States == nullptr || States->selectedItems().isEmpty()) return {};
-    return States->selectedItems().front()->text(0);
+    const QTreeView* States = Window().NubasePanel().States();
+    if (States == nullptr || !States->selectionModel()->hasSelection()) return {};
+    return States->selectionModel()->selectedRows().front().data().toString();
   }
   // What completion offers for Prefix typed into the name box.
   QStringList Offered(const QString& Prefix) {
@@ -114,6 +114,11 @@ class QtNameBoxTest : public QObject {
                            << "⁹⁹Tc (technetium)"
                            << "⁹⁹ᵐTc"
                            << "" << 0;
+    QTest::newRow("state last") << "Tc-99m"
+                                << "43 99"
+                                << "⁹⁹Tc (technetium)"
+                                << "⁹⁹ᵐTc"
+                                << "" << 0;
     QTest::newRow("numbered isomer") << "178m2Hf"
                                      << "72 178"
                                      << "¹⁷⁸Hf (hafnium)"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "qtplatform/MessageAnswerer.h"
@@ -92,6 +93,56 @@ class QtReactionBoxTest : public QObject {
     QVERIFY(Box().NucleusButtons().empty());
   }
 
+  // The boxes line up as in a grid and each note starts under its box, its caption as wide as
+  // the widest of the lines shown: a shorter set after a longer one is as if shown first.
+  void theLinesBoxesAndNotesLineUp_data() {
+    QTest::addColumn<QString>("Before");  // calculated first with a beam; empty: none
+    QTest::addColumn<QString>("Reaction");
+    QTest::addColumn<QString>("Beam");
+    QTest::addColumn<int>("Lines");
+    QTest::newRow("four lines") << ""
+                                << "13C(p,n)13N"
+                                << "10" << 4;
+    QTest::newRow("three lines alone") << ""
+                                       << "12C(d,p)13C"
+                                       << "10" << 3;
+    QTest::newRow("three lines after four") << "13C(p,n)13N"
+                                            << "12C(d,p)13C"
+                                            << "10" << 3;
+    QTest::newRow("Q alone after a threshold") << "13C(p,n)13N"
+                                               << "12C(d,p)13C"
+                                               << "" << 1;
+  }
+
+  void theLinesBoxesAndNotesLineUp() {
+    QFETCH(QString, Before);
+    QFETCH(QString, Reaction);
+    QFETCH(QString, Beam);
+    QFETCH(int, Lines);
+    if (!Before.isEmpty()) Calculate(Before, QStringLiteral("10"));
+    Calculate(Reaction, Beam);
+    QVERIFY(QTest::qWaitFor([&] { return Box().Value(Lines - 1)->isVisible(); }));
+    // Each row lays its parts out once the box has given it its place.
+    Box().layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto Left = [this](const QWidget* Part, int Inset) {
+      return Part->mapTo(&Box(), QPoint(Inset, 0)).x();
+    };
+    const int BoxLeft = Left(Box().Value(0), 0);
+    // The widest caption's right edge meets the boxes' spacing.
+    int Widest = 0;
+    for (int Line = 0; Line < Lines; ++Line) {
+      QCOMPARE(Left(Box().Value(Line), 0), BoxLeft);
+      QLabel* Note = Box().Note(Line);
+      QVERIFY(!Note->text().isEmpty());
+      QCOMPARE(Left(Note, Note->contentsMargins().left()), BoxLeft);
+      Widest = std::max(Widest, Box().Caption(Line)->sizeHint().width());
+    }
+    QCOMPARE(Box().Caption(0)->width(), Widest);
+    for (int Line = Lines; Line < QtReactionBox::MostLines; ++Line)
+      QVERIFY(!Box().Value(Line)->isVisible());
+  }
+
   void eachNucleusOpensInTheWindowWithOneClick() {
     Calculate(QStringLiteral("59Co(n,γ)60mCo"), QString());
     const auto& Buttons = Box().NucleusButtons();
@@ -103,9 +154,10 @@ class QtReactionBoxTest : public QObject {
     QCOMPARE(Buttons[2]->text(), QStringLiteral("⁶⁰ᵐCo"));
     QTest::mouseClick(Buttons[2], Qt::LeftButton);
     QCOMPARE(static_cast<QLineEdit*>(Window().Control({ControlName::txtA}))->text(), "60");
-    QTreeWidget* States = Window().NubasePanel().States();
-    QVERIFY(States != nullptr && States->currentItem() != nullptr);
-    QVERIFY(States->currentItem()->text(0).startsWith(QStringLiteral("⁶⁰ᵐCo")));
+    QTreeView* States = Window().NubasePanel().States();
+    QVERIFY(States != nullptr && States->currentIndex().isValid());
+    QVERIFY(States->currentIndex().siblingAtColumn(0).data().toString().startsWith(
+        QStringLiteral("⁶⁰ᵐCo")));
   }
 };
 

@@ -221,6 +221,56 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderTipCase{"Unmarked", "72", "178", {"", "", ""}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// What the list tells of each state's name and decay modes when pointed at, and whether its
+// abundance column shows.
+struct ListCase {
+  const char* Name;
+  const char* Z;
+  const char* A;
+  std::vector<std::array<std::string, 2>> Tips;  // name, decay modes
+  bool Abundance;
+  friend void PrintTo(const ListCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class NubasePanelListTips : public NubasePanelTest, public testing::WithParamInterface<ListCase> {};
+
+TEST_P(NubasePanelListTips, EachCellTellsItsMarksOrItsWholeText) {
+  const ListCase& Case = GetParam();
+  Load();
+  Find(Case.Z, Case.A);
+  std::vector<std::array<std::string, 2>> Tips;
+  for (const StateRow& Row : States())
+    Tips.push_back({StateCellToolTip(Row[StateNameColumn]), StateCellToolTip(Row[DecayColumn])});
+  EXPECT_EQ(Tips, Case.Tips);
+  EXPECT_EQ(AnyAbundance(States()), Case.Abundance);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Published, NubasePanelListTips,
+    testing::Values(
+        ListCase{"MarksExplained", "27", "70",
+                 {{"* ground state and isomer order uncertain\r\n& order reversed with respect to ENSDF",
+                   "β⁻ 100 %; IT ?; β⁻n ?; β⁻2n ?"}},
+                 false},
+        ListCase{"PlainName", "43", "99", {{"⁹⁹ᵐTc", "IT ≈ 100 %; β⁻ 0.0037(6) %"}}, false},
+        ListCase{"AnAbundantIsomer", "73", "180",
+                 {{"¹⁸⁰ᵐTa", "β⁻ ?"}, {"¹⁸⁰ⁿTa", "IT 100 %"}, {"¹⁸⁰ᵖTa", "IT 100 %"}, {"¹⁸⁰qTa", "IT 100 %"}},
+                 true},
+        ListCase{"NoOtherState", "2", "4", {}, false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST(StateCells, AnEmptyCellTellsNothingAndAnAbundanceAnywhereShowsTheColumn) {
+  StateRow Plain{};
+  EXPECT_EQ(StateCellToolTip(Plain[DecayColumn]), "");
+  EXPECT_FALSE(AnyAbundance({Plain, Plain}));
+  StateRow Abundant{};
+  Abundant[AbundanceColumn] = {"0.01201(32) %"};
+  EXPECT_TRUE(AnyAbundance({Plain, Abundant}));
+  EXPECT_FALSE(AnyAbundance({}));
+}
+
 TEST_F(NubasePanelTest, TooltipsGiveTheSecondsTheMarksAndTheDecayFieldAsPrinted) {
   Load();
   Find("16", "43");
