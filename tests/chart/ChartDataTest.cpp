@@ -337,7 +337,7 @@ TEST(ChartDataTest, ADamagedNubaseRecordLosesItsOwnNuclideOnly) {
   const ChartData Data = Tables.Read();
   ASSERT_EQ(Data.Problems.size(), 1u);
   EXPECT_EQ(Data.Problems[0].Text,
-            "NubaseTable.dat, line " + std::to_string(Line) +
+            "NubaseTable.dat: line " + std::to_string(Line) +
                 ": The record of Z = 4, A = 8 is damaged: half-life \"8l.9\"");
   EXPECT_TRUE(Data.Problems[0].Error);
   EXPECT_EQ(Nuclide(Data, 4, 7)->Decay, DecayClass::BetaPlus);  // read before it
@@ -353,10 +353,10 @@ TEST(ChartDataTest, DamagedRecordsLoseTheirOwnValuesOnly) {
   const std::size_t IronLine = Tables.Replace("MassTable.dat", "-60607.1", "-6O607.1");
   const ChartData Data = Tables.Read();
   ASSERT_EQ(Data.Problems.size(), 2u);
-  EXPECT_EQ(Data.Problems[0].Text, "MassTable.dat, line " + std::to_string(IronLine) +
+  EXPECT_EQ(Data.Problems[0].Text, "MassTable.dat: line " + std::to_string(IronLine) +
                                        ": The record of Z = 26, A = 56 is damaged: mass excess "
                                        "\"-6O607.163\"");
-  EXPECT_EQ(Data.Problems[1].Text, "ReactionTable2.dat, line " + std::to_string(HeliumLine) +
+  EXPECT_EQ(Data.Problems[1].Text, "ReactionTable2.dat: line " + std::to_string(HeliumLine) +
                                        ": The record of Z = 2, A = 4 is damaged: S(n) "
                                        "\"2O577.6211\" (and 1 more records)");
   EXPECT_TRUE(Data.Problems[1].Error);
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, true, false, true},
         ForeignCase{"MassTableKeyDamaged",
                     [](ChartTables& T) { return T.Replace("MassTable.dat", "  177 Au", "  17x Au"); },
-                    R"(MassTable.dat, line LINE: the record's Z, A or symbol cannot be read: "79  17x Au")",
+                    R"(MassTable.dat: line LINE: the record's Z, A or symbol cannot be read: "79  17x Au")",
                     true, true, true, false, true},
         ForeignCase{"FirstReactionTableOutOfOrder",
                     [](ChartTables& T) { return T.Replace("ReactionTable1.dat", " 177 Au", "  17 Au"); },

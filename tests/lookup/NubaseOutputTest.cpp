@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableNubaseTest,
     testing::Values(UnreadableCase{"NoRecords", {Header, "#----"}, -1, "1003 no nuclide records"},
                     UnreadableCase{
-                        "ReadFailure", {Header, Iron, Tantalum}, 2, "57 Device I/O error"}),
+                        "ReadFailureBeforeAnyRecord", {Header, Iron, Tantalum}, 1, "57 Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
 
 TEST(NubaseTableTest, ADamagedRecordSpoilsEveryStateOfItsNuclideAndNothingElse) {

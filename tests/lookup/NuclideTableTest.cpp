@@ -33,6 +33,9 @@ Keys Read(ScriptedFileInput& Files) {
   if (Table.OutOfOrder)
     Read.push_back("out of order " + std::to_string(Table.OutOfOrder->Number) + " " +
                    Table.OutOfOrder->Description);
+  if (Table.CutShort)
+    Read.push_back("cut short " + std::to_string(Table.CutShort->Number) + " " +
+                   Table.CutShortText());
   return Read;
 }
 
@@ -63,26 +66,30 @@ TEST(NuclideTableTest, ReadsTheRecordsThatNameANuclideUpToTheEndMarker) {
   EXPECT_EQ(Files.OpenedPaths, Keys{"/tables/MassTable.dat"});
 }
 
-TEST(NuclideTableTest, AnyFailureEndsTheReadingWithItsReport) {
+TEST(NuclideTableTest, AFailureEndsTheReadingKeepingTheRecordsBeforeIt) {
   ScriptedFileInput Files;
   Files.OpenFailure = FailureReport{FileMissing, "File not found"};
   EXPECT_EQ(Read(Files), Keys{"failed 53 File not found"});
   Files.OpenFailure.reset();
 
+  // Before any record the table fails; after one, it is cut short there, naming the line.
   Files.Table.Lines = {"* comment", RecordLine("1", "1", "H"), RecordLine("2", "4", "He")};
+  const std::vector<Keys> Expected = {{"failed 57 line 1: Device I/O error"},
+                                      {"failed 57 line 2: Device I/O error"},
+                                      {"1 1 H", "cut short 57 line 3: Device I/O error"}};
   for (const int Failing : {0, 1, 2}) {
     Files.Table.FailingRead = Failing;
-    EXPECT_EQ(Read(Files), Keys{"failed 57 Device I/O error"}) << Failing;
+    EXPECT_EQ(Read(Files), Expected[static_cast<std::size_t>(Failing)]) << Failing;
     EXPECT_EQ(Files.OpenFiles, 0);
   }
   Files.Table.FailingRead = -1;
   Files.Table.FailingEndTest = 3;
-  EXPECT_EQ(Read(Files), Keys{"failed 57 Device I/O error"});
+  EXPECT_EQ(Read(Files), (Keys{"1 1 H", "2 4 He", "cut short 57 line 4: Device I/O error"}));
 
   // A key beyond 16 bits is the window's overflow, wherever the record stands.
   Files.Table = {};
   Files.Table.Lines = {RecordLine("1", "1", "H"), RecordLine("99999", "2", "Zz")};
-  EXPECT_EQ(Read(Files), Keys{"failed 6 line 2: Overflow"});
+  EXPECT_EQ(Read(Files), (Keys{"1 1 H", "cut short 6 line 2: Overflow"}));
   Files.Table.Lines = {RecordLine("1", "40000", "H")};
   EXPECT_EQ(Read(Files), Keys{"failed 6 line 1: Overflow"});
 }
@@ -198,7 +205,7 @@ TEST(NuclideIndexTest, NamesReadWithIupacSymbolsWhateverTheTableWrites) {
   };
   for (const auto& [Query, Expected] : Cases) EXPECT_EQ(Resolved(Index, Query), Expected) << Query;
   EXPECT_EQ(Index.Resolve(NamedKey{52, 100, "m"}).State, "m");
-  EXPECT_EQ(Index.ByNumbers(52, 100).Record, &Table[6]);
+  EXPECT_EQ(Index.ByNumbers(52, 100).Record, &Masses.Read().Records[6]);
   EXPECT_EQ(Index.ByNumbers(52, 102).Record, nullptr);
 }
 

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                        -1,
                        "1006 this is part 1 of the reaction energies (S(2n), S(2p), …), "
                        "given as part 2"},
-        UnreadableCase{"ReadFailureBeforeAnyRecord", {Triton1, Iron2}, 0, "57 Device I/O error"}),
+        UnreadableCase{"ReadFailureBeforeAnyRecord", {Triton1, Iron2}, 0, "57 line 1: Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
 
 // An energy in brief: "-" when no table gives it, "*" when not calculable, else the value's text,

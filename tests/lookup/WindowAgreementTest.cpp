@@ -318,7 +318,7 @@ TEST(WindowAgreementTest, ADamagedNubaseRecordIsNamedForItsNuclideAlone) {
     const std::string Key = std::to_string(Z) + "," + std::to_string(A);
     const Finished Run = RunProgram({Program, {Key}, "", {}});
     EXPECT_NE((Window.Texts[{ControlName::txtValue, 0}]), "") << Key;
-    EXPECT_EQ(Status == "NubaseTable.dat, " + Damage, Damaged) << Status;
+    EXPECT_EQ(Status == "NubaseTable.dat: " + Damage, Damaged) << Status;
     EXPECT_EQ(Run.Err == "velkora-lookup: " + Directory + "/NubaseTable.dat: " + Damage + "\n",
               Damaged)
         << Run.Err;

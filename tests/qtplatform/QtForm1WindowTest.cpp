@@ -346,7 +346,7 @@ class QtForm1WindowTest : public QObject {
     QCOMPARE(Symbol(), QStringLiteral("Co"));
     FindNuclide(QStringLiteral("26"), QStringLiteral("56"));
     ExpectOneMessage(
-        QStringLiteral("MassTable.dat, line 12: The record of Z = 26, A = 56 is damaged: "
+        QStringLiteral("MassTable.dat: line 12: The record of Z = 26, A = 56 is damaged: "
                        "mass excess \"-6O607.163\""),
         ErrorTitle, QMessageBox::Warning);
     QCOMPARE(Symbol(), QString());

@@ -265,7 +265,7 @@ class QtFormLookTest : public QObject {
         "ReactionTable1.dat: Path/File access error: "
         "/usr/lib/velkora/ReactionTable1.dat is a directory");
     QTest::newRow("two long lines") << QStringLiteral(
-        "ReactionTable1.dat, line 546: The record of Z = 26, A = 56 is damaged: "
+        "ReactionTable1.dat: line 546: The record of Z = 26, A = 56 is damaged: "
         "S(2n) \"20495.18X0\"\nReactionTable2.dat: Path/File access error: "
         "/home/someone/a/longer/folder/ReactionTable2.dat is a FIFO");
   }

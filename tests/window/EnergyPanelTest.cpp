@@ -171,15 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EnergyPanelBroken,
     testing::Values(
         BrokenTable{"DamagedValue", "ReactionTable2.dat", LetterInSn,
-                    "ReactionTable2.dat, line 548: The record of Z = 26, A = 56 is damaged: S(n) "
+                    "ReactionTable2.dat: line 548: The record of Z = 26, A = 56 is damaged: S(n) "
                     "\"11l97.0596\""},
         BrokenTable{"NulInAValue", "ReactionTable1.dat", NulInS2n,
-                    "ReactionTable1.dat, line 546: The record of Z = 26, A = 56 is damaged: S(2n) "
+                    "ReactionTable1.dat: line 546: The record of Z = 26, A = 56 is damaged: S(2n) "
                     "\"20\\x0095.1840\""},
         BrokenTable{"LineTooLong", "ReactionTable1.dat", LongLine,
                     "ReactionTable1.dat: Line too long: line 1"},
         BrokenTable{"KeyBeyondSixteenBits", "ReactionTable2.dat", OutOfRange,
-                    "ReactionTable2.dat, line 548: Overflow"}),
+                    "ReactionTable2.dat: line 548: Overflow"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(EnergyPanelTest, ATableThatCannotBeOpenedIsSaidInRed) {
@@ -220,7 +220,7 @@ TEST_F(EnergyPanelTest, ADamagedMassRecordClearsThePanelToo) {
   Mass.replace(Mass.find("-60607.163"), 10, "-6O607.163");
   WriteFile(Dir() / "MassTable.dat", Mass);
   EXPECT_EQ(Find("26", "56"),
-            (Log{"** Error **: MassTable.dat, line 546: The record of Z = 26, A = 56 is damaged: "
+            (Log{"** Error **: MassTable.dat: line 546: The record of Z = 26, A = 56 is damaged: "
                  "mass excess \"-6O607.163\" (!)"}));
   EXPECT_EQ(Values(), Texts12{});
 }

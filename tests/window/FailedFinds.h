@@ -78,7 +78,7 @@ inline const std::vector<FailedFind> FailedFinds = {
     {"ValueOverflow", Absurd, nullptr, "26", "57",
      ErrorTitle, "Error No.=6\r\nOverflow", false, AfterFailure::Cleared},
     {"DamagedRecord", "data/damaged/cut-short", nullptr, "118", "295",
-     ErrorTitle, "MassTable.dat, line 18: The record of Z = 118, A = 295 is damaged: beta-decay "
+     ErrorTitle, "MassTable.dat: line 18: The record of Z = 118, A = 295 is damaged: beta-decay "
      "energy \"\"", true, AfterFailure::Cleared},
     {"ReadFailure", Absurd, AppendLongLine, "26", "58",
      "Error in ReadLine", "Error No.=1001\r\nLine too long: line 4", true, AfterFailure::Cleared},

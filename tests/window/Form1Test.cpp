@@ -285,11 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Form1OnDamagedTable,
     testing::Values(
         DamagedTableCase{"letter-in-value", "27", "56", "26", "56",
-                         {"** Error **: MassTable.dat, line 12: The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\" (!)"}, true},
+                         {"** Error **: MassTable.dat: line 12: The record of Z = 26, A = 56 is damaged: mass excess \"-6O607.163\" (!)"}, true},
         DamagedTableCase{"nul-in-field", "25", "56", "26", "56",
-                         {"** Error **: MassTable.dat, line 12: The record of Z = 26, A = 56 is damaged: binding energy per nucleon \"8790\\x003563\" (!)"}, true},
+                         {"** Error **: MassTable.dat: line 12: The record of Z = 26, A = 56 is damaged: binding energy per nucleon \"8790\\x003563\" (!)"}, true},
         DamagedTableCase{"cut-short", "118", "294", "118", "295",
-                         {"** Error **: MassTable.dat, line 18: The record of Z = 118, A = 295 is damaged: beta-decay energy \"\" (!)"}, true},
+                         {"** Error **: MassTable.dat: line 18: The record of Z = 118, A = 295 is damaged: beta-decay energy \"\" (!)"}, true},
         DamagedTableCase{"cut-in-key", "118", "294", "118", "295", NotFoundSaid, false}),
     [](const auto& Info) {
       std::string Name = Info.param.Name;
@@ -403,7 +403,7 @@ TEST_F(Form1Test, DamagedRecordClearsWhatTheFindBeforeShowed) {
   const Log Happened = Find("26", "56");
   ASSERT_FALSE(Happened.empty());
   EXPECT_EQ(Happened.back(),
-            "** Error **: MassTable.dat, line 2: The record of Z = 26, A = 56 is damaged: atomic "
+            "** Error **: MassTable.dat: line 2: The record of Z = 26, A = 56 is damaged: atomic "
             "mass \"\" (!)");
   EXPECT_EQ(std::count(Happened.begin(), Happened.end(), "end"), 0);
   EXPECT_EQ(Window.Shown(), ClearedDisplay);

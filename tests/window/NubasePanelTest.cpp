@@ -421,11 +421,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "NubaseTable.dat: Path/File access error: DIR/NubaseTable.dat is a directory",
                      "red", "", "-60.607163"},
         BrokenNubase{"DamagedRecord", LetterInIron, "NUBASE2020", "black",
-                     "NubaseTable.dat, line 755: The record of Z = 26, A = 56 is damaged: mass "
+                     "NubaseTable.dat: line 755: The record of Z = 26, A = 56 is damaged: mass "
                      "excess \"-6O607.16\"", "red", "", "-60.607163"},
         BrokenNubase{"LineTooLong", LongLine, "NUBASE", "black",
                      "NubaseTable.dat: Line too long: line 1", "red", "", "-60.607163"},
-        BrokenNubase{"NoRecords", HeaderOnly, "NUBASE2020", "black",
+        BrokenNubase{"NoRecords", HeaderOnly, "NUBASE", "black",
                      "NubaseTable.dat: no nuclide records", "red", "", "-60.607163"},
         BrokenNubase{"OtherEvaluationOfMasses", Ame2016Masses, "NUBASE2020, masses AME2016", "red",
                      "", "grey", "stable", "-60.607082"}),
