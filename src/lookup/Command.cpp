@@ -253,9 +253,8 @@ class Answering {
 
   bool AnswerReactions() {
     // A record a reaction needs that cannot be read is said as for a nuclide asked for, once.
-    SetReactionTables Tables(Set_, [this](const TableProblem& Problem) {
-      Unanswerable(ProblemText(Problem));
-    });
+    SetReactionTables Tables(
+        Set_, [this](const TableProblem& Problem) { Unanswerable(ProblemText(Problem)); });
     const ReactionTables Sources = Tables.Tables();
     return AnswerEach(Options_.Reactions, [this, &Sources](std::string_view Query) {
       return ReportReaction(Query, Sources);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "lookup/NuclideTable.h"
-#include "quantities/ReactionEnergies.h"
 #include "nubase/NubaseRecord.h"
 #include "quantities/NuclideQuantities.h"
+#include "quantities/ReactionEnergies.h"
 
 namespace velkora {
 

@@ -103,7 +103,8 @@ SheetSources SourcesOf(const TableSet& Set, NuclideKey Key, const NuclideQuantit
 
 NuclideSheet SheetOfSet(const TableSet& Set, std::optional<NuclideKey> Key,
                         const NuclideQuantities* Masses, std::string_view MassEvaluation) {
-  const SheetSources Sources = SourcesOf(Set, Key.value_or(NuclideKey{0, 0}), Key ? Masses : nullptr);
+  const SheetSources Sources =
+      SourcesOf(Set, Key.value_or(NuclideKey{0, 0}), Key ? Masses : nullptr);
   const TabledEnergies Energies = EnergiesOf(Set, Sources.Key);
   std::array<StatusLine, 2> Parts;
   for (std::size_t Part = 0; Part < Parts.size(); ++Part)
@@ -112,11 +113,10 @@ NuclideSheet SheetOfSet(const TableSet& Set, std::optional<NuclideKey> Key,
                                : (Set.Reactions[Part] ? PartAnswer::Given : PartAnswer::Absent),
                            Energies.Problems[Part], Key);
   NuclideSheet Sheet = MakeSheet(Key ? Sources : SheetSources{});
-  Sheet.EnergyHeading = EnergyHeading(EvaluationOf(Set.Reactions[0]),
-                                      EvaluationOf(Set.Reactions[1]), MassEvaluation);
+  Sheet.EnergyHeading =
+      EnergyHeading(EvaluationOf(Set.Reactions[0]), EvaluationOf(Set.Reactions[1]), MassEvaluation);
   Sheet.EnergyStatus = Joined(Parts[0], Parts[1]);
-  Sheet.NubaseHeading =
-      NubaseHeading(Set.Nubase ? Set.Nubase->Evaluation() : "", MassEvaluation);
+  Sheet.NubaseHeading = NubaseHeading(Set.Nubase ? Set.Nubase->Evaluation() : "", MassEvaluation);
   Sheet.NubaseStatus = NubaseLine(Set, Key, Sources);
   return Sheet;
 }

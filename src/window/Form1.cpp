@@ -5,13 +5,13 @@
 #include <limits>
 #include <utility>
 
+#include "chart/ChartData.h"
 #include "masstable/MassTable.h"
 #include "masstable/TableReader.h"
 #include "names/NuclideNames.h"
 #include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 #include "quantities/NuclideQuantities.h"
-#include "chart/ChartData.h"
 #include "sheet/SheetBeside.h"
 #include "sheet/SheetText.h"
 

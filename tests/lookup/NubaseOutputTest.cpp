@@ -8,12 +8,12 @@
 #include <variant>
 
 #include "lookup/NubaseReport.h"
-#include "tables/NubaseTable.h"
 #include "lookup/Report.h"
 #include "masstable/Evaluations.h"
 #include "masstable/TestDoubles.h"
 #include "nubase/NubaseFile.h"
 #include "nubase/NubaseLayout.h"
+#include "tables/NubaseTable.h"
 
 namespace velkora {
 namespace {
@@ -140,8 +140,10 @@ std::string Damaged(std::string Line, const std::string& From, const std::string
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableNubaseTest,
     testing::Values(UnreadableCase{"NoRecords", {Header, "#----"}, -1, "1003 no nuclide records"},
-                    UnreadableCase{
-                        "ReadFailureBeforeAnyRecord", {Header, Iron, Tantalum}, 1, "57 Device I/O error"}),
+                    UnreadableCase{"ReadFailureBeforeAnyRecord",
+                                   {Header, Iron, Tantalum},
+                                   1,
+                                   "57 Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
 
 TEST(NubaseTableTest, ADamagedRecordSpoilsEveryStateOfItsNuclideAndNothingElse) {

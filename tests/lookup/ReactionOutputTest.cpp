@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                        -1,
                        "1006 this is part 1 of the reaction energies (S(2n), S(2p), …), "
                        "given as part 2"},
-        UnreadableCase{"ReadFailureBeforeAnyRecord", {Triton1, Iron2}, 0, "57 line 1: Device I/O error"}),
+        UnreadableCase{
+            "ReadFailureBeforeAnyRecord", {Triton1, Iron2}, 0, "57 line 1: Device I/O error"}),
     [](const testing::TestParamInfo<UnreadableCase>& Info) { return Info.param.Name; });
 
 // An energy in brief: "-" when no table gives it, "*" when not calculable, else the value's text,
@@ -165,7 +166,8 @@ TEST_P(EnergiesTest, EachEnergyInItsSlot) {
   std::optional<RecordTable> First, Second;
   if (!GetParam().First.empty()) First = TableOf(ReactionPart::First, GetParam().First);
   if (!GetParam().Second.empty()) Second = TableOf(ReactionPart::Second, GetParam().Second);
-  const TabledEnergies Energies = EnergiesOf(SetOf(std::move(First), std::move(Second)), GetParam().Key);
+  const TabledEnergies Energies =
+      EnergiesOf(SetOf(std::move(First), std::move(Second)), GetParam().Key);
   EXPECT_EQ(Said(Energies), std::vector<std::string>{});
   Briefs Shown;
   for (int Slot = 0; Slot < ReactionSlotCount; ++Slot) Shown[Slot] = Brief(Energies.Values[Slot]);
@@ -232,8 +234,9 @@ TEST(EnergiesTest, ARecordThatCannotBeReadIsNamedByFileAndLineAndSpoilsOnlyItsTa
   Damaged.replace(Damaged.find("10183.5922"), 10, "1O183.5922");
   std::string Overflowing = Iron2;
   Overflowing.replace(Overflowing.find("    0.2291"), 10, "    1E9999");
-  TableSet Tables = SetOf(TableOf(ReactionPart::First, {Iron1}, "/t/ReactionTable1.dat"),
-                         TableOf(ReactionPart::Second, {"header", Damaged}, "/t/ReactionTable2.dat"));
+  TableSet Tables =
+      SetOf(TableOf(ReactionPart::First, {Iron1}, "/t/ReactionTable1.dat"),
+            TableOf(ReactionPart::Second, {"header", Damaged}, "/t/ReactionTable2.dat"));
   const TabledEnergies Energies = EnergiesOf(Tables, Iron);
   EXPECT_EQ(Said(Energies),
             std::vector<std::string>{
@@ -269,10 +272,10 @@ TEST(EnergiesTest, ALineThatCannotBeReadKeepsTheRecordsBeforeItAndSpoilsTheNucli
   Files.Table.FailingRead = 1;
   auto Read = ReadPart(Files, "/t/ReactionTable1.dat", ReactionPart::First);
   ASSERT_TRUE(std::holds_alternative<TableRecords>(Read));
-  const TableSet Tables = SetOf(
-      RecordTable({"/t/ReactionTable1.dat", "/t/ReactionTable1.dat", false},
-                  std::get<TableRecords>(std::move(Read))),
-      {});
+  const TableSet Tables =
+      SetOf(RecordTable({"/t/ReactionTable1.dat", "/t/ReactionTable1.dat", false},
+                        std::get<TableRecords>(std::move(Read))),
+            {});
   EXPECT_EQ(Brief(EnergiesOf(Tables, Triton).Values[TwoNeutronSeparation]), "8.4817963±0.0000009");
   EXPECT_EQ(Said(EnergiesOf(Tables, Iron)),
             std::vector<std::string>{"/t/ReactionTable1.dat: line 2: Device I/O error"});

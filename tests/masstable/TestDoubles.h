@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -66,6 +67,35 @@ class ScriptedFileInput final : public FileInput {
     return std::make_unique<ScriptedFile>(Table, OpenFiles);
   }
   std::string ProgramDirectory() override { return "/programs"; }
+};
+
+// Serves scripted tables by path; a path not given is missing. Each table's stamp changes when
+// it is touched, as a file's does when it is written; without stamps, none can be told.
+class ScriptedFiles final : public FileInput {
+ public:
+  std::map<std::string, ScriptedTable> Tables;
+  bool Stamped = true;
+  int Opens = 0;
+  int OpenFiles = 0;
+
+  void Touch(const std::string& Path) { ++Versions_[Path]; }
+
+  OrFailure<std::unique_ptr<TextFile>> OpenForInput(const std::string& Path) override {
+    ++Opens;
+    const auto Found = Tables.find(Path);
+    if (Found == Tables.end()) return FailureReport{FileMissing, "File not found"};
+    return std::make_unique<ScriptedFile>(Found->second, OpenFiles);
+  }
+  std::optional<FileStamp> Stamp(const std::string& Path) override {
+    if (!Stamped) return std::nullopt;
+    const auto Found = Tables.find(Path);
+    if (Found == Tables.end()) return FileStamp{};
+    return FileStamp{true, Found->second.Lines.size(), Versions_[Path]};
+  }
+  std::string ProgramDirectory() override { return "/programs"; }
+
+ private:
+  std::map<std::string, std::int64_t> Versions_;
 };
 
 // A file that passes everything on to the one it holds, telling the hooks given of each read
