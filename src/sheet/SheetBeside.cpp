@@ -4,52 +4,82 @@
 #include <vector>
 
 #include "masstable/Evaluations.h"
+#include "masstable/ReactionTable.h"
+#include "masstable/TableReader.h"
+#include "nubase/NubaseFile.h"
 #include "quantities/Elements.h"
 #include "quantities/ReactionEnergies.h"
 
 namespace velkora {
 namespace {
 
+// What one table gave: its evaluation, the line the panel shows of it, and what was read.
+struct ReactionRead {
+  std::string Evaluation;
+  StatusLine Status;
+};
+
 std::string NotInText(NuclideKey Key, std::string_view Name) {
   return RaisedNameOfZ(Key.Z, Key.A).value_or("The nuclide") + " is not in " + std::string(Name);
 }
 
-StatusLine ProblemLine(const TableProblem& Problem) {
-  if (Problem.Kind == ProblemKind::Missing) return {NotBesideText(Problem.File), false};
-  return {ProblemText(Problem), true};
+StatusLine ErrorLine(std::string_view Name, std::size_t Line, const std::string& Reason) {
+  return {TablePlace(Name, Line) + Reason, true};
 }
 
-// What a table says of itself, or of Key: why it is absent or cannot tell, or that it does not
-// list the nuclide.
-StatusLine PartLine(const TableSet& Set, const TableSource& Source, PartAnswer Answer,
-                    const std::optional<TableProblem>& Problem, std::optional<NuclideKey> Key) {
-  switch (Answer) {
-    case PartAnswer::Absent:
-      if (const TableProblem* Absent = Set.ProblemOf(Source)) return ProblemLine(*Absent);
-      return {};
-    case PartAnswer::Problem:
-      return ProblemLine(*Problem);
-    case PartAnswer::Unlisted:
-      if (Key) return {NotInText(*Key, Source.Name), false};
-      return {};
-    case PartAnswer::Given:
-      return {};
+// Opens the table beside the program; a missing one is said on its line, not as an error.
+std::unique_ptr<TextFile> OpenBeside(FileInput& Files, std::string_view Name, StatusLine& Status) {
+  auto Opened = Files.OpenForInput(TableBesideProgram(Files, Name));
+  if (const auto* Failure = std::get_if<FailureReport>(&Opened)) {
+    Status = Failure->Number == FileMissing ? StatusLine{NotBesideText(Name), false}
+                                            : ErrorLine(Name, 0, Failure->Description);
+    return nullptr;
   }
-  return {};
+  return std::move(std::get<std::unique_ptr<TextFile>>(Opened));
 }
 
-StatusLine NubaseLine(const TableSet& Set, std::optional<NuclideKey> Key,
-                      const SheetSources& Sources) {
-  if (!Set.Nubase) return PartLine(Set, Set.Sources.Nubase, PartAnswer::Absent, {}, Key);
-  if (!Key) return {};
-  if (const auto Problem = Set.Nubase->ProblemOf(*Key)) return ProblemLine(*Problem);
-  const bool Listed = Sources.Nubase != nullptr || !Sources.OtherStates.empty();
-  return PartLine(Set, Set.Sources.Nubase, Listed ? PartAnswer::Given : PartAnswer::Unlisted, {},
-                  Key);
-}
-
-std::string EvaluationOf(const std::optional<RecordTable>& Table) {
-  return Table ? Table->Evaluation() : "";
+// One reaction table's six energies of Key into Energies. A key no record has stops the scan at
+// the first record, past the header that names the evaluation.
+ReactionRead ReadReactions(FileInput& Files, ReactionPart Part, std::optional<NuclideKey> Key,
+                           ReactionEnergyValues& Energies) {
+  const std::string_view Name =
+      Part == ReactionPart::First ? ReactionTable1Name : ReactionTable2Name;
+  ReactionRead Result;
+  const auto File = OpenBeside(Files, Name, Result.Status);
+  if (!File) return Result;
+  const NuclideKey Sought = Key.value_or(NuclideKey{0, 0});
+  const SearchOutcome Found = FindRecord(Sought, *File, KindOf(Part));
+  Result.Evaluation = Found.Evaluation;
+  switch (Found.Kind) {
+    case SearchKind::Aborted:
+      Result.Status =
+          ErrorLine(Name, Found.Failure.Number == LineTooLongNumber ? 0 : Found.LineNumber,
+                    Found.Failure.Description);
+      return Result;
+    case SearchKind::Failed:
+      Result.Status = ErrorLine(Name, Found.LineNumber, Found.Failure.Description);
+      return Result;
+    case SearchKind::OutOfOrder:
+      Result.Status = ErrorLine(Name, 0, Found.Failure.Description);
+      return Result;
+    case SearchKind::NotFound:
+      if (Key) Result.Status = {NotInText(Sought, Name), false};
+      return Result;
+    case SearchKind::Found:
+      break;
+  }
+  auto Decoded = DecodeReactionRecord(Found.Line, Part, *Found.Format.Reactions);
+  if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+    Result.Status = ErrorLine(Name, Found.LineNumber, DamagedRecordMessage(Sought, *Damaged));
+  } else if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
+    Result.Status = ErrorLine(Name, Found.LineNumber, Failure->Description);
+  } else {
+    const auto& Values = std::get<ReactionValues>(Decoded);
+    const auto Slots = SlotsOf(Part);
+    for (std::size_t Column = 0; Column < Slots.size(); ++Column)
+      Energies[Slots[Column]] = Values[Column];
+  }
+  return Result;
 }
 
 StatusLine Joined(const StatusLine& One, const StatusLine& Two) {
@@ -89,35 +119,57 @@ StatusLine NubaseHeading(std::string_view Evaluation, std::string_view MassEvalu
   return {Heading + ", masses " + std::string(MassEvaluation), true};
 }
 
-SheetSources SourcesOf(const TableSet& Set, NuclideKey Key, const NuclideQuantities* Masses) {
+NuclideSheet ReadSheetBeside(FileInput& Files, std::optional<NuclideKey> Key,
+                             const NuclideQuantities* Masses, std::string_view MassEvaluation) {
   SheetSources Sources;
-  Sources.Key = Key;
+  Sources.Key = Key.value_or(NuclideKey{0, 0});
   Sources.Masses = Masses;
-  Sources.Energies = EnergiesOf(Set, Key).Values;
-  if (Set.Nubase && !Set.Nubase->ProblemOf(Key)) {
-    Sources.Nubase = Set.Nubase->Find(Key, "");
-    Sources.OtherStates = Set.Nubase->OtherStates(Key);
-  }
-  return Sources;
-}
+  const ReactionRead One = ReadReactions(Files, ReactionPart::First, Key, Sources.Energies);
+  const ReactionRead Two = ReadReactions(Files, ReactionPart::Second, Key, Sources.Energies);
 
-NuclideSheet SheetOfSet(const TableSet& Set, std::optional<NuclideKey> Key,
-                        const NuclideQuantities* Masses, std::string_view MassEvaluation) {
-  const SheetSources Sources =
-      SourcesOf(Set, Key.value_or(NuclideKey{0, 0}), Key ? Masses : nullptr);
-  const TabledEnergies Energies = EnergiesOf(Set, Sources.Key);
-  std::array<StatusLine, 2> Parts;
-  for (std::size_t Part = 0; Part < Parts.size(); ++Part)
-    Parts[Part] = PartLine(Set, Set.Sources.Reactions[Part],
-                           Key ? Energies.Answers[Part]
-                               : (Set.Reactions[Part] ? PartAnswer::Given : PartAnswer::Absent),
-                           Energies.Problems[Part], Key);
-  NuclideSheet Sheet = MakeSheet(Key ? Sources : SheetSources{});
-  Sheet.EnergyHeading =
-      EnergyHeading(EvaluationOf(Set.Reactions[0]), EvaluationOf(Set.Reactions[1]), MassEvaluation);
-  Sheet.EnergyStatus = Joined(Parts[0], Parts[1]);
-  Sheet.NubaseHeading = NubaseHeading(Set.Nubase ? Set.Nubase->Evaluation() : "", MassEvaluation);
-  Sheet.NubaseStatus = NubaseLine(Set, Key, Sources);
+  StatusLine NubaseStatus;
+  std::string NubaseEvaluation;
+  NubaseOutcome Nubase;
+  if (const auto File = OpenBeside(Files, NubaseTableName, NubaseStatus)) {
+    if (!Key) {
+      const auto Evaluation = ReadNubaseEvaluation(*File);
+      if (const auto* Failure = std::get_if<FailureReport>(&Evaluation))
+        NubaseStatus = ErrorLine(NubaseTableName, 0, Failure->Description);
+      else
+        NubaseEvaluation = std::get<std::string>(Evaluation);
+    } else {
+      Nubase = FindNubaseStates(*Key, *File);
+      NubaseEvaluation = Nubase.Evaluation;
+      switch (Nubase.Kind) {
+        case NubaseReadKind::NotFound:
+          NubaseStatus = {NotInText(*Key, NubaseTableName), false};
+          break;
+        case NubaseReadKind::Damaged: {
+          const DamagedRecord& First = Nubase.Damaged.front();
+          NubaseStatus = ErrorLine(NubaseTableName, First.LineNumber, DamagedRecordText(First));
+          break;
+        }
+        case NubaseReadKind::OutOfOrder:
+        case NubaseReadKind::Failed:
+        case NubaseReadKind::Aborted:
+          NubaseStatus = ErrorLine(NubaseTableName, 0, Nubase.Failure.Description);
+          break;
+        case NubaseReadKind::Found:
+          for (const NubaseState& State : Nubase.States) {
+            if (State.StateIndex == 0)
+              Sources.Nubase = &State;
+            else
+              Sources.OtherStates.push_back(&State);
+          }
+          break;
+      }
+    }
+  }
+  NuclideSheet Sheet = MakeSheet(Sources);
+  Sheet.EnergyHeading = EnergyHeading(One.Evaluation, Two.Evaluation, MassEvaluation);
+  Sheet.EnergyStatus = Joined(One.Status, Two.Status);
+  Sheet.NubaseHeading = NubaseHeading(NubaseEvaluation, MassEvaluation);
+  Sheet.NubaseStatus = NubaseStatus;
   return Sheet;
 }
 

@@ -4,20 +4,17 @@
 #include <optional>
 #include <string_view>
 
+#include "masstable/FileInput.h"
 #include "sheet/NuclideSheet.h"
-#include "tables/TableSet.h"
 
 namespace velkora {
 
-// What the set's reaction tables and NUBASE give of Key, for a sheet with the mass table's Masses.
-SheetSources SourcesOf(const TableSet& Set, NuclideKey Key, const NuclideQuantities* Masses);
-
-// The sheet of Key as the window shows it: the mass table's Masses, and what the set's reaction
-// tables and NUBASE give, with their headings and status lines. These tables are optional: what
-// is missing or wrong goes on a status line, never into a message. Without a key (as the window
-// loads), the headings and lines alone.
-NuclideSheet SheetOfSet(const TableSet& Set, std::optional<NuclideKey> Key,
-                        const NuclideQuantities* Masses, std::string_view MassEvaluation);
+// The sheet of Key as the window shows it: the mass table's Masses, and what the reaction tables
+// and NUBASE beside the program give, each read afresh up to the nuclide, with their headings and
+// status lines. These tables are optional: what is missing or wrong goes on a status line, never
+// into a message. Without a key (as the window loads), the headings and lines alone.
+NuclideSheet ReadSheetBeside(FileInput& Files, std::optional<NuclideKey> Key,
+                             const NuclideQuantities* Masses, std::string_view MassEvaluation);
 
 // "AME2020 (MeV)", or the evaluations named apart where they differ, red: "ReactionTable1.dat:
 // AME2016, ReactionTable2.dat: AME2020 (MeV)", "AME2016 (MeV), masses AME2020".

@@ -52,7 +52,7 @@ void Form1::WindowLoading() {
   S_.Controls.SetInputMode({ControlName::txtA}, InputMethodOff);
   // No record has A = 0: the scan ends at the first record, having read the header.
   const std::string MassEvaluation = FindNuclide({0, 0}, S_.Files).Evaluation;
-  ShowPanels(SheetOfSet(*CurrentTables(), std::nullopt, nullptr, MassEvaluation));
+  ShowPanels(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
 }
 
 void Form1::WindowActivated() {
@@ -104,7 +104,7 @@ void Form1::FindButtonPressed() {
         TablePlace(MassTableName, Outcome.LineNumber) + DamagedRecordMessage(Key, *Damaged),
         MessageIcon::IconExclamation, ErrorTitle, Outcome.Evaluation);
   const auto& Q = std::get<NuclideQuantities>(Decoded);
-  const NuclideSheet Sheet = SheetOfSet(*CurrentTables(), Key, &Q, Outcome.Evaluation);
+  const NuclideSheet Sheet = ReadSheetBeside(S_.Files, Key, &Q, Outcome.Evaluation);
   ShowSheet(Sheet);
   S_.Panels.ShowNuclideNamed(Sheet.Name + " (" + std::string(ElementName(Key.Z).value_or("")) +
                              ")");
@@ -137,7 +137,7 @@ void Form1::FailFind(std::string_view Message, MessageIcon Icon, std::string_vie
                      std::string_view MassEvaluation) {
   // Nothing of the record, nor of the nuclide shown before, may pass for the values asked for;
   // the panels keep what their tables say of themselves.
-  ShowSheet(SheetOfSet(*CurrentTables(), std::nullopt, nullptr, MassEvaluation));
+  ShowSheet(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
   S_.Panels.ShowNuclideNamed("");
   Found_ = false;
   if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);

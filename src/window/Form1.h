@@ -90,7 +90,8 @@ class Form1 {
   // nor A = 1, nor beyond the heaviest element.
   void StepPressed(ControlName Box, int By);
   // A reaction and a beam energy (MeV, blank for none) typed in the reaction box: its energies
-  // from the tables beside the program, read whole at the first reaction.
+  // from the tables beside the program, read whole at the first reaction and again whenever one
+  // of them has changed since.
   ReactionBoxView ReactionEntered(std::string_view Reaction, std::string_view BeamMeV);
   void CopyReactionLine(const ReactionLine& Line) { CopyText(Line.Copied); }
 
@@ -116,7 +117,7 @@ class Form1 {
   bool Found_ = false;
   NuclideChart* Chart_ = nullptr;
   FindHistory History_;
-  // The tables beside the program, read again when one has changed.
+  // The reaction box's tables beside the program, read again when one has changed.
   TableSetCache Tables_;
   std::unique_ptr<SetReactionTables> Reactions_;
   std::string ReactionProblems_;  // of the set Reactions_ reads

@@ -81,7 +81,7 @@ class BesideTest : public testing::Test {
   void Ship(const char* From, const char* To) { fs::copy_file(Data / From, Dir / To); }
   NuclideSheet Read(std::optional<NuclideKey> Key, const NuclideQuantities* Masses = nullptr) {
     SystemFileInput Files(Dir.string());
-    return SheetOfSet(ReadTableSet(Files, TablesBesideProgram(Files)), Key, Masses, "AME2020");
+    return ReadSheetBeside(Files, Key, Masses, "AME2020");
   }
   TemporaryDirectory Temporary;
   fs::path Dir = Temporary.Path();

@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "excess \"-6O607.16\"", "red", "", "-60.607163"},
         BrokenNubase{"LineTooLong", LongLine, "NUBASE", "black",
                      "NubaseTable.dat: Line too long: line 1", "red", "", "-60.607163"},
-        BrokenNubase{"NoRecords", HeaderOnly, "NUBASE", "black",
+        BrokenNubase{"NoRecords", HeaderOnly, "NUBASE2020", "black",
                      "NubaseTable.dat: no nuclide records", "red", "", "-60.607163"},
         BrokenNubase{"OtherEvaluationOfMasses", Ame2016Masses, "NUBASE2020, masses AME2016", "red",
                      "", "grey", "stable", "-60.607082"}),

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "reaction/ShippedTables.h"
+#include "window/Form1.h"
+#include "window/Recorder.h"
+#include "window/ShippedTables.h"
 
 namespace velkora {
 namespace {
@@ -115,6 +118,27 @@ const BoxCase BoxCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ReactionBoxTest, testing::ValuesIn(BoxCases));
+
+// The box reads the tables beside the program when a reaction is first entered, and again only
+// once one of them has changed.
+class ReactionBoxTablesTest : public testing_support::WindowOnShippedTables {};
+
+TEST_F(ReactionBoxTablesTest, ATableChangedBetweenTwoReactionsIsReadAgain) {
+  const std::filesystem::path Second = Dir() / "ReactionTable2.dat";
+  const std::filesystem::path Kept = Dir() / "kept.dat";
+  std::filesystem::rename(Second, Kept);
+  const ReactionBoxView Without = Form.ReactionEntered("7Li(p,n)", "");
+  EXPECT_NE(Without.TablesStatus.find("ReactionTable2.dat is not beside the program"),
+            std::string::npos)
+      << Without.TablesStatus;
+  EXPECT_EQ(Form.ReactionEntered("7Li(p,n)", "").TablesStatus, Without.TablesStatus);
+
+  std::filesystem::copy_file(Kept, Second);
+  const ReactionBoxView With = Form.ReactionEntered("7Li(p,n)", "");
+  EXPECT_EQ(With.TablesStatus.find("ReactionTable2.dat"), std::string::npos) << With.TablesStatus;
+  ASSERT_FALSE(With.Lines.empty());
+  EXPECT_EQ(With.Lines[0].Value.Text, "-1.6442400 ± 0.0000707 MeV");
+}
 
 }  // namespace
 }  // namespace velkora
