@@ -106,7 +106,7 @@ class NubaseReader {
       // A read failure ends the reading: going on could examine a stale line.
       if (auto Failure = ReadLine(File_, Line, FileEnd)) {
         ReadFailure_ = *std::move(Failure);
-        Aborted_ = true;
+        Unreadable_ = true;
         break;
       }
       if (FileEnd) break;
@@ -243,12 +243,12 @@ class NubaseReader {
   NubaseOutcome Finish() {
     // A record out of order before the read failure (records held back for their shape) is
     // where the reading stopped.
-    if (Aborted_ && !OutOfOrder_) {
+    if (Unreadable_ && !OutOfOrder_) {
       Outcome_.End = ReadEnd::Unreadable;
       if (ReadFailure_.Number != LineTooLongNumber) Outcome_.FailureLine = File_.LineNumber() + 1;
       Outcome_.Failure = std::move(ReadFailure_);
     }
-    if (!AnyRecord_ && !Aborted_) {
+    if (!AnyRecord_ && !Unreadable_) {
       Outcome_.End = ReadEnd::NoRecord;
       Outcome_.Failure = Recognised_ ? NoNubaseRecords() : NotATable();
       return std::move(Outcome_);
@@ -259,9 +259,9 @@ class NubaseReader {
           Outcome_.Damaged.begin(), Outcome_.Damaged.end(),
           [&State](const DamagedRecord& Damaged) { return MayBeOf(Damaged, State.Key); });
     });
-    if (!HasHeader_ && !Aborted_ && Outcome_.Layout != nullptr)
+    if (!HasHeader_ && !Unreadable_ && Outcome_.Layout != nullptr)
       Outcome_.Evaluation = HeaderlessEditionOf(*Outcome_.Layout, LatestYear_);
-    if (!Aborted_ && !OutOfOrder_) Outcome_.End = Stopped_ ? ReadEnd::Stopped : ReadEnd::End;
+    if (!Unreadable_ && !OutOfOrder_) Outcome_.End = Stopped_ ? ReadEnd::Stopped : ReadEnd::End;
     return std::move(Outcome_);
   }
 
@@ -270,7 +270,7 @@ class NubaseReader {
   NubaseOutcome Outcome_;
   AOrder Order_;
   bool AnyRecord_ = false, HasHeader_ = false, Recognised_ = false;
-  bool Stopped_ = false, YearsOnly_ = false, Aborted_ = false, OutOfOrder_ = false;
+  bool Stopped_ = false, YearsOnly_ = false, Unreadable_ = false, OutOfOrder_ = false;
   int LatestYear_ = 0;
   FailureReport ReadFailure_;
   NuclideKey PreviousKey_;             // of the last record line

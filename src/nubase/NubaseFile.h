@@ -60,10 +60,10 @@ struct NubasePolicy {
 };
 
 // What a reading found is in its lists: the states taken, and the records taken that were
-// damaged (the rest were read on). How it ended is End: Stopped where a file with a header held
-// no more that the policy takes; OutOfOrder where a record's A broke the order of A (Failure
-// names it); Unreadable where ReadLine could not read the file; WrongKind or NoRecord where the
-// file is refused.
+// damaged (the rest were read on). How it ended is End: End at the end of the file; Stopped where
+// a file with a header can hold no more that the policy takes; OutOfOrder where a record's A
+// broke the order of A (Failure names it); Unreadable where ReadLine could not read the file;
+// WrongKind or NoRecord where the file is refused.
 struct NubaseOutcome {
   ReadEnd End = ReadEnd::End;
   // The edition: "Nubase2020" as the header names it; for a file without a header (its first
