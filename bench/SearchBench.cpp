@@ -83,7 +83,7 @@ void FindLast(benchmark::State& State, const Table& T) {
   velkora::SystemFileInput Files(T.Directory);
   for (auto _ : State) {
     const auto Outcome = velkora::FindNuclide(T.Last, Files);
-    if (Outcome.Kind != velkora::SearchKind::Found) State.SkipWithError("last record not found");
+    if (!Outcome.Found) State.SkipWithError("last record not found");
     benchmark::DoNotOptimize(Outcome.Line.data());
   }
 }

@@ -113,7 +113,7 @@ void ReadFile(const std::vector<std::string_view>& Lines, velkora::NubasePolicy 
       return State.Key.Z == Damaged.Key.Z && State.Key.A == Damaged.Key.A;
     }));
   }
-  if (Outcome.Kind == velkora::NubaseReadKind::Failed) Require(Outcome.States.empty());
+  if (velkora::Refused(Outcome.End)) Require(Outcome.States.empty());
   if (!Outcome.States.empty()) Require(Outcome.Layout != nullptr);
   for (const velkora::NubaseState& State : Outcome.States) {
     if (Policy.Take == velkora::NubaseTake::GroundStates) Require(State.StateIndex == 0);

@@ -78,23 +78,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (!std::holds_alternative<std::unique_ptr<velkora::TextFile>>(Opened)) std::abort();
   const auto Outcome =
       velkora::FindRecord(Key, *std::get<std::unique_ptr<velkora::TextFile>>(Opened), Kind);
-  switch (Outcome.Kind) {
-    case velkora::SearchKind::Found:
-      CheckFound(Outcome, Key, Kind);
+  // A record is found only where the read stopped at it.
+  if (Outcome.Found && Outcome.End != velkora::ReadEnd::Stopped) std::abort();
+  switch (Outcome.End) {
+    case velkora::ReadEnd::End:
+    case velkora::ReadEnd::Stopped:
+    case velkora::ReadEnd::NoRecord:
+      if (Outcome.Found) CheckFound(Outcome, Key, Kind);
       break;
-    case velkora::SearchKind::Failed:
-      if (Outcome.Failure != velkora::OverflowFailure() &&
-          Outcome.Failure.Number != velkora::WrongKindNumber &&
-          Outcome.Failure.Number != velkora::NotTextNumber)
-        std::abort();
+    case velkora::ReadEnd::Overflow:
+      if (Outcome.Failure != velkora::OverflowFailure()) std::abort();
       break;
-    case velkora::SearchKind::OutOfOrder:
+    case velkora::ReadEnd::WrongKind:
+      if (Outcome.Failure.Number != velkora::WrongKindNumber) std::abort();
+      break;
+    case velkora::ReadEnd::NotText:
+      if (Outcome.Failure.Number != velkora::NotTextNumber) std::abort();
+      break;
+    case velkora::ReadEnd::OutOfOrder:
       if (Outcome.Failure.Number != velkora::OutOfOrderNumber || Outcome.LineNumber == 0)
         std::abort();
       break;
-    case velkora::SearchKind::NotFound:
-      break;
-    case velkora::SearchKind::Aborted:
+    case velkora::ReadEnd::Unopened:
+    case velkora::ReadEnd::Unreadable:
       std::abort();
   }
   return 0;

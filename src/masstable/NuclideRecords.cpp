@@ -86,8 +86,10 @@ OrFailure<TableRecords> ReadTableRecords(FileInput& Files, const std::string& Pa
       // A line too long names itself.
       if (Read.Failure.Number != LineTooLongNumber) Table.CutLine = Read.FailureLine;
       break;
+    case ReadEnd::Unopened:
     case ReadEnd::WrongKind:
-    case ReadEnd::NotATable:
+    case ReadEnd::NotText:
+    case ReadEnd::NoRecord:
       return Read.Failure;
   }
   if (!Table.Records.empty() || !Table.DamagedKeys.empty()) return Table;

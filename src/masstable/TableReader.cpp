@@ -140,7 +140,7 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
     if (FileEnd) break;
     if (InHeader && !Heading.Captioned())
       if (auto Shape = NotText(Line))
-        return Ended(ReadEnd::NotATable, *std::move(Shape), File.LineNumber());
+        return Ended(ReadEnd::NotText, *std::move(Shape), File.LineNumber());
     const bool Carries = Heading.Captioned() || (!InHeader && MayCarryA(Read.Format));
     const auto Keyed = RecordKeyOf(Line, Place, Carries ? CarriedA : 0);
     if (const auto* Failure = std::get_if<FailureReport>(&Keyed))
@@ -187,8 +187,8 @@ TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const R
     }
   }
   if (File.LineNumber() == 0)
-    return Ended(ReadEnd::NotATable, {NotTextNumber, "the file is empty"}, 0);
-  if (InHeader && !Heading.Captioned()) return Ended(ReadEnd::NotATable, NotATable(), 0);
+    return Ended(ReadEnd::NotText, {NotTextNumber, "the file is empty"}, 0);
+  if (InHeader && !Heading.Captioned()) return Ended(ReadEnd::NoRecord, NotATable(), 0);
   if (InHeader) Read.Format = Heading.Format("");
   return Read;
 }
@@ -198,36 +198,17 @@ SearchOutcome FindRecord(NuclideKey Sought, TextFile& File, TableKind Kind) {
   const TableRead Read =
       ReadTable(File, Kind, {Sought.A}, [&Result, Sought](const TableRecord& Record) {
         if (Record.Key.A != Sought.A || Record.Key.Z != Sought.Z) return TakeStep::GoOn;
-        Result.Kind = SearchKind::Found;
+        Result.Found = true;
         Result.Line = Record.Line;
         Result.RecordA = Record.Key.A;
         Result.LineNumber = Record.LineNumber;
         return TakeStep::Stop;
       });
+  Result.End = Read.End;
+  Result.Failure = Read.Failure;
+  if (!Result.Found) Result.LineNumber = Read.FailureLine;
   Result.Evaluation = Read.Format.Evaluation;
   Result.Format = Read.Format;
-  const auto Failed = [&Result, &Read](SearchKind Kind) {
-    Result.Kind = Kind;
-    Result.Failure = Read.Failure;
-    Result.LineNumber = Read.FailureLine;
-    return Result;
-  };
-  switch (Read.End) {
-    case ReadEnd::NotATable:
-      // A file that is no text at all is said to be what it is; any other is searched in vain.
-      if (Read.Failure.Number == NotTextNumber) return Failed(SearchKind::Failed);
-      [[fallthrough]];
-    case ReadEnd::End:
-    case ReadEnd::Stopped:
-      return Result;
-    case ReadEnd::Unreadable:
-      return Failed(SearchKind::Aborted);
-    case ReadEnd::Overflow:
-    case ReadEnd::WrongKind:
-      return Failed(SearchKind::Failed);
-    case ReadEnd::OutOfOrder:
-      return Failed(SearchKind::OutOfOrder);
-  }
   return Result;
 }
 
@@ -235,15 +216,14 @@ SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files) {
   auto Opened = Files.OpenForInput(MassTablePath(Files));
   if (auto* Failure = std::get_if<FailureReport>(&Opened)) {
     SearchOutcome Result;
-    Result.Kind = SearchKind::Failed;
+    Result.End = ReadEnd::Unopened;
     Result.Failure = std::move(*Failure);
     return Result;
   }
   SearchOutcome Found =
       FindRecord(Key, *std::get<std::unique_ptr<TextFile>>(Opened), TableKind::MassTable);
   // The window's message names the file that is of another kind, or no text.
-  if (Found.Kind == SearchKind::Failed &&
-      (Found.Failure.Number == WrongKindNumber || Found.Failure.Number == NotTextNumber))
+  if (Found.End == ReadEnd::WrongKind || Found.End == ReadEnd::NotText)
     Found.Failure.Description = TablePlace(MassTableName, 0) + Found.Failure.Description;
   return Found;
 }

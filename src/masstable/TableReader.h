@@ -11,6 +11,7 @@
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
+#include "masstable/ReadEnd.h"
 #include "masstable/TableKinds.h"
 #include "masstable/TableReader.h"
 
@@ -42,17 +43,6 @@ struct TableRecord {
   std::string_view Symbol;
   std::string_view Line;
   std::size_t LineNumber = 0;
-};
-
-// How a read ended.
-enum class ReadEnd {
-  End,         // the table ended: its end marker or the end of the file
-  Stopped,     // past the key sought, or the record taker had what it wanted
-  Unreadable,  // a line could not be read: Failure is the platform's report
-  Overflow,    // a record's Z or A spells a number beyond 16 bits
-  WrongKind,   // the file is a table of another kind
-  NotATable,   // no record and nothing that names a kind, or a file that is no text at all
-  OutOfOrder,  // a record's A is smaller than the one before it
 };
 
 // A line between two records that has a record's values but no key that can be read: a record
@@ -106,20 +96,15 @@ struct ReadPolicy {
 // the read when it is reached.
 TableRead ReadTable(TextFile& File, TableKind Wanted, ReadPolicy Policy, const RecordTaker& Take);
 
-enum class SearchKind {
-  Found,
-  NotFound,
-  Failed,      // the table could not be opened or is of another kind, or a Z or A overflowed
-  Aborted,     // ReadLine could not read the table; the scan stopped there
-  OutOfOrder,  // the scan reached a record out of A order before it could decide
-};
-
 struct SearchOutcome {
-  SearchKind Kind = SearchKind::NotFound;
+  bool Found = false;
   std::string Line;            // Found: the record, without its terminator
   std::int16_t RecordA = 0;    // Found
-  FailureReport Failure;       // Failed, Aborted, OutOfOrder
-  std::size_t LineNumber = 0;  // the record found, or the line the failure stopped at
+  std::size_t LineNumber = 0;  // the record found, or the line the read's failure stopped at
+  // How the read ended; a record found is Stopped. Ended at End, Stopped or NoRecord without
+  // the record, the table was searched in vain.
+  ReadEnd End = ReadEnd::End;
+  FailureReport Failure;  // every end but End and Stopped
   // The evaluation the table's header tells ("AME2020"), empty if none; in every outcome but a
   // table that could not be opened.
   std::string Evaluation;
@@ -127,11 +112,11 @@ struct SearchOutcome {
 };
 
 // Scans an open table of the kind for Key with the one reader, stopping at the first record with
-// a larger A. Every failure is in the outcome; a file that holds no record of any table is
-// searched in vain, as an empty table is.
+// a larger A. Every failure is in the outcome.
 SearchOutcome FindRecord(NuclideKey Key, TextFile& File, TableKind Kind);
 
-// Opens the mass table beside the program and finds Key in it. Shows nothing.
+// Opens the mass table beside the program and finds Key in it. Shows nothing. A failure that
+// tells what the file is (another kind, no text) names it.
 SearchOutcome FindNuclide(NuclideKey Key, FileInput& Files);
 
 // "ReactionTable1.dat: line 40: " or "MassTable.dat: " where the line is not known: how every

@@ -106,7 +106,7 @@ class NubaseReader {
       // A read failure ends the reading: going on could examine a stale line.
       if (auto Failure = ReadLine(File_, Line, FileEnd)) {
         ReadFailure_ = *std::move(Failure);
-        Aborted_ = true;
+        Unreadable_ = true;
         break;
       }
       if (FileEnd) break;
@@ -139,7 +139,7 @@ class NubaseReader {
   bool Header(std::string_view Line) {
     HasHeader_ = true;
     if (const auto Kind = KindOfCaptions(Line); Kind && *Kind != TableKind::Nubase) {
-      Outcome_.Kind = NubaseReadKind::Failed;
+      Outcome_.End = ReadEnd::WrongKind;
       Outcome_.Failure = WrongKind(*Kind, TableKind::Nubase);
       return false;
     }
@@ -226,7 +226,7 @@ class NubaseReader {
   }
 
   [[gnu::noinline]] void OutOfOrder(FailureReport Failure) {
-    Outcome_.Kind = NubaseReadKind::OutOfOrder;
+    Outcome_.End = ReadEnd::OutOfOrder;
     Outcome_.Failure = std::move(Failure);
     OutOfOrder_ = true;
     StopTaking();
@@ -243,13 +243,13 @@ class NubaseReader {
   NubaseOutcome Finish() {
     // A record out of order before the read failure (records held back for their shape) is
     // where the reading stopped.
-    if (Aborted_ && !OutOfOrder_) {
-      Outcome_.Kind = NubaseReadKind::Aborted;
+    if (Unreadable_ && !OutOfOrder_) {
+      Outcome_.End = ReadEnd::Unreadable;
       if (ReadFailure_.Number != LineTooLongNumber) Outcome_.FailureLine = File_.LineNumber() + 1;
       Outcome_.Failure = std::move(ReadFailure_);
     }
-    if (!AnyRecord_ && !Aborted_) {
-      Outcome_.Kind = NubaseReadKind::Failed;
+    if (!AnyRecord_ && !Unreadable_) {
+      Outcome_.End = ReadEnd::NoRecord;
       Outcome_.Failure = Recognised_ ? NoNubaseRecords() : NotATable();
       return std::move(Outcome_);
     }
@@ -259,13 +259,9 @@ class NubaseReader {
           Outcome_.Damaged.begin(), Outcome_.Damaged.end(),
           [&State](const DamagedRecord& Damaged) { return MayBeOf(Damaged, State.Key); });
     });
-    if (!HasHeader_ && !Aborted_ && Outcome_.Layout != nullptr)
+    if (!HasHeader_ && !Unreadable_ && Outcome_.Layout != nullptr)
       Outcome_.Evaluation = HeaderlessEditionOf(*Outcome_.Layout, LatestYear_);
-    if (Aborted_ || OutOfOrder_) return std::move(Outcome_);
-    if (!Outcome_.Damaged.empty())
-      Outcome_.Kind = NubaseReadKind::Damaged;
-    else
-      Outcome_.Kind = Outcome_.States.empty() ? NubaseReadKind::NotFound : NubaseReadKind::Found;
+    if (!Unreadable_ && !OutOfOrder_) Outcome_.End = Stopped_ ? ReadEnd::Stopped : ReadEnd::End;
     return std::move(Outcome_);
   }
 
@@ -274,7 +270,7 @@ class NubaseReader {
   NubaseOutcome Outcome_;
   AOrder Order_;
   bool AnyRecord_ = false, HasHeader_ = false, Recognised_ = false;
-  bool Stopped_ = false, YearsOnly_ = false, Aborted_ = false, OutOfOrder_ = false;
+  bool Stopped_ = false, YearsOnly_ = false, Unreadable_ = false, OutOfOrder_ = false;
   int LatestYear_ = 0;
   FailureReport ReadFailure_;
   NuclideKey PreviousKey_;             // of the last record line
@@ -312,7 +308,7 @@ NubaseOutcome ReadNubase(TextFile& File, NubasePolicy Policy) {
 
 OrFailure<std::string> ReadNubaseEvaluation(TextFile& File) {
   NubaseOutcome Outcome = ReadNubase(File, {NubaseTake::Nothing, {}});
-  if (Outcome.Kind == NubaseReadKind::Aborted) return std::move(Outcome.Failure);
+  if (Outcome.End == ReadEnd::Unreadable) return std::move(Outcome.Failure);
   return std::move(Outcome.Evaluation);
 }
 

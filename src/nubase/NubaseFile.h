@@ -11,6 +11,7 @@
 
 #include "masstable/FileInput.h"
 #include "masstable/MassTable.h"
+#include "masstable/ReadEnd.h"
 #include "nubase/NubaseLayout.h"
 #include "nubase/NubaseRecord.h"
 #include "numeric/FailureReport.h"
@@ -22,19 +23,10 @@ inline constexpr std::string_view NubaseTableName = "NubaseTable.dat";
 
 // A file whose header is NUBASE's (it names the evaluation, or documents 2020's columns) but
 // that holds no record, a failure numbered as any table's without one. A file with neither is
-// NotATable(), and one of another kind's captions WrongKind().
+// NotATable(), both ending the read at NoRecord, and one of another kind's captions WrongKind().
 inline FailureReport NoNubaseRecords() {
   return FailureOf(NoNuclideRecordsNumber);
 }
-
-enum class NubaseReadKind {
-  Found,       // at least one state
-  NotFound,    // the file has records, none taken (none of the nuclide)
-  Damaged,     // records taken were damaged (every one in Damaged); the rest were read on
-  OutOfOrder,  // a record's A broke the order of A (Failure names it); the reading stopped there
-  Failed,      // the file is refused: another kind of table, no table, or no record
-  Aborted,     // ReadLine could not read the file; the reading stopped there
-};
 
 struct DamagedRecord {
   NuclideKey Key;  // as far as its columns read; zeros for a key that does not read
@@ -67,8 +59,13 @@ struct NubasePolicy {
   NuclideKey Key;  // UpToKey
 };
 
+// What a reading found is in its lists: the states taken, and the records taken that were
+// damaged (the rest were read on). How it ended is End: End at the end of the file; Stopped where
+// a file with a header can hold no more that the policy takes; OutOfOrder where a record's A
+// broke the order of A (Failure names it); Unreadable where ReadLine could not read the file;
+// WrongKind or NoRecord where the file is refused.
 struct NubaseOutcome {
-  NubaseReadKind Kind = NubaseReadKind::NotFound;
+  ReadEnd End = ReadEnd::End;
   // The edition: "Nubase2020" as the header names it; for a file without a header (its first
   // line is a record) the earliest edition of its layout published in or after the latest year
   // its records cite, "NUBASE2016" (NUBASE2020, published in 2021, cites 2021); empty if
@@ -76,12 +73,12 @@ struct NubaseOutcome {
   std::string Evaluation;
   const NubaseLayout* Layout = nullptr;  // the records' layout, once one was read
   // The states taken, in file order, but for every state of a nuclide with a damaged record;
-  // after OutOfOrder or Aborted, those taken before the reading stopped. A deque, so that none
+  // after OutOfOrder or Unreadable, those taken before the reading stopped. A deque, so that none
   // is moved as a whole file's are read.
   std::deque<NubaseState> States;
   std::vector<DamagedRecord> Damaged;  // every damaged record taken, in file order
-  FailureReport Failure;               // OutOfOrder, Failed, Aborted
-  // Aborted: the line that could not be read; 0 where the report names it (a line too long).
+  FailureReport Failure;               // every end but End and Stopped
+  // Unreadable: the line that could not be read; 0 where the report names it (a line too long).
   std::size_t FailureLine = 0;
 };
 

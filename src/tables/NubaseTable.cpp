@@ -20,9 +20,9 @@ NubaseTable::NubaseTable(TableSource Source, NubaseOutcome Outcome)
     else
       DamageByKey_.try_emplace({Damaged.Key.Z, Damaged.Key.A}, I);
   }
-  if (Outcome.Kind == NubaseReadKind::OutOfOrder)
+  if (Outcome.End == ReadEnd::OutOfOrder)
     CutShort_ = TableProblem{ProblemKind::OutOfOrder, Source_.Name, 0, Outcome.Failure.Description};
-  if (Outcome.Kind == NubaseReadKind::Aborted)
+  if (Outcome.End == ReadEnd::Unreadable)
     CutShort_ = TableProblem{ProblemKind::CutShort, Source_.Name, Outcome.FailureLine,
                              Outcome.Failure.Description};
   for (std::size_t I = 0; I < States_.size(); ++I) {
@@ -67,9 +67,9 @@ OrFailure<NubaseTable> ReadNubaseTable(FileInput& Files, const TableSource& Sour
   auto Opened = Files.OpenForInput(Source.Path);
   if (auto* Failure = std::get_if<FailureReport>(&Opened)) return std::move(*Failure);
   NubaseOutcome Read = ReadNubaseRecords(*std::get<std::unique_ptr<TextFile>>(Opened));
-  if (Read.Kind == NubaseReadKind::Failed) return Read.Failure;
+  if (Refused(Read.End)) return Read.Failure;
   // A file that could not be read before its first record has nothing to tell.
-  if (Read.Kind == NubaseReadKind::Aborted && Read.States.empty() && Read.Damaged.empty())
+  if (Read.End == ReadEnd::Unreadable && Read.States.empty() && Read.Damaged.empty())
     return Read.Failure;
   return NubaseTable(Source, std::move(Read));
 }

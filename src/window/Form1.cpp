@@ -74,26 +74,31 @@ void Form1::FindButtonPressed() {
 
   const NuclideKey Key{std::get<std::int16_t>(Z), std::get<std::int16_t>(A)};
   const SearchOutcome Outcome = FindNuclide(Key, S_.Files);
-  switch (Outcome.Kind) {
-    case SearchKind::Failed:
+  switch (Outcome.End) {
+    case ReadEnd::Unopened:
+    case ReadEnd::Overflow:
+    case ReadEnd::WrongKind:
+    case ReadEnd::NotText:
       if (Outcome.Failure.Number == FileMissing)
         ShowError("File MassTable.dat: Not Found", MessageIcon::IconExclamation);
       else
         ShowError(FailureMessageText(Outcome.Failure), MessageIcon::IconNone);
       return S_.End.EndProgram();
-    case SearchKind::Aborted:  // the reader's own report; the program goes on
+    case ReadEnd::Unreadable:  // the reader's own report; the program goes on
       return FailFind(FailureMessageText(Outcome.Failure), MessageIcon::IconExclamation,
                       ReadLineTitle, Outcome.Evaluation);
-    case SearchKind::NotFound:
-      return S_.Messages.ShowMessage("Such nucleus is NOT Found !!", "** Not Found **",
-                                     MessageIcon::IconExclamation);
-    case SearchKind::OutOfOrder:
+    case ReadEnd::OutOfOrder:
       // The search cannot tell whether the nuclide is in the table.
       return FailFind(TablePlace(MassTableName, 0) + Outcome.Failure.Description,
                       MessageIcon::IconExclamation, ErrorTitle, Outcome.Evaluation);
-    case SearchKind::Found:
+    case ReadEnd::End:
+    case ReadEnd::Stopped:
+    case ReadEnd::NoRecord:  // a file of no record is searched in vain
       break;
   }
+  if (!Outcome.Found)
+    return S_.Messages.ShowMessage("Such nucleus is NOT Found !!", "** Not Found **",
+                                   MessageIcon::IconExclamation);
 
   const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA, *Outcome.Format.Masses);
   if (const auto* Failure = std::get_if<FailureReport>(&Decoded))

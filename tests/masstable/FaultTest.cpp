@@ -36,10 +36,11 @@ class TableOnDisk : public testing::Test {
 
 TEST_F(TableOnDisk, TableDisappearingBetweenTwoFinds) {
   Write(RecordLine("26", "56", "Fe") + "\n");
-  EXPECT_EQ(Find(26, 56).Kind, SearchKind::Found);
+  EXPECT_TRUE(Find(26, 56).Found);
   std::filesystem::remove(Path);
   const SearchOutcome Outcome = Find(26, 56);
-  EXPECT_EQ(Outcome.Kind, SearchKind::Failed);
+  EXPECT_EQ(Outcome.End, ReadEnd::Unopened);
+  EXPECT_FALSE(Outcome.Found);
   EXPECT_EQ(Outcome.Failure.Number, FileMissing);
 }
 
@@ -47,10 +48,11 @@ TEST_F(TableOnDisk, ALineOfTenMegabytesFailsTheReadWithItsNumber) {
   const std::string Long(10 * 1024 * 1024, 'x');
   Write("* header\r\n" + RecordLine("1", "1", "H") + "\r\n" + RecordLine("26", "56", "Fe") + Long +
         "\r\n" + RecordLine("92", "238", "U") + "\r\n");
-  EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found);
+  EXPECT_TRUE(Find(1, 1).Found);
   for (const NuclideKey Beyond : {NuclideKey{26, 56}, NuclideKey{92, 238}}) {
     const SearchOutcome Outcome = Find(Beyond.Z, Beyond.A);
-    EXPECT_EQ(Outcome.Kind, SearchKind::Aborted);
+    EXPECT_EQ(Outcome.End, ReadEnd::Unreadable);
+    EXPECT_FALSE(Outcome.Found);
     EXPECT_EQ(Outcome.Failure, LineTooLong(3));
     EXPECT_EQ(Outcome.Failure.Description, "Line too long: line 3");
   }
@@ -63,7 +65,8 @@ TEST_F(TableOnDisk, LinesUpToTheLimitReadAndOneByteMoreFails) {
   Comment.resize(MaxLineLength, 'x');
   Write(Comment + "\r\n" + Record + "\r\n");
   const SearchOutcome Outcome = Find(26, 56);
-  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  ASSERT_TRUE(Outcome.Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped);
   EXPECT_EQ(Outcome.Line, Record);
 
   Write(Comment + "x\r\n" + Record + "\r\n");
@@ -79,15 +82,17 @@ TEST_F(TableOnDisk, NulAndEightBitBytesOutsideTheKeyAreKept) {
   Write(std::string("*\xFF\0 comment\n", 12) + RecordLine("1", "1", "H") + "\xC4\xFF\n" + Odd +
         "\n");
   EXPECT_EQ(Find(8, 16).Line, Odd);
-  EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found);
+  EXPECT_TRUE(Find(1, 1).Found);
 }
 
 TEST_F(TableOnDisk, ASymbolOfNulOrEightBitBytesIsNoRecord) {
   for (const std::string& Symbol : {std::string("O\0", 2), std::string("\xC4\xFF"),
                                     std::string("O\xE9"), std::string("\0", 1)}) {
     Write(RecordLine("1", "1", "H") + "\n" + RecordLine("8", "16", Symbol) + "\n");
-    EXPECT_EQ(Find(8, 16).Kind, SearchKind::NotFound) << PrintableText(Symbol);
-    EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found) << PrintableText(Symbol);
+    const SearchOutcome Oxygen = Find(8, 16);
+    EXPECT_FALSE(Oxygen.Found) << PrintableText(Symbol);
+    EXPECT_EQ(Oxygen.End, ReadEnd::End) << PrintableText(Symbol);
+    EXPECT_TRUE(Find(1, 1).Found) << PrintableText(Symbol);
   }
 }
 
@@ -95,11 +100,14 @@ TEST_F(TableOnDisk, HugeNumbersInTheKeyColumns) {
   for (const char* Huge : {"1E999", "99999", "-1E99", "1e310"}) {
     Write(RecordLine("1", "1", "H") + "\n" + RecordLine(Huge, "2", "Zz") + "\n");
     const SearchOutcome ZOutcome = Find(5, 5);
-    EXPECT_EQ(ZOutcome.Kind, SearchKind::Failed) << Huge;
+    EXPECT_EQ(ZOutcome.End, ReadEnd::Overflow) << Huge;
+    EXPECT_FALSE(ZOutcome.Found) << Huge;
     EXPECT_EQ(ZOutcome.Failure, OverflowFailure());
     Write(RecordLine("1", "1", "H") + "\n" + RecordLine("2", Huge, "Zz") + "\n");
-    EXPECT_EQ(Find(5, 5).Kind, SearchKind::Failed) << Huge;
-    EXPECT_EQ(Find(1, 1).Kind, SearchKind::Found) << Huge;
+    const SearchOutcome AOutcome = Find(5, 5);
+    EXPECT_EQ(AOutcome.End, ReadEnd::Overflow) << Huge;
+    EXPECT_FALSE(AOutcome.Found) << Huge;
+    EXPECT_TRUE(Find(1, 1).Found) << Huge;
   }
 }
 
@@ -112,10 +120,13 @@ TEST_F(TableOnDisk, AMillionRecords) {
     }
   }
   const SearchOutcome Last = Find(39, 25000);
-  ASSERT_EQ(Last.Kind, SearchKind::Found);
+  ASSERT_TRUE(Last.Found);
   EXPECT_EQ(Last.RecordA, 25000);
-  EXPECT_EQ(Find(40, 25000).Kind, SearchKind::NotFound);
-  EXPECT_EQ(Find(0, 25001).Kind, SearchKind::NotFound);
+  for (const NuclideKey Beyond : {NuclideKey{40, 25000}, NuclideKey{0, 25001}}) {
+    const SearchOutcome Outcome = Find(Beyond.Z, Beyond.A);
+    EXPECT_FALSE(Outcome.Found) << Beyond.Z << "," << Beyond.A;
+    EXPECT_EQ(Outcome.End, ReadEnd::End) << Beyond.Z << "," << Beyond.A;
+  }
 }
 
 // Every part of a Find's answer, in words a failure can show.
@@ -128,12 +139,13 @@ std::string Answer(const SearchOutcome& Outcome) {
   };
   const TableFormat& Format = Outcome.Format;
   std::ostringstream Text;
-  Text << "kind " << static_cast<int>(Outcome.Kind) << ", line " << Outcome.LineNumber << " \""
-       << Outcome.Line << "\", A " << Outcome.RecordA << ", failure " << Outcome.Failure.Number
-       << " \"" << Outcome.Failure.Description << "\", evaluation \"" << Outcome.Evaluation
-       << "\"; format: table " << static_cast<int>(Format.Kind) << " \"" << Format.Evaluation
-       << "\" captioned " << Format.Captioned << " masses " << LayoutName(Format.Masses)
-       << " tagged " << Format.Tagged << " reactions " << LayoutName(Format.Reactions);
+  Text << "found " << Outcome.Found << ", end " << static_cast<int>(Outcome.End) << ", line "
+       << Outcome.LineNumber << " \"" << Outcome.Line << "\", A " << Outcome.RecordA << ", failure "
+       << Outcome.Failure.Number << " \"" << Outcome.Failure.Description << "\", evaluation \""
+       << Outcome.Evaluation << "\"; format: table " << static_cast<int>(Format.Kind) << " \""
+       << Format.Evaluation << "\" captioned " << Format.Captioned << " masses "
+       << LayoutName(Format.Masses) << " tagged " << Format.Tagged << " reactions "
+       << LayoutName(Format.Reactions);
   return Text.str();
 }
 
@@ -157,7 +169,8 @@ struct EarlierFind {
   Place What;
   std::string Content;  // the bytes, or the file copied
   NuclideKey Key;
-  SearchKind Kind;
+  ReadEnd End;
+  bool Found;
 
   friend void PrintTo(const EarlierFind& Find, std::ostream* Out) { *Out << Find.Name; }
 };
@@ -165,43 +178,54 @@ struct EarlierFind {
 std::vector<EarlierFind> EarlierFinds() {
   const std::string Long(MaxLineLength + 1, 'x');
   return {
-      {"TableMissing", Place::Missing, "", {26, 56}, SearchKind::Failed},
-      {"DirectoryInItsPlace", Place::Directory, "", {26, 56}, SearchKind::Failed},
-      {"FifoInItsPlace", Place::Fifo, "", {26, 56}, SearchKind::Failed},
+      {"TableMissing", Place::Missing, "", {26, 56}, ReadEnd::Unopened, false},
+      {"DirectoryInItsPlace", Place::Directory, "", {26, 56}, ReadEnd::Unopened, false},
+      {"FifoInItsPlace", Place::Fifo, "", {26, 56}, ReadEnd::Unopened, false},
       {"ReactionTable",
        Place::Copy,
        Published2020 + "rct1.mas20.txt",
        {26, 56},
-       SearchKind::Failed},
+       ReadEnd::WrongKind,
+       false},
       {"NubaseTable",
        Place::Copy,
        Published2020 + "nubase_4.mas20.txt",
        {26, 56},
-       SearchKind::Failed},
+       ReadEnd::WrongKind,
+       false},
       {"OutOfOrder",
        Place::Bytes,
        RecordLine("1", "2", "H") + "\n" + RecordLine("1", "1", "H") + "\n",
        {1, 3},
-       SearchKind::OutOfOrder},
+       ReadEnd::OutOfOrder,
+       false},
       {"KeyBeyond16Bits",
        Place::Bytes,
        RecordLine("1", "1", "H") + "\n" + RecordLine("99999", "2", "Zz") + "\n",
        {1, 2},
-       SearchKind::Failed},
+       ReadEnd::Overflow,
+       false},
       {"LineTooLong",
        Place::Bytes,
        RecordLine("1", "1", "H") + "\r\n" + Long + "\r\n" + RecordLine("26", "56", "Fe") + "\r\n",
        {26, 56},
-       SearchKind::Aborted},
+       ReadEnd::Unreadable,
+       false},
       {"EndsInALongLine",
        Place::Bytes,
        RecordLine("1", "1", "H") + "\n" + Long,
        {26, 56},
-       SearchKind::Aborted},
-      {"EmptyFile", Place::Bytes, "", {26, 56}, SearchKind::Failed},  // said to be empty
-      {"NotInTheTable", Place::Bytes, DemoTable(), {5, 5}, SearchKind::NotFound},
-      {"Captioned2020", Place::Copy, Published2020 + "mass.mas20.txt", {26, 56}, SearchKind::Found},
-      {"CarriedA1983", Place::Copy, Editions + "mass.mas83", {92, 238}, SearchKind::Found},
+       ReadEnd::Unreadable,
+       false},
+      {"EmptyFile", Place::Bytes, "", {26, 56}, ReadEnd::NotText, false},  // said to be empty
+      {"NotInTheTable", Place::Bytes, DemoTable(), {5, 5}, ReadEnd::Stopped, false},
+      {"Captioned2020",
+       Place::Copy,
+       Published2020 + "mass.mas20.txt",
+       {26, 56},
+       ReadEnd::Stopped,
+       true},
+      {"CarriedA1983", Place::Copy, Editions + "mass.mas83", {92, 238}, ReadEnd::Stopped, true},
   };
 }
 
@@ -249,24 +273,28 @@ class TableOnDiskAfterAFind : public TableOnDisk, public testing::WithParamInter
 TEST_P(TableOnDiskAfterAFind, EachFindReadsTheTableOnlyAndLeavesNothingBehind) {
   const struct {
     NuclideKey Key;
-    SearchKind Kind;
-  } Asked[] = {{{0, 1}, SearchKind::Found},
-               {{26, 56}, SearchKind::Found},
-               {{92, 238}, SearchKind::Found},
-               {{5, 5}, SearchKind::NotFound},
-               {{1, 300}, SearchKind::NotFound}};
+    ReadEnd End;
+    bool Found;
+  } Asked[] = {{{0, 1}, ReadEnd::Stopped, true},
+               {{26, 56}, ReadEnd::Stopped, true},
+               {{92, 238}, ReadEnd::Stopped, true},
+               {{5, 5}, ReadEnd::Stopped, false},
+               {{1, 300}, ReadEnd::End, false}};
   Write(DemoTable());
   std::vector<std::string> Fresh;
   for (const auto& Each : Asked) {
     SystemFileInput Untouched(Directory.Path());
     const SearchOutcome Outcome = FindNuclide(Each.Key, Untouched);
-    EXPECT_EQ(Outcome.Kind, Each.Kind);
+    EXPECT_EQ(Outcome.End, Each.End);
+    EXPECT_EQ(Outcome.Found, Each.Found);
     Fresh.push_back(Answer(Outcome));
   }
 
   const EarlierFind& Earlier = GetParam();
   Lay(Earlier);
-  EXPECT_EQ(RecordedFind(Earlier.Key).Kind, Earlier.Kind);
+  const SearchOutcome Outcome = RecordedFind(Earlier.Key);
+  EXPECT_EQ(Outcome.End, Earlier.End);
+  EXPECT_EQ(Outcome.Found, Earlier.Found);
 
   std::filesystem::remove_all(Path);
   Write(DemoTable());

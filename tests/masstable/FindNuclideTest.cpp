@@ -28,7 +28,8 @@ struct SearchCase {
   const char* Name;
   const char* Table;
   std::int16_t Z, A;
-  SearchKind Kind;
+  ReadEnd End;
+  bool Found;
   std::string LineStart;  // the found line begins with this
   friend void PrintTo(const SearchCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
@@ -39,44 +40,48 @@ TEST_P(FindNuclideInFixture, ReturnsTheOutcome) {
   const SearchCase& Case = GetParam();
   SystemFileInput Files(Fixture(Case.Table));
   const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files);
-  EXPECT_EQ(Outcome.Kind, Case.Kind);
-  if (Case.Kind == SearchKind::Found) {
+  EXPECT_EQ(Outcome.End, Case.End);
+  EXPECT_EQ(Outcome.Found, Case.Found);
+  if (Case.Found) {
     EXPECT_EQ(Outcome.Line.substr(0, Case.LineStart.size()), Case.LineStart);
     EXPECT_EQ(Outcome.Line.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(Outcome.RecordA, Case.A);
   }
-  if (Case.Kind == SearchKind::Failed) {
+  if (Case.End == ReadEnd::Overflow) {
     EXPECT_EQ(Outcome.Failure, OverflowFailure());
   }
 }
 
-constexpr auto Found = SearchKind::Found;
-constexpr auto NotFound = SearchKind::NotFound;
-constexpr auto Failed = SearchKind::Failed;
+// A record found stops the read; one not found ends it past the key's A or at the table's end.
+constexpr auto Stopped = ReadEnd::Stopped;
+constexpr auto End = ReadEnd::End;
+constexpr auto Overflow = ReadEnd::Overflow;
+constexpr bool Found = true;
+constexpr bool NotFound = false;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindNuclideInFixture,
     testing::Values(
-        SearchCase{"FirstRecord", "ordered", 0, 1, Found, "0  1    1    0    1 n"},
-        SearchCase{"SameAInAnyOrder", "ordered", 3, 6, Found, "0  0    3    3    6 Li"},
-        SearchCase{"FirstOfTwoEqualKeys", "ordered", 2, 6, Found, "0  2    4    2    6 He"},
-        SearchCase{"AfterCommentBetweenRecords", "ordered", 6, 12, Found, "0  0    6    6   12 C"},
-        SearchCase{"KeyZeroFindsNoBlankColumnLine", "ordered", 0, 0, NotFound, ""},
-        SearchCase{"ABetweenTwoRecords", "ordered", 5, 10, NotFound, ""},
-        SearchCase{"ZMissingAmongItsA", "ordered", 5, 6, NotFound, ""},
-        SearchCase{"RecordAfterTheEndMarker", "ordered", 7, 14, NotFound, ""},
-        SearchCase{"ALargerThanEveryRecord", "ordered", 1, 300, NotFound, ""},
-        SearchCase{"NegativeKey", "ordered", -1, -1, NotFound, ""},
-        SearchCase{"LastLineWithoutTerminator", "terminators", 2, 3, Found, "0 -1    1    2    3 He"},
-        SearchCase{"AfterLoneCarriageReturns", "terminators", 1, 2, Found, "0  0    1    1    2 H"},
-        SearchCase{"NoEndMarker", "no-end-marker", 26, 56, Found, "0  4   30   26   56 Fe"},
-        SearchCase{"NoEndMarkerALargerThanAll", "no-end-marker", 26, 57, NotFound, ""},
-        SearchCase{"BeforeAnOverflowingRecord", "overflow", 1, 1, Found, "0  0    0    1    1 H"},
-        SearchCase{"StopsBeforeReachingOverflow", "overflow", 1, 0, NotFound, ""},
-        SearchCase{"OverflowingZEvenWhereItsAWouldStop", "overflow", 0, 1, Failed, ""},
-        SearchCase{"OverflowingZ", "overflow", 1, 3, Failed, ""},
-        SearchCase{"OverflowingA", "overflow-a", 1, 2, Failed, ""}),
+        SearchCase{"FirstRecord", "ordered", 0, 1, Stopped, Found, "0  1    1    0    1 n"},
+        SearchCase{"SameAInAnyOrder", "ordered", 3, 6, Stopped, Found, "0  0    3    3    6 Li"},
+        SearchCase{"FirstOfTwoEqualKeys", "ordered", 2, 6, Stopped, Found, "0  2    4    2    6 He"},
+        SearchCase{"AfterCommentBetweenRecords", "ordered", 6, 12, Stopped, Found, "0  0    6    6   12 C"},
+        SearchCase{"KeyZeroFindsNoBlankColumnLine", "ordered", 0, 0, Stopped, NotFound, ""},
+        SearchCase{"ABetweenTwoRecords", "ordered", 5, 10, Stopped, NotFound, ""},
+        SearchCase{"ZMissingAmongItsA", "ordered", 5, 6, Stopped, NotFound, ""},
+        SearchCase{"RecordAfterTheEndMarker", "ordered", 7, 14, End, NotFound, ""},
+        SearchCase{"ALargerThanEveryRecord", "ordered", 1, 300, End, NotFound, ""},
+        SearchCase{"NegativeKey", "ordered", -1, -1, Stopped, NotFound, ""},
+        SearchCase{"LastLineWithoutTerminator", "terminators", 2, 3, Stopped, Found, "0 -1    1    2    3 He"},
+        SearchCase{"AfterLoneCarriageReturns", "terminators", 1, 2, Stopped, Found, "0  0    1    1    2 H"},
+        SearchCase{"NoEndMarker", "no-end-marker", 26, 56, Stopped, Found, "0  4   30   26   56 Fe"},
+        SearchCase{"NoEndMarkerALargerThanAll", "no-end-marker", 26, 57, End, NotFound, ""},
+        SearchCase{"BeforeAnOverflowingRecord", "overflow", 1, 1, Stopped, Found, "0  0    0    1    1 H"},
+        SearchCase{"StopsBeforeReachingOverflow", "overflow", 1, 0, Stopped, NotFound, ""},
+        SearchCase{"OverflowingZEvenWhereItsAWouldStop", "overflow", 0, 1, Overflow, NotFound, ""},
+        SearchCase{"OverflowingZ", "overflow", 1, 3, Overflow, NotFound, ""},
+        SearchCase{"OverflowingA", "overflow-a", 1, 2, Overflow, NotFound, ""}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
@@ -105,7 +110,8 @@ TEST(FindNuclideTest, OpenFailuresAreReported) {
            {ThroughFile.Path() + "/file", {76, "Path not found"}}}) {
     SystemFileInput Files(Where);
     const SearchOutcome Outcome = FindNuclide({26, 56}, Files);
-    EXPECT_EQ(Outcome.Kind, SearchKind::Failed) << Where;
+    EXPECT_EQ(Outcome.End, ReadEnd::Unopened) << Where;
+    EXPECT_FALSE(Outcome.Found) << Where;
     EXPECT_EQ(Outcome.Failure, Failure) << Where;
   }
 }
@@ -119,7 +125,7 @@ TEST(FindNuclideTest, TableWithoutReadPermission) {
   const auto Refused = [&Directory] {
     SystemFileInput Files(Directory.Path());
     const SearchOutcome Outcome = FindNuclide({26, 56}, Files);
-    return Outcome.Kind == SearchKind::Failed &&
+    return Outcome.End == ReadEnd::Unopened && !Outcome.Found &&
            Outcome.Failure == FailureReport{70, "Permission denied"};
   };
   if (::geteuid() != 0) {
@@ -158,9 +164,11 @@ TEST(FindNuclideTest, ReadFailureAtAnyLineAbortsTheScanAndClosesTheFile) {
       // The key (0, 0) stops at the first record (A = 1): only a failure before it is met.
       const SearchOutcome Outcome = FindNuclide({2, 5}, Files);
       const SearchOutcome Zero = FindNuclide({0, 0}, Files);
-      EXPECT_EQ(Outcome.Kind, SearchKind::Aborted) << Failing;
+      EXPECT_EQ(Outcome.End, ReadEnd::Unreadable) << Failing;
+      EXPECT_FALSE(Outcome.Found) << Failing;
       EXPECT_EQ(Outcome.Failure, (FailureReport{57, "Device I/O error"})) << Failing;
-      EXPECT_EQ(Zero.Kind, Failing <= 2 ? SearchKind::Aborted : SearchKind::NotFound) << Failing;
+      EXPECT_EQ(Zero.End, Failing <= 2 ? ReadEnd::Unreadable : ReadEnd::Stopped) << Failing;
+      EXPECT_FALSE(Zero.Found) << Failing;
       EXPECT_EQ(Files.OpenFiles, 0);
     }
   }

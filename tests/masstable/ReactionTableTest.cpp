@@ -143,16 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
-constexpr auto Found = SearchKind::Found;
-constexpr auto NotFound = SearchKind::NotFound;
-constexpr auto Failed = SearchKind::Failed;
-constexpr auto Aborted = SearchKind::Aborted;
+constexpr auto Stopped = ReadEnd::Stopped;
+constexpr bool Found = true;
+constexpr bool NotFound = false;
 
 struct HeaderCase {
   const char* Name;
   ScriptedTable Table;
   NuclideKey Key;
-  SearchKind Kind;
+  ReadEnd End;
+  bool Found;
   std::string Evaluation;
   friend void PrintTo(const HeaderCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
@@ -164,7 +164,8 @@ TEST_P(EvaluationOfTheSearch, IsNamedBeforeTheFirstRecord) {
   int OpenFiles = 0;
   ScriptedFile File(Case.Table, OpenFiles);
   const SearchOutcome Outcome = FindRecord(Case.Key, File, TableKind::MassTable);
-  EXPECT_EQ(Outcome.Kind, Case.Kind);
+  EXPECT_EQ(Outcome.End, Case.End);
+  EXPECT_EQ(Outcome.Found, Case.Found);
   EXPECT_EQ(Outcome.Evaluation, Case.Evaluation);
 }
 
@@ -176,18 +177,18 @@ const std::string Cobalt = RecordLine("27", "57", "Co");
 INSTANTIATE_TEST_SUITE_P(
     Cases, EvaluationOfTheSearch,
     testing::Values(
-        HeaderCase{"Found", {{"1 banner", Title, Iron}}, {26, 56}, Found, "AME2020"},
-        HeaderCase{"NotFoundAtALargerA", {{Title, Iron, Cobalt}}, {26, 55}, NotFound, "AME2020"},
-        HeaderCase{"NotFoundAtTheEnd", {{Title, Iron}}, {27, 57}, NotFound, "AME2020"},
-        HeaderCase{"FailedAtAnOverflow", {{Title, RecordLine("99999", "56", "Fe")}}, {26, 56}, Failed, "AME2020"},
-        HeaderCase{"AbortedAfterTheHeader", {{Title, Iron, Cobalt}, 2}, {27, 57}, Aborted, "AME2020"},
-        HeaderCase{"AbortedInTheHeader", {{"x", Title, Iron}, 1}, {26, 56}, Aborted, ""},
-        HeaderCase{"InAComment", {{"* A subset of AME2016", "", Iron}}, {26, 56}, Found, "AME2016"},
-        HeaderCase{"FirstOfTheHeader", {{"* Ame2016", Title, Iron}}, {26, 56}, Found, "AME2016"},
-        HeaderCase{"NotAfterTheFirstRecord", {{Iron, Title, "* AME2016", Cobalt}}, {27, 57}, Found, ""},
-        HeaderCase{"NotAfterTheEndMarker", {{"/end/", Title, Iron}}, {26, 56}, NotFound, ""},
-        HeaderCase{"NoneNamed", {{"1 banner", Iron}}, {26, 56}, Found, ""},
-        HeaderCase{"EmptyTable", {{}}, {26, 56}, SearchKind::Failed, ""}),
+        HeaderCase{"Found", {{"1 banner", Title, Iron}}, {26, 56}, Stopped, Found, "AME2020"},
+        HeaderCase{"NotFoundAtALargerA", {{Title, Iron, Cobalt}}, {26, 55}, Stopped, NotFound, "AME2020"},
+        HeaderCase{"NotFoundAtTheEnd", {{Title, Iron}}, {27, 57}, ReadEnd::End, NotFound, "AME2020"},
+        HeaderCase{"FailedAtAnOverflow", {{Title, RecordLine("99999", "56", "Fe")}}, {26, 56}, ReadEnd::Overflow, NotFound, "AME2020"},
+        HeaderCase{"AbortedAfterTheHeader", {{Title, Iron, Cobalt}, 2}, {27, 57}, ReadEnd::Unreadable, NotFound, "AME2020"},
+        HeaderCase{"AbortedInTheHeader", {{"x", Title, Iron}, 1}, {26, 56}, ReadEnd::Unreadable, NotFound, ""},
+        HeaderCase{"InAComment", {{"* A subset of AME2016", "", Iron}}, {26, 56}, Stopped, Found, "AME2016"},
+        HeaderCase{"FirstOfTheHeader", {{"* Ame2016", Title, Iron}}, {26, 56}, Stopped, Found, "AME2016"},
+        HeaderCase{"NotAfterTheFirstRecord", {{Iron, Title, "* AME2016", Cobalt}}, {27, 57}, Stopped, Found, ""},
+        HeaderCase{"NotAfterTheEndMarker", {{"/end/", Title, Iron}}, {26, 56}, ReadEnd::NoRecord, NotFound, ""},
+        HeaderCase{"NoneNamed", {{"1 banner", Iron}}, {26, 56}, Stopped, Found, ""},
+        HeaderCase{"EmptyTable", {{}}, {26, 56}, ReadEnd::NotText, NotFound, ""}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
@@ -197,7 +198,8 @@ TEST(EvaluationOfTheSearchTest, ReactionTableKeyFindsThePublishedRecord) {
   int OpenFiles = 0;
   ScriptedFile File(Table, OpenFiles);
   const SearchOutcome Outcome = FindRecord({2, 4}, File, TableKind::ReactionPart2);
-  EXPECT_EQ(Outcome.Kind, Found);
+  EXPECT_TRUE(Outcome.Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped);
   EXPECT_EQ(Outcome.Line, Table.Lines[2]);
   EXPECT_EQ(Outcome.RecordA, 4);
   EXPECT_EQ(Outcome.Evaluation, "AME2020");

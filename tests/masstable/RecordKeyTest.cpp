@@ -129,11 +129,13 @@ TEST(FindNuclideTest, NoKeyFindsAHeaderOrBlankLine) {
                        "   job log", "",          "   ",      " *",  RecordLine("", "", "")};
   for (const NuclideKey Key : {NuclideKey{0, 0}, NuclideKey{1, 0}, NuclideKey{0, 1}}) {
     const SearchOutcome Outcome = FindNuclide(Key, Files);
-    EXPECT_EQ(Outcome.Kind, SearchKind::NotFound) << Key.Z << "," << Key.A;
+    EXPECT_EQ(Outcome.End, ReadEnd::NoRecord) << Key.Z << "," << Key.A;
+    EXPECT_FALSE(Outcome.Found) << Key.Z << "," << Key.A;
   }
   Files.Table.Lines.emplace_back(Neutron);
   const SearchOutcome Outcome = FindNuclide({0, 1}, Files);
-  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  ASSERT_TRUE(Outcome.Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped);
   EXPECT_EQ(Outcome.Line, Neutron);
 }
 
@@ -142,8 +144,10 @@ TEST(FindNuclideTest, StopsAtTheFirstLargerAOfARecordOnly) {
   // A line that is no record stops no scan, whatever its A column holds.
   Files.Table.Lines = {RecordLine("1", "1", "H"), Ruler, RecordLine("", "300", ""),
                        RecordLine("26", "56", "Fe"), RecordLine("1", "2", "H")};
-  EXPECT_EQ(FindNuclide({26, 56}, Files).Kind, SearchKind::Found);
-  EXPECT_EQ(FindNuclide({1, 2}, Files).Kind, SearchKind::NotFound);
+  EXPECT_TRUE(FindNuclide({26, 56}, Files).Found);
+  const SearchOutcome Hydrogen2 = FindNuclide({1, 2}, Files);
+  EXPECT_FALSE(Hydrogen2.Found);
+  EXPECT_EQ(Hydrogen2.End, ReadEnd::Stopped);
 }
 
 }  // namespace

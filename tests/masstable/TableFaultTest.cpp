@@ -23,14 +23,15 @@ const std::string Damaged = VELKORA_DAMAGED_TABLES;
 std::string SearchSays(const std::string& Folder, NuclideKey Key) {
   SystemFileInput Files(Folder);
   const SearchOutcome Outcome = FindNuclide(Key, Files);
-  switch (Outcome.Kind) {
-    case SearchKind::NotFound:
-      return "not found";
-    case SearchKind::Found:
+  switch (Outcome.End) {
+    case ReadEnd::End:
+    case ReadEnd::Stopped:
+    case ReadEnd::NoRecord:  // searched in vain
       break;
     default:
       return "error " + std::to_string(Outcome.Failure.Number) + ": " + Outcome.Failure.Description;
   }
+  if (!Outcome.Found) return "not found";
   const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA, *Outcome.Format.Masses);
   if (const auto* Field = std::get_if<DamagedField>(&Decoded))
     return "line " + std::to_string(Outcome.LineNumber) + ": " + DamagedRecordMessage(Key, *Field);

@@ -102,7 +102,9 @@ NubaseOutcome* MainDecayTest::Outcome = nullptr;
 
 TEST_P(MainDecayTest, OfThePublishedState) {
   ASSERT_NE(Outcome, nullptr);
-  ASSERT_EQ(Outcome->Kind, NubaseReadKind::Found);
+  ASSERT_EQ(Outcome->End, ReadEnd::End);
+  ASSERT_TRUE(Outcome->Damaged.empty());
+  ASSERT_FALSE(Outcome->States.empty());
   const StateCase& Case = GetParam();
   const NubaseState* Found = nullptr;
   for (const NubaseState& State : Outcome->States)

@@ -69,7 +69,7 @@ std::vector<std::string> Names(const NubaseOutcome& Outcome) {
 struct FindCase {
   const char* Name;
   NuclideKey Key;
-  NubaseReadKind Kind;
+  ReadEnd End;  // Stopped at the first record past the key's A, or at the end
   std::vector<std::string> States;
   friend void PrintTo(const FindCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
@@ -79,7 +79,8 @@ class FindInFixture : public testing::TestWithParam<FindCase> {};
 TEST_P(FindInFixture, GivesEveryStateInFileOrder) {
   const FindCase& Case = GetParam();
   const NubaseOutcome Outcome = FindOnDisk(FixturePath, Case.Key);
-  EXPECT_EQ(Outcome.Kind, Case.Kind);
+  EXPECT_EQ(Outcome.End, Case.End);
+  EXPECT_TRUE(Outcome.Damaged.empty());
   EXPECT_EQ(Names(Outcome), Case.States);
   EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
 }
@@ -88,23 +89,24 @@ TEST_P(FindInFixture, GivesEveryStateInFileOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindInFixture,
     testing::Values(
-        FindCase{"Neutron", {0, 1}, NubaseReadKind::Found, {"1n"}},
-        FindCase{"FirstOfTwoNuclidesOfOneA", {1, 3}, NubaseReadKind::Found, {"3H"}},
-        FindCase{"SecondOfTwoNuclidesOfOneA", {3, 3}, NubaseReadKind::Found, {"3Li"}},
-        FindCase{"GroundStateAndFiveOthers", {41, 90}, NubaseReadKind::Found, {"90Nb", "90mNb", "90nNb", "90pNb", "90qNb", "90rNb"}},
-        FindCase{"StatesThatDoNotExist", {74, 174}, NubaseReadKind::Found, {"174W", "174mW", "174nW", "174pW", "174qW"}},
-        FindCase{"OnlyAnAnalogueState", {5, 11}, NubaseReadKind::Found, {"11iB"}},
-        FindCase{"OnlyAnIsomer", {45, 91}, NubaseReadKind::Found, {"91mRh"}},
-        FindCase{"LastRecord", {93, 235}, NubaseReadKind::Found, {"235Np"}},
-        FindCase{"AbsentBetweenRecords", {2, 3}, NubaseReadKind::NotFound, {}},
-        FindCase{"BeyondTheLastA", {100, 300}, NubaseReadKind::NotFound, {}},
-        FindCase{"NoSuchZ", {0, 0}, NubaseReadKind::NotFound, {}}),
+        FindCase{"Neutron", {0, 1}, ReadEnd::Stopped, {"1n"}},
+        FindCase{"FirstOfTwoNuclidesOfOneA", {1, 3}, ReadEnd::Stopped, {"3H"}},
+        FindCase{"SecondOfTwoNuclidesOfOneA", {3, 3}, ReadEnd::Stopped, {"3Li"}},
+        FindCase{"GroundStateAndFiveOthers", {41, 90}, ReadEnd::Stopped, {"90Nb", "90mNb", "90nNb", "90pNb", "90qNb", "90rNb"}},
+        FindCase{"StatesThatDoNotExist", {74, 174}, ReadEnd::Stopped, {"174W", "174mW", "174nW", "174pW", "174qW"}},
+        FindCase{"OnlyAnAnalogueState", {5, 11}, ReadEnd::Stopped, {"11iB"}},
+        FindCase{"OnlyAnIsomer", {45, 91}, ReadEnd::Stopped, {"91mRh"}},
+        FindCase{"LastRecord", {93, 235}, ReadEnd::End, {"235Np"}},
+        FindCase{"AbsentBetweenRecords", {2, 3}, ReadEnd::Stopped, {}},
+        FindCase{"BeyondTheLastA", {100, 300}, ReadEnd::End, {}},
+        FindCase{"NoSuchZ", {0, 0}, ReadEnd::Stopped, {}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
 TEST(ReadNubaseRecordsTest, ReadsEveryRecordInFileOrder) {
   const NubaseOutcome Outcome = FromDisk(FixturePath, ReadNubaseRecords);
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::End);
+  EXPECT_TRUE(Outcome.Damaged.empty());
   EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
   std::vector<std::string> Expected;
   for (const std::string& Line : FixtureLines())
@@ -121,7 +123,8 @@ TEST(ReadNubaseRecordsTest, LineEndsMakeNoDifference) {
   const std::string Path = Directory.Path() + "/nubase-crlf.txt";
   std::ofstream(Path, std::ios::binary) << CrLf;
   const NubaseOutcome Outcome = FindOnDisk(Path, {41, 90});
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped);
+  EXPECT_TRUE(Outcome.Damaged.empty());
   ASSERT_EQ(Outcome.States.size(), 6u);
   EXPECT_EQ(Outcome.States[4].DecayText, "IT=100[gs=0,m=100]");
   EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
@@ -145,8 +148,13 @@ TEST(FindNubaseStatesTest, StopsAtTheFirstLargerMassNumber) {
                  FixtureRecord("8Be", 'j'), "unread"};
   Table.FailingRead = 4;  // reading on would fail
   const NubaseOutcome Outcome = FindScripted(Table, {2, 3});
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::NotFound);
-  EXPECT_EQ(FindScripted(Table, {3, 3}).Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped);
+  EXPECT_TRUE(Outcome.States.empty());
+  EXPECT_TRUE(Outcome.Damaged.empty());
+  const NubaseOutcome Lithium = FindScripted(Table, {3, 3});
+  EXPECT_EQ(Lithium.End, ReadEnd::Stopped);
+  EXPECT_EQ(Names(Lithium), std::vector<std::string>{"3Li"});
+  EXPECT_TRUE(Lithium.Damaged.empty());
 }
 
 // Without a header the edition is the latest year the records cite: the whole file is read, the
@@ -157,12 +165,13 @@ TEST(FindNubaseStatesTest, WithoutAHeaderReadsOnForTheYearsOnly) {
   Damaged.replace(Damaged.find("32436.0"), 7, "3243G.0");
   Table.Lines = {FixtureRecord("3H"), FixtureRecord("3Li"), Damaged, FixtureRecord("90Nb")};
   NubaseOutcome Outcome = FindScripted(Table, {3, 3});
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::End);
+  EXPECT_FALSE(Outcome.States.empty());
   EXPECT_TRUE(Outcome.Damaged.empty());         // past the nuclide: not decoded
   EXPECT_EQ(Outcome.Evaluation, "NUBASE2020");  // 90Nb's ENSDF year, 20
   Table.FailingRead = 3;
   Outcome = FindScripted(Table, {3, 3});
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.End, ReadEnd::Unreadable);
   EXPECT_EQ(Outcome.Evaluation, "");
 }
 
@@ -171,14 +180,14 @@ TEST(FindNubaseStatesTest, AReadFailureAbortsTheScan) {
   Table.Lines = {"# Nubase2020", FixtureRecord("1n"), FixtureRecord("3H")};
   Table.FailingRead = 2;
   NubaseOutcome Outcome = FindScripted(Table, {1, 3});
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.End, ReadEnd::Unreadable);
   EXPECT_EQ(Outcome.Failure, Table.Failure);
   EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
 
   Table.FailingRead = -1;
   Table.FailingEndTest = 1;
   Outcome = ReadScripted(Table);
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.End, ReadEnd::Unreadable);
   EXPECT_EQ(Outcome.Failure, Table.Failure);
 }
 
@@ -189,7 +198,7 @@ TEST(FindNubaseStatesTest, ALineTooLongAbortsTheScan) {
                                         << "# " << std::string(MaxLineLength, '-') << '\n'
                                         << FixtureRecord("3H") << '\n';
   const NubaseOutcome Outcome = FindOnDisk(Path, {1, 3});
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.End, ReadEnd::Unreadable);
   EXPECT_EQ(Outcome.Failure, LineTooLong(2));
 }
 
@@ -199,7 +208,7 @@ TEST(FindNubaseStatesTest, ADamagedRecordOfTheNuclideIsReported) {
   Damaged.replace(69, 9, "  6.OO66 ");
   Table.Lines = {FixtureRecord("99Tc"), Damaged, FixtureRecord("111Xe")};
   const NubaseOutcome Outcome = FindScripted(Table, {43, 99});
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Damaged);
+  EXPECT_EQ(Outcome.End, ReadEnd::End);  // no header: read on for the years
   ASSERT_EQ(Outcome.Damaged.size(), 1u);
   EXPECT_EQ(Outcome.Damaged[0].LineNumber, 2u);
   EXPECT_EQ(DamagedRecordMessage(Outcome.Damaged[0].Key, Outcome.Damaged[0].Field),
@@ -208,9 +217,13 @@ TEST(FindNubaseStatesTest, ADamagedRecordOfTheNuclideIsReported) {
   EXPECT_EQ(Names(Outcome), std::vector<std::string>{});
 
   // Another nuclide's damage is not looked at; reading every record meets it and reads on.
-  EXPECT_EQ(FindScripted(Table, {54, 111}).Kind, NubaseReadKind::Found);
+  const NubaseOutcome Xenon = FindScripted(Table, {54, 111});
+  EXPECT_EQ(Xenon.End, ReadEnd::End);
+  EXPECT_EQ(Names(Xenon), std::vector<std::string>{"111Xe"});
+  EXPECT_TRUE(Xenon.Damaged.empty());
   const NubaseOutcome Every = ReadScripted(Table);
-  EXPECT_EQ(Every.Kind, NubaseReadKind::Damaged);
+  EXPECT_EQ(Every.End, ReadEnd::End);
+  EXPECT_EQ(Every.Damaged.size(), 1u);
   EXPECT_EQ(Names(Every), std::vector<std::string>{"111Xe"});
 }
 
@@ -227,7 +240,7 @@ TEST_P(NoRecordsTest, IsAFailureNotAnAbsence) {
   ScriptedTable Table;
   Table.Lines = GetParam().Lines;
   for (const NubaseOutcome& Outcome : {FindScripted(Table, {1, 3}), ReadScripted(Table)}) {
-    EXPECT_EQ(Outcome.Kind, NubaseReadKind::Failed);
+    EXPECT_EQ(Outcome.End, ReadEnd::NoRecord);
     EXPECT_EQ(Outcome.Failure, GetParam().Failure);
     EXPECT_TRUE(Outcome.States.empty());
   }
@@ -330,8 +343,11 @@ TEST_P(NubaseKeyDamageTest, IsADamagedRecordNamedWithItsLine) {
   ScriptedFile Whole(Table, OpenFiles);
   const NubaseOutcome All = ReadNubaseRecords(Whole);
   EXPECT_EQ(DamageOf(All), Case.Every);
-  EXPECT_EQ(All.Kind, Case.Every.empty() ? NubaseReadKind::Found : NubaseReadKind::Damaged);
+  EXPECT_EQ(All.End, ReadEnd::End);
   EXPECT_EQ(All.States.size(), Case.States);
+  if (Case.Every.empty()) {
+    EXPECT_FALSE(All.States.empty());
+  }
   ScriptedFile One(Table, OpenFiles);
   EXPECT_EQ(DamageOf(FindNubaseStates(Case.Sought, One)), Case.OfSought);
 }

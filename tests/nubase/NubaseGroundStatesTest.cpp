@@ -41,8 +41,12 @@ std::vector<std::string> Names(const NubaseOutcome& Outcome) {
 TEST(NubaseGroundStatesTest, TheGroundStatesOfEveryRecordInFileOrder) {
   const NubaseOutcome All = ReadText(FixtureText(), ReadNubaseRecords);
   const NubaseOutcome Ground = ReadText(FixtureText(), ReadNubaseGroundStates);
-  ASSERT_EQ(All.Kind, NubaseReadKind::Found);
-  EXPECT_EQ(Ground.Kind, NubaseReadKind::Found);
+  ASSERT_EQ(All.End, ReadEnd::End);
+  ASSERT_TRUE(All.Damaged.empty());
+  ASSERT_FALSE(All.States.empty());
+  EXPECT_EQ(Ground.End, ReadEnd::End);
+  EXPECT_TRUE(Ground.Damaged.empty());
+  EXPECT_FALSE(Ground.States.empty());
   EXPECT_EQ(Ground.Evaluation, All.Evaluation);
   std::vector<std::string> Expected;
   for (const NubaseState& State : All.States)
@@ -59,13 +63,17 @@ TEST(NubaseGroundStatesTest, OnlyADamagedGroundStateLosesItsNuclide) {
   ASSERT_NE(Isomer, std::string::npos);
   Text.replace(Text.find("6.0066", Isomer), 6, "6.OO66");
   const NubaseOutcome Passed = ReadText(Text, ReadNubaseGroundStates);
-  EXPECT_EQ(Passed.Kind, NubaseReadKind::Found);
-  EXPECT_EQ(ReadText(Text, ReadNubaseRecords).Kind, NubaseReadKind::Damaged);
+  EXPECT_EQ(Passed.End, ReadEnd::End);
+  EXPECT_TRUE(Passed.Damaged.empty());
+  EXPECT_FALSE(Passed.States.empty());
+  const NubaseOutcome Every = ReadText(Text, ReadNubaseRecords);
+  EXPECT_EQ(Every.End, ReadEnd::End);
+  EXPECT_FALSE(Every.Damaged.empty());
 
   const std::size_t Ground = Text.find("099 0430");
   Text.replace(Text.find("211.1", Ground), 5, "2l1.1");
   const NubaseOutcome Damaged = ReadText(Text, ReadNubaseGroundStates);
-  EXPECT_EQ(Damaged.Kind, NubaseReadKind::Damaged);
+  EXPECT_EQ(Damaged.End, ReadEnd::End);
   ASSERT_EQ(Damaged.Damaged.size(), 1u);
   EXPECT_EQ(Damaged.Damaged[0].Key.Z, 43);
   EXPECT_EQ(Damaged.Damaged[0].Field.Text, "2l1.1");

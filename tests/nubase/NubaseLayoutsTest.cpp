@@ -349,11 +349,18 @@ void ExpectTrueToTheLine(const NubaseState& State, std::string_view Line,
     EXPECT_NE(State.DecayText.find(Branch.Text), std::string::npos);
 }
 
+// How a reading of one nuclide ends where the file holds records past it: stopped there in a file
+// with a header, read to the end for the years in one without.
+ReadEnd PastKey(bool Headed) {
+  return Headed ? ReadEnd::Stopped : ReadEnd::End;
+}
+
 struct PublishedCase {
   const char* Name;
   const std::string* Path;
   const NubaseLayout* Layout;
   const char* Evaluation;
+  bool Headed;
   friend void PrintTo(const PublishedCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
@@ -362,7 +369,7 @@ class PublishedNubaseTest : public testing::TestWithParam<PublishedCase> {};
 TEST_P(PublishedNubaseTest, EveryRecordDecodesToItsOwnDigits) {
   const PublishedCase& Case = GetParam();
   const NubaseOutcome Outcome = ReadPath(*Case.Path, Every);
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::End);
   EXPECT_TRUE(Outcome.Damaged.empty());
   ASSERT_EQ(Outcome.Layout, Case.Layout);
   const std::vector<std::string> Records = RecordsOf(*Case.Path);
@@ -379,7 +386,9 @@ TEST_P(PublishedNubaseTest, TheEditionIsFoundWhateverIsRead) {
   EXPECT_EQ(ReadPath(*Case.Path, GroundStates).Evaluation, Case.Evaluation);
   // The first nuclide: a reading that stops past it still reads the whole file's years.
   const NubaseOutcome Neutron = ReadPath(*Case.Path, UpTo({0, 1}));
-  EXPECT_EQ(Neutron.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Neutron.End, PastKey(Case.Headed));
+  EXPECT_FALSE(Neutron.States.empty());
+  EXPECT_TRUE(Neutron.Damaged.empty());
   EXPECT_EQ(Neutron.Evaluation, Case.Evaluation);
   SystemFileInput Files;
   auto Opened = Files.OpenForInput(*Case.Path);
@@ -392,11 +401,11 @@ TEST_P(PublishedNubaseTest, TheEditionIsFoundWhateverIsRead) {
 INSTANTIATE_TEST_SUITE_P(
     Editions, PublishedNubaseTest,
     testing::Values(
-        PublishedCase{"Nubase1997", &Published1997, &Nubase2003Layout, "NUBASE1997"},
-        PublishedCase{"Nubase2003", &Published2003, &Nubase2003Layout, "NUBASE2003"},
-        PublishedCase{"Nubase2012", &Published2012, &Nubase2016Layout, "NUBASE2012"},
-        PublishedCase{"Nubase2016", &Published2016, &Nubase2016Layout, "NUBASE2016"},
-        PublishedCase{"Nubase2020", &Published2020, &Nubase2020Layout, "Nubase2020"}),
+        PublishedCase{"Nubase1997", &Published1997, &Nubase2003Layout, "NUBASE1997", false},
+        PublishedCase{"Nubase2003", &Published2003, &Nubase2003Layout, "NUBASE2003", false},
+        PublishedCase{"Nubase2012", &Published2012, &Nubase2016Layout, "NUBASE2012", false},
+        PublishedCase{"Nubase2016", &Published2016, &Nubase2016Layout, "NUBASE2016", false},
+        PublishedCase{"Nubase2020", &Published2020, &Nubase2020Layout, "Nubase2020", true}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
@@ -459,6 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FixtureCase {
   const char* Name;
   const std::string* Path;
+  bool Headed;
   friend void PrintTo(const FixtureCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
@@ -469,7 +479,8 @@ TEST_P(PolicyTest, TakesWhatItSays) {
   const std::vector<std::string> Records = RecordsOf(Path);
 
   const NubaseOutcome All = ReadPath(Path, Every);
-  EXPECT_EQ(All.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(All.End, ReadEnd::End);
+  EXPECT_TRUE(All.Damaged.empty());
   EXPECT_EQ(All.States.size(), Records.size());
 
   const NubaseOutcome Ground = ReadPath(Path, GroundStates);
@@ -480,11 +491,17 @@ TEST_P(PolicyTest, TakesWhatItSays) {
   EXPECT_LT(Ground.States.size(), All.States.size());
 
   const NubaseOutcome Niobium = ReadPath(Path, UpTo({41, 90}));
-  EXPECT_EQ(Niobium.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Niobium.End, PastKey(GetParam().Headed));
+  EXPECT_TRUE(Niobium.Damaged.empty());
   EXPECT_EQ(Names(Niobium),
             (std::vector<std::string>{"90Nb", "90mNb", "90nNb", "90pNb", "90qNb", "90rNb"}));
-  EXPECT_EQ(ReadPath(Path, UpTo({42, 90})).Kind, NubaseReadKind::NotFound);
-  EXPECT_EQ(ReadPath(Path, UpTo({100, 300})).Kind, NubaseReadKind::NotFound);
+  for (const auto& [Key, End] : {std::pair(NuclideKey{42, 90}, PastKey(GetParam().Headed)),
+                                 std::pair(NuclideKey{100, 300}, ReadEnd::End)}) {
+    const NubaseOutcome Absent = ReadPath(Path, UpTo(Key));
+    EXPECT_EQ(Absent.End, End) << Key.Z << "," << Key.A;
+    EXPECT_TRUE(Absent.States.empty()) << Key.Z << "," << Key.A;
+    EXPECT_TRUE(Absent.Damaged.empty()) << Key.Z << "," << Key.A;
+  }
 }
 
 // A damaged record in the middle: its nuclide's states go, those before it too; every other
@@ -498,7 +515,7 @@ TEST_P(PolicyTest, ADamagedRecordSpoilsItsNuclideOnly) {
   Lines[Isomer].replace(At + 3, 1, "O");
 
   const NubaseOutcome All = ReadLines(Lines, Every);
-  EXPECT_EQ(All.Kind, NubaseReadKind::Damaged);
+  EXPECT_EQ(All.End, ReadEnd::End);
   ASSERT_EQ(All.Damaged.size(), 1u);
   EXPECT_EQ(All.Damaged[0].LineNumber, Isomer + 1);
   EXPECT_EQ(All.Damaged[0].Key.Z, 43);
@@ -513,11 +530,18 @@ TEST_P(PolicyTest, ADamagedRecordSpoilsItsNuclideOnly) {
   EXPECT_TRUE(Kept.contains("118In"));  // after it
 
   const NubaseOutcome Technetium = ReadLines(Lines, UpTo({43, 99}));
-  EXPECT_EQ(Technetium.Kind, NubaseReadKind::Damaged);
+  EXPECT_EQ(Technetium.End, PastKey(GetParam().Headed));
+  EXPECT_FALSE(Technetium.Damaged.empty());
   EXPECT_TRUE(Technetium.States.empty());
-  EXPECT_EQ(ReadLines(Lines, UpTo({49, 118})).Kind, NubaseReadKind::Found);
+  const NubaseOutcome Indium = ReadLines(Lines, UpTo({49, 118}));
+  EXPECT_EQ(Indium.End, PastKey(GetParam().Headed));
+  EXPECT_FALSE(Indium.States.empty());
+  EXPECT_TRUE(Indium.Damaged.empty());
   // The ground states do not decode the isomer.
-  EXPECT_EQ(ReadLines(Lines, GroundStates).Kind, NubaseReadKind::Found);
+  const NubaseOutcome Ground = ReadLines(Lines, GroundStates);
+  EXPECT_EQ(Ground.End, ReadEnd::End);
+  EXPECT_FALSE(Ground.States.empty());
+  EXPECT_TRUE(Ground.Damaged.empty());
 }
 
 // The first record out of A order ends the reading there, with what was read before it.
@@ -531,7 +555,7 @@ TEST_P(PolicyTest, ARecordOutOfOrderEndsTheReading) {
   Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(Iron), Moved);  // after 56Fe
 
   const NubaseOutcome All = ReadLines(Lines, Every);
-  EXPECT_EQ(All.Kind, NubaseReadKind::OutOfOrder);
+  EXPECT_EQ(All.End, ReadEnd::OutOfOrder);
   EXPECT_EQ(All.Failure,
             (FailureReport{OutOfOrderNumber, "line " + std::to_string(Iron + 1) +
                                                  ": A = 3 after A = 56: records out of order"}));
@@ -539,12 +563,15 @@ TEST_P(PolicyTest, ARecordOutOfOrderEndsTheReading) {
   EXPECT_EQ(PlainName(All.States.back()), "56Fe");
   // A reading that stops past its nuclide before the record answers as ever; one that meets
   // the record first stops there, with the states read before.
-  EXPECT_EQ(ReadLines(Lines, UpTo({11, 22})).Kind, NubaseReadKind::Found);
+  const NubaseOutcome Sodium = ReadLines(Lines, UpTo({11, 22}));
+  EXPECT_EQ(Sodium.End, PastKey(GetParam().Headed));
+  EXPECT_FALSE(Sodium.States.empty());
+  EXPECT_TRUE(Sodium.Damaged.empty());
   const NubaseOutcome Iron56 = ReadLines(Lines, UpTo({26, 56}));
-  EXPECT_EQ(Iron56.Kind, NubaseReadKind::OutOfOrder);
+  EXPECT_EQ(Iron56.End, ReadEnd::OutOfOrder);
   EXPECT_EQ(Names(Iron56), std::vector<std::string>{"56Fe"});
   const NubaseOutcome Later = ReadLines(Lines, UpTo({43, 99}));
-  EXPECT_EQ(Later.Kind, NubaseReadKind::OutOfOrder);
+  EXPECT_EQ(Later.End, ReadEnd::OutOfOrder);
   EXPECT_EQ(Later.Failure, All.Failure);
   EXPECT_TRUE(Later.States.empty());
 }
@@ -552,8 +579,8 @@ TEST_P(PolicyTest, ARecordOutOfOrderEndsTheReading) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PolicyTest,
-    testing::Values(FixtureCase{"Nubase2003", &Fixture2003}, FixtureCase{"Nubase2016", &Fixture2016},
-                    FixtureCase{"Nubase2020", &Fixture2020}),
+    testing::Values(FixtureCase{"Nubase2003", &Fixture2003, false}, FixtureCase{"Nubase2016", &Fixture2016, false},
+                    FixtureCase{"Nubase2020", &Fixture2020, true}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
@@ -567,7 +594,9 @@ TEST(PolicyTest, AFileWithAHeaderStopsPastTheKey) {
   int OpenFiles = 0;
   ScriptedFile File(Table, OpenFiles);
   const NubaseOutcome Outcome = ReadNubase(File, UpTo({1, 3}));
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped);
+  EXPECT_FALSE(Outcome.States.empty());
+  EXPECT_TRUE(Outcome.Damaged.empty());
   EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
 }
 
@@ -580,7 +609,7 @@ TEST(PolicyTest, AReadFailureKeepsTheRecordsBefore) {
   int OpenFiles = 0;
   ScriptedFile File(Table, OpenFiles);
   const NubaseOutcome Outcome = ReadNubase(File, Every);
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Aborted);
+  EXPECT_EQ(Outcome.End, ReadEnd::Unreadable);
   EXPECT_EQ(Outcome.Failure, Table.Failure);
   EXPECT_EQ(Names(Outcome), (std::vector<std::string>{"1n", "3H", "3Li", "6B"}));
   EXPECT_EQ(Outcome.Evaluation, "");
@@ -591,6 +620,7 @@ TEST(PolicyTest, AReadFailureKeepsTheRecordsBefore) {
 struct RefusedCase {
   const char* Name;
   std::string Path;
+  ReadEnd End;
   FailureReport Failure;
   friend void PrintTo(const RefusedCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
@@ -600,7 +630,7 @@ class RefusedFileTest : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedFileTest, IsRefusedWithTheReason) {
   for (const NubasePolicy Policy : {Every, GroundStates, UpTo({26, 56})}) {
     const NubaseOutcome Outcome = ReadPath(GetParam().Path, Policy);
-    EXPECT_EQ(Outcome.Kind, NubaseReadKind::Failed);
+    EXPECT_EQ(Outcome.End, GetParam().End);
     EXPECT_EQ(Outcome.Failure, GetParam().Failure);
     EXPECT_TRUE(Outcome.States.empty());
   }
@@ -610,12 +640,12 @@ TEST_P(RefusedFileTest, IsRefusedWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFileTest,
     testing::Values(
-        RefusedCase{"MassTable2020", VELKORA_DATA_DIR "/mass.mas20.txt", WrongKind(TableKind::MassTable, TableKind::Nubase)},
-        RefusedCase{"MassTable1995", Editions + "/mass_exp.mas95", WrongKind(TableKind::MassTable, TableKind::Nubase)},
-        RefusedCase{"ReactionsPart1", VELKORA_DATA_DIR "/rct1.mas20.txt", WrongKind(TableKind::ReactionPart1, TableKind::Nubase)},
-        RefusedCase{"ReactionsPart2", VELKORA_DATA_DIR "/rct2_1.mas20.txt", WrongKind(TableKind::ReactionPart2, TableKind::Nubase)},
-        RefusedCase{"ReactionsPart2Of1983", Editions + "/rct2.mas83", WrongKind(TableKind::ReactionPart2, TableKind::Nubase)},
-        RefusedCase{"Text", Editions + "/README.md", NotATable()}),
+        RefusedCase{"MassTable2020", VELKORA_DATA_DIR "/mass.mas20.txt", ReadEnd::WrongKind, WrongKind(TableKind::MassTable, TableKind::Nubase)},
+        RefusedCase{"MassTable1995", Editions + "/mass_exp.mas95", ReadEnd::WrongKind, WrongKind(TableKind::MassTable, TableKind::Nubase)},
+        RefusedCase{"ReactionsPart1", VELKORA_DATA_DIR "/rct1.mas20.txt", ReadEnd::WrongKind, WrongKind(TableKind::ReactionPart1, TableKind::Nubase)},
+        RefusedCase{"ReactionsPart2", VELKORA_DATA_DIR "/rct2_1.mas20.txt", ReadEnd::WrongKind, WrongKind(TableKind::ReactionPart2, TableKind::Nubase)},
+        RefusedCase{"ReactionsPart2Of1983", Editions + "/rct2.mas83", ReadEnd::WrongKind, WrongKind(TableKind::ReactionPart2, TableKind::Nubase)},
+        RefusedCase{"Text", Editions + "/README.md", ReadEnd::NoRecord, NotATable()}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 

@@ -109,7 +109,8 @@ TEST(ShippedNubaseTest, ReadingEveryRecordAgreesWithTheLines) {
   auto Opened = Files.OpenForInput(VELKORA_NUBASE_TABLE);
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<TextFile>>(Opened));
   const NubaseOutcome Outcome = ReadNubaseRecords(*std::get<std::unique_ptr<TextFile>>(Opened));
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::End);
+  EXPECT_TRUE(Outcome.Damaged.empty());
   EXPECT_EQ(Outcome.Evaluation, "Nubase2020");
   std::vector<std::string> Expected;
   for (const std::string& Line : PublishedLines())
@@ -129,7 +130,10 @@ NubaseOutcome Find(NuclideKey Key) {
 // The state of that name among the nuclide's states.
 std::optional<NubaseState> Found(NuclideKey Key, std::string_view Name) {
   const NubaseOutcome Outcome = Find(Key);
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found) << Name;
+  // The shipped table has a header: the reading stops past the nuclide.
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped) << Name;
+  EXPECT_FALSE(Outcome.States.empty()) << Name;
+  EXPECT_TRUE(Outcome.Damaged.empty()) << Name;
   for (const NubaseState& State : Outcome.States)
     if (PlainName(State) == Name) return State;
   ADD_FAILURE() << Name << " not found";

@@ -237,7 +237,7 @@ TEST_P(DemonstrationTable, ShowsThePublishedValues) {
   const DemoCase& Case = GetParam();
   SystemFileInput Files(VELKORA_DEMO_TABLE_DIR);
   const SearchOutcome Outcome = FindNuclide({Case.Z, Case.A}, Files);
-  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  ASSERT_TRUE(Outcome.Found);
   const auto Q = Decoded(Outcome.Line, Outcome.RecordA);
   EXPECT_EQ(Q.Symbol, Case.Symbol);
   EXPECT_EQ(Texts(Q), Case.Texts);

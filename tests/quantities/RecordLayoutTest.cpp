@@ -39,7 +39,7 @@ std::optional<DecodedQuantities> Decoded(const std::string& Fixture, std::int16_
                                          std::int16_t A) {
   SystemFileInput Files(VELKORA_QUANTITIES_FIXTURES "/" + Fixture);
   const SearchOutcome Outcome = FindNuclide({Z, A}, Files);
-  if (Outcome.Kind != SearchKind::Found) return std::nullopt;
+  if (!Outcome.Found) return std::nullopt;
   return DecodeQuantities(Outcome.Line, Outcome.RecordA);
 }
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "masstable/MassTable.h"
-#include "masstable/TableReader.h"
 #include "masstable/ReactionTable.h"
+#include "masstable/TableReader.h"
 #include "numeric/NumericText.h"
 #include "platform/SystemFileInput.h"
 #include "quantities/Elements.h"
@@ -189,7 +189,7 @@ TEST_P(PublishedEnergy, IsFoundAndDecoded) {
   const auto File = Open(Published(Energy.Part));
   ASSERT_TRUE(File);
   const SearchOutcome Outcome = FindRecord(Case.Nuclide, *File, KindOf(Energy.Part));
-  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  ASSERT_TRUE(Outcome.Found);
   EXPECT_EQ(Outcome.Evaluation, "AME2020");
   const auto Decoded = DecodeReactionRecord(Outcome.Line, Energy.Part, *Outcome.Format.Reactions);
   ASSERT_TRUE(std::holds_alternative<ReactionValues>(Decoded));
@@ -231,7 +231,7 @@ TEST(PagedTableTest, FindsARecordPastTheHeadings) {
   const auto File = Open(Fixture("rct2-paged.mas20"));
   ASSERT_TRUE(File);
   const SearchOutcome Outcome = FindRecord({26, 56}, *File, TableKind::ReactionPart2);
-  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  ASSERT_TRUE(Outcome.Found);
   EXPECT_EQ(Outcome.Evaluation, "AME2020");
   const auto Decoded = DecodeReactionRecord(Outcome.Line, Second);
   ASSERT_TRUE(std::holds_alternative<ReactionValues>(Decoded));
@@ -257,7 +257,8 @@ TEST(PagedTableTest, StopsAtTheFirstLargerA) {
   const auto File = Open(Path);
   ASSERT_TRUE(File);
   const SearchOutcome Outcome = FindRecord({5, 10}, *File, TableKind::ReactionPart2);
-  EXPECT_EQ(Outcome.Kind, SearchKind::NotFound);
+  EXPECT_FALSE(Outcome.Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped);
   EXPECT_EQ(Outcome.Evaluation, "AME2020");
   const std::size_t FirstLarger = LineStarting(Path, "  56 Mn  25");
   ASSERT_GT(FirstLarger, 0u);
@@ -268,7 +269,8 @@ TEST(PagedTableTest, ReadsThroughTheJobLogToTheEnd) {
   const auto File = Open(Fixture("rct2-paged.mas20"));
   ASSERT_TRUE(File);
   const SearchOutcome Outcome = FindRecord({26, 57}, *File, TableKind::ReactionPart2);
-  EXPECT_EQ(Outcome.Kind, SearchKind::NotFound);
+  EXPECT_FALSE(Outcome.Found);
+  EXPECT_EQ(Outcome.End, ReadEnd::End);
   EXPECT_EQ(std::get<bool>(File->AtEnd()), true);
 }
 
@@ -305,7 +307,7 @@ TEST(EarlierLayoutTableTest, FindsIron56AndTheEvaluation) {
   const auto File = Open(Fixture("rct1-2016.txt"));
   ASSERT_TRUE(File);
   const SearchOutcome Outcome = FindRecord({26, 56}, *File, TableKind::ReactionPart1);
-  ASSERT_EQ(Outcome.Kind, SearchKind::Found);
+  ASSERT_TRUE(Outcome.Found);
   EXPECT_EQ(Outcome.Evaluation, "AME2016");
   const auto Decoded = DecodeReactionRecord(Outcome.Line, First);
   ASSERT_TRUE(std::holds_alternative<ReactionValues>(Decoded));

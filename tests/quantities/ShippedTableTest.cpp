@@ -53,7 +53,7 @@ struct Shown {
 std::optional<Shown> Lookup(const std::string& Directory, std::int16_t Z, std::int16_t A) {
   SystemFileInput Files(Directory);
   const SearchOutcome Outcome = FindNuclide({Z, A}, Files);
-  if (Outcome.Kind != SearchKind::Found) return std::nullopt;
+  if (!Outcome.Found) return std::nullopt;
   const auto Decoded = DecodeQuantities(Outcome.Line, Outcome.RecordA);
   if (!std::holds_alternative<NuclideQuantities>(Decoded)) return std::nullopt;
   const auto& Q = std::get<NuclideQuantities>(Decoded);
@@ -144,7 +144,7 @@ TEST(ShippedTableTest, TheSearchNamesTheEvaluation) {
         {VELKORA_DEMO_TABLE_DIR, "AME2016"}}) {
     SystemFileInput Files(Where);
     const SearchOutcome Found = FindNuclide({26, 56}, Files);
-    EXPECT_EQ(Found.Kind, SearchKind::Found) << Where;
+    EXPECT_TRUE(Found.Found) << Where;
     EXPECT_EQ(Found.Evaluation, Evaluation) << Where;
   }
 }

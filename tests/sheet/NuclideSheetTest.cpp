@@ -29,7 +29,10 @@ std::deque<NubaseState> ShippedStates(NuclideKey Key) {
   SystemFileInput Files(Data.string());
   auto Opened = Files.OpenForInput((Data / "nubase_4.mas20.txt").string());
   NubaseOutcome Outcome = FindNubaseStates(Key, *std::get<std::unique_ptr<TextFile>>(Opened));
-  EXPECT_EQ(Outcome.Kind, NubaseReadKind::Found) << Key.Z << ',' << Key.A;
+  // The shipped table has a header: the reading stops past the nuclide.
+  EXPECT_EQ(Outcome.End, ReadEnd::Stopped) << Key.Z << ',' << Key.A;
+  EXPECT_FALSE(Outcome.States.empty()) << Key.Z << ',' << Key.A;
+  EXPECT_TRUE(Outcome.Damaged.empty()) << Key.Z << ',' << Key.A;
   return std::move(Outcome.States);
 }
 
