@@ -50,23 +50,29 @@ ReactionRead ReadReactions(FileInput& Files, ReactionPart Part, std::optional<Nu
   const NuclideKey Sought = Key.value_or(NuclideKey{0, 0});
   const SearchOutcome Found = FindRecord(Sought, *File, KindOf(Part));
   Result.Evaluation = Found.Evaluation;
-  switch (Found.Kind) {
-    case SearchKind::Aborted:
+  switch (Found.End) {
+    case ReadEnd::Unreadable:  // a line too long names itself
       Result.Status =
           ErrorLine(Name, Found.Failure.Number == LineTooLongNumber ? 0 : Found.LineNumber,
                     Found.Failure.Description);
       return Result;
-    case SearchKind::Failed:
+    case ReadEnd::Unopened:
+    case ReadEnd::Overflow:
+    case ReadEnd::WrongKind:
+    case ReadEnd::NotText:
       Result.Status = ErrorLine(Name, Found.LineNumber, Found.Failure.Description);
       return Result;
-    case SearchKind::OutOfOrder:
+    case ReadEnd::OutOfOrder:
       Result.Status = ErrorLine(Name, 0, Found.Failure.Description);
       return Result;
-    case SearchKind::NotFound:
-      if (Key) Result.Status = {NotInText(Sought, Name), false};
-      return Result;
-    case SearchKind::Found:
+    case ReadEnd::End:
+    case ReadEnd::Stopped:
+    case ReadEnd::NoRecord:  // searched in vain, as an empty table is
       break;
+  }
+  if (!Found.Found) {
+    if (Key) Result.Status = {NotInText(Sought, Name), false};
+    return Result;
   }
   auto Decoded = DecodeReactionRecord(Found.Line, Part, *Found.Format.Reactions);
   if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
@@ -140,28 +146,20 @@ NuclideSheet ReadSheetBeside(FileInput& Files, std::optional<NuclideKey> Key,
     } else {
       Nubase = FindNubaseStates(*Key, *File);
       NubaseEvaluation = Nubase.Evaluation;
-      switch (Nubase.Kind) {
-        case NubaseReadKind::NotFound:
-          NubaseStatus = {NotInText(*Key, NubaseTableName), false};
-          break;
-        case NubaseReadKind::Damaged: {
-          const DamagedRecord& First = Nubase.Damaged.front();
-          NubaseStatus = ErrorLine(NubaseTableName, First.LineNumber, DamagedRecordText(First));
-          break;
+      if (Nubase.End != ReadEnd::End && Nubase.End != ReadEnd::Stopped) {
+        NubaseStatus = ErrorLine(NubaseTableName, 0, Nubase.Failure.Description);
+      } else if (!Nubase.Damaged.empty()) {
+        const DamagedRecord& First = Nubase.Damaged.front();
+        NubaseStatus = ErrorLine(NubaseTableName, First.LineNumber, DamagedRecordText(First));
+      } else if (Nubase.States.empty()) {
+        NubaseStatus = {NotInText(*Key, NubaseTableName), false};
+      } else {
+        for (const NubaseState& State : Nubase.States) {
+          if (State.StateIndex == 0)
+            Sources.Nubase = &State;
+          else
+            Sources.OtherStates.push_back(&State);
         }
-        case NubaseReadKind::OutOfOrder:
-        case NubaseReadKind::Failed:
-        case NubaseReadKind::Aborted:
-          NubaseStatus = ErrorLine(NubaseTableName, 0, Nubase.Failure.Description);
-          break;
-        case NubaseReadKind::Found:
-          for (const NubaseState& State : Nubase.States) {
-            if (State.StateIndex == 0)
-              Sources.Nubase = &State;
-            else
-              Sources.OtherStates.push_back(&State);
-          }
-          break;
       }
     }
   }
