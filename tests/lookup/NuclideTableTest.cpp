@@ -10,12 +10,6 @@
 namespace velkora {
 namespace {
 
-TableRecords RecordsOf(std::vector<NuclideRecord> Records) {
-  TableRecords Read;
-  Read.Records = std::move(Records);
-  return Read;
-}
-
 using testing_support::RecordLine;
 using testing_support::ScriptedFileInput;
 
@@ -179,7 +173,7 @@ TEST(NuclideIndexTest, NamesReadWithIupacSymbolsWhateverTheTableWrites) {
       RecordLine("52", "100", "xY", "7"),
       RecordLine("52", "101", "XY", "8"),
   });
-  const RecordTable Masses({"t", "t", false}, RecordsOf(Table));
+  const RecordTable Masses({"t", "t", false}, testing_support::RecordsOf(Table));
   const NuclideIndex Index(Masses);
   const std::vector<std::pair<std::string, std::string>> Cases = {
       {"1n", "found 0 1 1"},

@@ -7,16 +7,11 @@
 
 #include "lookup/Command.h"
 #include "lookup/NuclideTable.h"
+#include "masstable/TestDoubles.h"
 #include "quantities/Elements.h"
 
 namespace velkora {
 namespace {
-
-TableRecords RecordsOf(std::vector<NuclideRecord> Records) {
-  TableRecords Read;
-  Read.Records = std::move(Records);
-  return Read;
-}
 
 std::string Describe(const ParsedQuery& Query) {
   std::ostringstream Out;
@@ -106,7 +101,7 @@ TEST_P(StateQueryTest, ParsedAndResolved) {
   const StateCase& Case = GetParam();
   const ParsedQuery Parsed = ParseQuery(Case.Text);
   EXPECT_EQ(Describe(Parsed), Case.Parsed);
-  const RecordTable Masses({"t", "t", false}, RecordsOf(StateRecords));
+  const RecordTable Masses({"t", "t", false}, testing_support::RecordsOf(StateRecords));
   EXPECT_EQ(Describe(NuclideIndex(Masses).Resolve(Case.Text)), Case.Resolved);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "masstable/FileInput.h"
+#include "masstable/NuclideRecords.h"
 
 namespace velkora::testing_support {
 
@@ -225,6 +226,13 @@ class GatedFileInput final : public FileInput {
 };
 
 // A record line in the table's fixed columns; fields are right-aligned in their columns.
+// Records as a table read gives them, without a header.
+inline TableRecords RecordsOf(std::vector<NuclideRecord> Records) {
+  TableRecords Read;
+  Read.Records = std::move(Records);
+  return Read;
+}
+
 inline std::string RecordLine(std::string_view Z, std::string_view A, std::string_view Symbol,
                               std::string_view MassExcess = "", std::string_view PerNucleon = "",
                               std::string_view BetaDecay = "", std::string_view Units = "",

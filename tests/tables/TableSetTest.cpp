@@ -101,37 +101,34 @@ Lines& Masses(ScriptedFiles& Files) {
   return Files.Tables["/programs/MassTable.dat"].Lines;
 }
 
+void DamageIron(ScriptedFiles& Files) {
+  std::string& Line = Masses(Files)[LineWith(Masses(Files), IronRecord)];
+  Line.replace(Line.find(IronMassExcess), 3, "-6O");
+}
+
+// Hydrogen again before ⁵⁵Fe, a record out of A order.
+void HydrogenBeforeIron55(ScriptedFiles& Files) {
+  Lines& Lines = Masses(Files);
+  Lines.insert(Lines.begin() + static_cast<long>(LineWith(Lines, "   26   55 Fe ")),
+               Lines[LineWith(Lines, "    1    1 H ")]);
+}
+
+// The line of ⁵⁵Fe cannot be read.
+void UnreadableIron55(ScriptedFiles& Files) {
+  Files.Tables["/programs/MassTable.dat"].FailingRead =
+      static_cast<int>(LineWith(Masses(Files), "   26   55 Fe "));
+}
+
 const SpoiledCase SpoiledCases[] = {
-    {"DamagedRecordSpoilsItsOwnNuclide",
-     [](ScriptedFiles& Files) {
-       std::string& Line = Masses(Files)[LineWith(Masses(Files), IronRecord)];
-       Line.replace(Line.find(IronMassExcess), 3, "-6O");
-     },
-     Iron,
+    {"DamagedRecordSpoilsItsOwnNuclide", DamageIron, Iron,
      "MassTable.dat: line 546: The record of Z = 26, A = 56 is damaged: mass excess "
      "\"-6O607.163\"",
      false, ""},
-    {"DamagedRecordSparesItsNeighbour",
-     [](ScriptedFiles& Files) {
-       std::string& Line = Masses(Files)[LineWith(Masses(Files), IronRecord)];
-       Line.replace(Line.find(IronMassExcess), 3, "-6O");
-     },
-     Iron57, "", true, ""},
+    {"DamagedRecordSparesItsNeighbour", DamageIron, Iron57, "", true, ""},
     // The window's search, which stops at the first larger A, would reach it for iron.
-    {"RecordOutOfOrderSpoilsWhatTheSearchReachesItFor",
-     [](ScriptedFiles& Files) {
-       Lines& Lines = Masses(Files);
-       Lines.insert(Lines.begin() + static_cast<long>(LineWith(Lines, "   26   55 Fe ")),
-                    Lines[LineWith(Lines, "    1    1 H ")]);
-     },
-     Iron, "MassTable.dat: line 534: A = 1 after A = 55: records out of order", false, ""},
-    {"RecordOutOfOrderSparesWhatComesBefore",
-     [](ScriptedFiles& Files) {
-       Lines& Lines = Masses(Files);
-       Lines.insert(Lines.begin() + static_cast<long>(LineWith(Lines, "   26   55 Fe ")),
-                    Lines[LineWith(Lines, "    1    1 H ")]);
-     },
-     Hydrogen, "", true, ""},
+    {"RecordOutOfOrderSpoilsWhatTheSearchReachesItFor", HydrogenBeforeIron55, Iron,
+     "MassTable.dat: line 534: A = 1 after A = 55: records out of order", false, ""},
+    {"RecordOutOfOrderSparesWhatComesBefore", HydrogenBeforeIron55, Hydrogen, "", true, ""},
     // The first record of a key is the one read, as the window's search finds it.
     {"RepeatedKeyGivesItsFirstRecord",
      [](ScriptedFiles& Files) {
@@ -142,25 +139,14 @@ const SpoiledCase SpoiledCases[] = {
        Lines.insert(Lines.begin() + static_cast<long>(At) + 1, Again);
      },
      Iron, "", true, ""},
-    {"LineThatCannotBeReadSpoilsThoseAfterIt",
-     [](ScriptedFiles& Files) {
-       Files.Tables["/programs/MassTable.dat"].FailingRead =
-           static_cast<int>(LineWith(Masses(Files), "   26   55 Fe "));
-     },
-     Iron, "MassTable.dat: line 534: Device I/O error", false, ""},
-    {"LineThatCannotBeReadSparesThoseBefore",
-     [](ScriptedFiles& Files) {
-       Files.Tables["/programs/MassTable.dat"].FailingRead =
-           static_cast<int>(LineWith(Masses(Files), "   26   55 Fe "));
-     },
-     Hydrogen, "", true, ""},
+    {"LineThatCannotBeReadSpoilsThoseAfterIt", UnreadableIron55, Iron,
+     "MassTable.dat: line 534: Device I/O error", false, ""},
+    {"LineThatCannotBeReadSparesThoseBefore", UnreadableIron55, Hydrogen, "", true, ""},
     {"OptionalTableMissing",
-     [](ScriptedFiles& Files) { Files.Tables.erase("/programs/NubaseTable.dat"); }, Iron, "",
-     true, "NubaseTable.dat: File not found"},
+     [](ScriptedFiles& Files) { Files.Tables.erase("/programs/NubaseTable.dat"); }, Iron, "", true,
+     "NubaseTable.dat: File not found"},
     {"TableOfAnotherKindRefused",
-     [](ScriptedFiles& Files) {
-       Masses(Files) = Files.Tables["/programs/NubaseTable.dat"].Lines;
-     },
+     [](ScriptedFiles& Files) { Masses(Files) = Files.Tables["/programs/NubaseTable.dat"].Lines; },
      Iron, "", false,
      "MassTable.dat: this is a NUBASE table (half-lives, spins, decay modes, …), given as the "
      "mass table"},
@@ -188,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableSetSpoiled, testing::ValuesIn(SpoiledCases)
 TEST(TableSetTest, TablesOfAnotherEditionAreNamed) {
   ScriptedFiles Files = ShippedFiles();
   for (std::string& Line : Files.Tables["/programs/ReactionTable1.dat"].Lines)
-    if (const auto At = Line.find("Ame2020"); At != std::string::npos) Line.replace(At, 7, "Ame2016");
+    if (const auto At = Line.find("Ame2020"); At != std::string::npos)
+      Line.replace(At, 7, "Ame2016");
   EXPECT_EQ(EditionMismatches(Read(Files)),
             Lines{"MassTable.dat is AME2020, ReactionTable1.dat is AME2016"});
 }
@@ -203,8 +190,7 @@ TEST(TableSetCacheTest, ReadAgainOnlyWhenAFileHasChanged) {
   EXPECT_EQ(Files.Opens, 4);
 
   // An edit between two looks is read.
-  std::string& Line = Masses(Files)[LineWith(Masses(Files), IronRecord)];
-  Line.replace(Line.find(IronMassExcess), 3, "-6O");
+  DamageIron(Files);
   Files.Touch("/programs/MassTable.dat");
   const auto Edited = Cache.Current(Files, Sources);
   EXPECT_NE(Edited, First);
