@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lookup/Command.h"
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
 #include "nubase/NubaseFile.h"

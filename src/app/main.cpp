@@ -10,8 +10,8 @@
 
 #include "qtchart/ChartExport.h"
 #include "qtchart/QtChartWindow.h"
-#include "qtplatform/ProgramOptions.h"
-#include "qtplatform/QtProgram.h"
+#include "qtwindow/ProgramOptions.h"
+#include "qtwindow/QtProgram.h"
 
 namespace {
 

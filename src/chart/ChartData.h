@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "nubase/NubaseRecord.h"
 #include "nubase/NubaseValues.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lookup/Report.h"
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 
 namespace velkora {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/NuclideRecords.h"
 #include "names/SymbolIndex.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "numeric/FailureReport.h"
 
 namespace velkora {

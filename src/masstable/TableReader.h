@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
 #include "masstable/ReadEnd.h"

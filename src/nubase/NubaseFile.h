@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReadEnd.h"
 #include "nubase/NubaseLayout.h"

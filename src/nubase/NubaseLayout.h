@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 
 namespace velkora {

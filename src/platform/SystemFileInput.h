@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 
 namespace velkora {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "sheet/NuclideSheet.h"
 
 namespace velkora {

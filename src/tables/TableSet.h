@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
 #include "quantities/NuclideQuantities.h"

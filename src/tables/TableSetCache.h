@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "tables/TableSet.h"
 
 namespace velkora {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "names/SymbolIndex.h"
 #include "reaction/ReactionBeside.h"
 #include "sheet/NuclideSheet.h"

@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 #include "masstable/NuclideRecords.h"
 
 namespace velkora::testing_support {

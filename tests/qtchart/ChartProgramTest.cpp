@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "qtchart/QtChartWindow.h"
-#include "qtplatform/MessageAnswerer.h"
-#include "qtplatform/QtProgram.h"
+#include "qtwindow/MessageAnswerer.h"
+#include "qtwindow/QtProgram.h"
 
 namespace velkora {
 namespace {

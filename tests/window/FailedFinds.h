@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "masstable/FileInput.h"
+#include "platform/FileInput.h"
 
 namespace velkora::testing_support {
 
@@ -70,7 +70,7 @@ inline std::string MessageIn(const FailedFind& Case, const std::string& Folder) 
   return Message;
 }
 
-constexpr const char* Absurd = "qtplatform/fixtures/absurd";  // Fe-56, and Fe-57 of 1E5 u
+constexpr const char* Absurd = "qtwindow/fixtures/absurd";  // Fe-56, and Fe-57 of 1E5 u
 constexpr const char* ErrorTitle = "** Error **";
 
 // clang-format off

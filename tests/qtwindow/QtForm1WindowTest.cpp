@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "masstable/TestDoubles.h"
-#include "qtplatform/MessageAnswerer.h"
-#include "qtplatform/QtProgram.h"
+#include "qtwindow/MessageAnswerer.h"
+#include "qtwindow/QtProgram.h"
 #include "window/FailedFinds.h"
 
 namespace velkora {

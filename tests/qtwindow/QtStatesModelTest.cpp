@@ -7,7 +7,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "qtplatform/QtStatesModel.h"
+#include "qtwindow/QtStatesModel.h"
 
 namespace velkora {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtProgram.h"
+#include "qtwindow/QtProgram.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

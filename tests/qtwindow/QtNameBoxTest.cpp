@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "qtplatform/MessageAnswerer.h"
-#include "qtplatform/QtProgram.h"
+#include "qtwindow/MessageAnswerer.h"
+#include "qtwindow/QtProgram.h"
 
 namespace velkora {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtCopyMenu.h"
+#include "qtwindow/QtCopyMenu.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "qtplatform/MessageAnswerer.h"
-#include "qtplatform/QtProgram.h"
+#include "qtwindow/MessageAnswerer.h"
+#include "qtwindow/QtProgram.h"
 
 namespace velkora {
 

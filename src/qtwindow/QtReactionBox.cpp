@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtReactionBox.h"
+#include "qtwindow/QtReactionBox.h"
 
 #include <QGridLayout>
 #include <QScreen>
@@ -8,7 +8,7 @@
 #include <span>
 
 #include "qtchart/QtChartWindow.h"
-#include "qtplatform/FormLook.h"
+#include "qtwindow/FormLook.h"
 
 namespace velkora {
 namespace {

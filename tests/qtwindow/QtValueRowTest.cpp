@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <array>
 
-#include "qtplatform/QtValueRow.h"
+#include "qtwindow/QtValueRow.h"
 
 namespace velkora {
 namespace {

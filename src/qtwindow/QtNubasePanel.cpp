@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtNubasePanel.h"
+#include "qtwindow/QtNubasePanel.h"
 
 #include <QHeaderView>
-#include "qtplatform/FormLook.h"
-#include "qtplatform/RaisedNameDelegate.h"
+#include "qtwindow/FormLook.h"
+#include "qtwindow/RaisedNameDelegate.h"
 
 namespace velkora {
 namespace {

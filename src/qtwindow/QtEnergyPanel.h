@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <array>
 
-#include "qtplatform/FormLook.h"
-#include "qtplatform/QtValueRow.h"
+#include "qtwindow/FormLook.h"
+#include "qtwindow/QtValueRow.h"
 #include "window/EnergyPanel.h"
 
 namespace velkora {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtForm1Window.h"
+#include "qtwindow/QtForm1Window.h"
 
 #include <QDirIterator>
 #include <QEvent>
@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "qtplatform/QtCopyMenu.h"
+#include "qtwindow/QtCopyMenu.h"
 
 namespace velkora {
 namespace {

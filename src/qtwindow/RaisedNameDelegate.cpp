@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/RaisedNameDelegate.h"
+#include "qtwindow/RaisedNameDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtValueRow.h"
+#include "qtwindow/QtValueRow.h"
 
 #include <QHBoxLayout>
 #include <algorithm>
 
-#include "qtplatform/FormLook.h"
+#include "qtwindow/FormLook.h"
 
 namespace velkora {
 namespace {

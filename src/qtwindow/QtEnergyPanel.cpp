@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtEnergyPanel.h"
+#include "qtwindow/QtEnergyPanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include "qtplatform/FormLook.h"
+#include "qtwindow/FormLook.h"
 
 namespace velkora {
 

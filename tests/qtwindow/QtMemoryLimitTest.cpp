@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "masstable/TestDoubles.h"
-#include "qtplatform/MessageAnswerer.h"
-#include "qtplatform/QtProgram.h"
+#include "qtwindow/MessageAnswerer.h"
+#include "qtwindow/QtProgram.h"
 
 namespace velkora {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/SystemFileInput.h"
-#include "qtplatform/QtForm1Window.h"
+#include "qtwindow/QtForm1Window.h"
 #include "window/Form1.h"
 
 namespace velkora {

@@ -11,9 +11,9 @@
 #include <array>
 #include <vector>
 
-#include "qtplatform/FormLook.h"
-#include "qtplatform/QtStatesModel.h"
-#include "qtplatform/QtValueRow.h"
+#include "qtwindow/FormLook.h"
+#include "qtwindow/QtStatesModel.h"
+#include "qtwindow/QtValueRow.h"
 #include "window/NubasePanel.h"
 
 namespace velkora {

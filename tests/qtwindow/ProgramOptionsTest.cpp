@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/ProgramOptions.h"
+#include "qtwindow/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 

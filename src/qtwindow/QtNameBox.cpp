@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtNameBox.h"
+#include "qtwindow/QtNameBox.h"
 
 #include <QCompleter>
 #include <QEvent>

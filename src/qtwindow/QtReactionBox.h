@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "qtplatform/QtValueRow.h"
+#include "qtwindow/QtValueRow.h"
 #include "window/Form1.h"
 #include "window/ReactionBox.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/QtStatesModel.h"
+#include "qtwindow/QtStatesModel.h"
 
 #include <QBrush>
 #include <utility>
 
 #include "qtlook/QtLook.h"
-#include "qtplatform/FormLook.h"
+#include "qtwindow/FormLook.h"
 
 namespace velkora {
 

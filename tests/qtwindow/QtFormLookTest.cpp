@@ -19,7 +19,7 @@
 #include <cmath>
 #include <memory>
 
-#include "qtplatform/QtProgram.h"
+#include "qtwindow/QtProgram.h"
 #include "window/EnergyPanel.h"
 #include "window/NubasePanel.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtplatform/FormLook.h"
+#include "qtwindow/FormLook.h"
 
 #include <QFrame>
 #include <QPainter>

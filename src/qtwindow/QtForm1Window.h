@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "qtplatform/FormLook.h"
-#include "qtplatform/QtEnergyPanel.h"
-#include "qtplatform/QtNameBox.h"
-#include "qtplatform/QtNubasePanel.h"
-#include "qtplatform/QtReactionBox.h"
+#include "qtwindow/FormLook.h"
+#include "qtwindow/QtEnergyPanel.h"
+#include "qtwindow/QtNameBox.h"
+#include "qtwindow/QtNubasePanel.h"
+#include "qtwindow/QtReactionBox.h"
 #include "window/Form1.h"
 
 namespace velkora {
