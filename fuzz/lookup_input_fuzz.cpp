@@ -17,10 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include "lookup/Command.h"
-#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
 #include "nubase/NubaseFile.h"
+#include "platform/FileInput.h"
 
 namespace {
 

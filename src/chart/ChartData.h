@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "nubase/NubaseRecord.h"
 #include "nubase/NubaseValues.h"
+#include "platform/FileInput.h"
 #include "quantities/NuclideQuantities.h"
 #include "quantities/ReactionEnergies.h"
 #include "tables/TableSet.h"

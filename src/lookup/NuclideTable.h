@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/NuclideRecords.h"
 #include "names/SymbolIndex.h"
 #include "numeric/FailureReport.h"
+#include "platform/FileInput.h"
 #include "tables/RecordTable.h"
 
 namespace velkora {

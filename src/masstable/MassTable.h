@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileInput.h"
 #include "numeric/FailureReport.h"
+#include "platform/FileInput.h"
 
 namespace velkora {
 

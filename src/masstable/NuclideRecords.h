@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/TableKinds.h"
 #include "masstable/TableReader.h"
 #include "numeric/FailureReport.h"
+#include "platform/FileInput.h"
 
 namespace velkora {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
 #include "masstable/ReadEnd.h"
 #include "masstable/TableKinds.h"
 #include "masstable/TableReader.h"
+#include "platform/FileInput.h"
 
 namespace velkora {
 

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReadEnd.h"
 #include "nubase/NubaseLayout.h"
 #include "nubase/NubaseRecord.h"
 #include "numeric/FailureReport.h"
+#include "platform/FileInput.h"
 
 namespace velkora {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
+#include "platform/FileInput.h"
 
 namespace velkora {
 

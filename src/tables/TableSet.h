@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "masstable/MassTable.h"
 #include "masstable/ReactionTable.h"
+#include "platform/FileInput.h"
 #include "quantities/NuclideQuantities.h"
 #include "quantities/ReactionEnergies.h"
 #include "tables/NubaseTable.h"

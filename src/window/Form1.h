@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "names/SymbolIndex.h"
+#include "platform/FileInput.h"
 #include "reaction/ReactionBeside.h"
 #include "sheet/NuclideSheet.h"
 #include "tables/TableSetCache.h"

@@ -17,8 +17,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/FileInput.h"
 #include "masstable/NuclideRecords.h"
+#include "platform/FileInput.h"
 
 namespace velkora::testing_support {
 

@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProgramOptionsTest, HelpNamesEveryOptionAndTheSchemes) {
   const std::string Help = ProgramHelp();
-  for (const char* Said : {"Usage: velkora", "--chart", "--export-chart FILE", "--colour SCHEME",
-                           "decay, half-life, measured, mass_excess", "--scale N",
-                           "--lighter-estimates", "--help", "--version", "-platform NAME",
-                           "Exit status"})
+  for (const char* Said :
+       {"Usage: velkora", "--chart", "--export-chart FILE", "--colour SCHEME",
+        "decay, half-life, measured, mass_excess", "--scale N", "--lighter-estimates", "--help",
+        "--version", "-platform NAME", "Exit status"})
     EXPECT_NE(Help.find(Said), std::string::npos) << Said;
   EXPECT_TRUE(Help.ends_with('\n'));
 }
