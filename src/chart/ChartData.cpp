@@ -165,13 +165,15 @@ void TakeNubase(const KeyIndex& Index, ChartData& Data) {
   if (!Set.Nubase) return;
   const NubaseTable& Nubase = *Set.Nubase;
   if (const auto& Cut = Nubase.CutShort()) Data.Problems.push_back(RestLeftOut(*Cut));
+  DecodedStates All = Nubase.AllStates();
   // A damaged record loses its own nuclide only.
   DamageNote Damage;
-  for (const DamagedRecord& Damaged : Nubase.Damaged())
+  for (const DamagedRecord& Damaged : All.Damaged)
     Damage.Note(Damaged.LineNumber, DamagedRecordText(Damaged));
   Damage.Into(Nubase.Source().Name, Data.Problems);
   Data.HasNubase = true;
-  for (const NubaseState& State : Nubase.States()) TakeState(State, Index, Data);
+  Data.States = std::move(All.States);
+  for (const NubaseState& State : Data.States) TakeState(State, Index, Data);
 }
 
 std::string SlotLabels(ReactionPart Part) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,9 +81,16 @@ struct StatusNote {
   bool Error = false;
 };
 
-// Its nuclides point into the set's NUBASE states, which it shares.
+// Its nuclides point into its States: it is moved, never copied.
 struct ChartData {
+  ChartData() = default;
+  ChartData(ChartData&&) = default;
+  ChartData& operator=(ChartData&&) = default;
+  ChartData(const ChartData&) = delete;
+  ChartData& operator=(const ChartData&) = delete;
+
   std::shared_ptr<const TableSet> Set;
+  std::deque<NubaseState> States;      // NUBASE's, decoded once, in file order
   std::vector<ChartNuclide> Nuclides;  // in the mass table's order, each key once
   std::vector<StatusNote> Problems;    // a line each, in the order of the set's tables
   bool HasNubase = false;

@@ -315,6 +315,7 @@ class Answering {
   bool Report(std::string Query, const Answer& Found) {
     LookupResult Result = ResultOf(std::move(Query), Found);
     if (!Found.State.empty() && Found.What != Answer::Kind::NoNuclide) return ReportState(Result);
+    NuclideStates States;  // what Result points at, until it is written
     if (const NuclideRecord* Record = Found.Record) {
       const std::string Symbol = IupacSymbol(*Record);
       if (Options_.All) Result.Query = PlainName(Record->A, Symbol);
@@ -331,12 +332,13 @@ class Answering {
         if (Problem) Unanswerable(ProblemText(*Problem), Result);
       Result.Energies = Energies.Values;
       if (Nubase_) {
+        States = Nubase_->StatesOf(Key);
         // A NUBASE record that cannot be read spoils NUBASE's part of its nuclide only.
-        if (const auto Problem = Nubase_->ProblemOf(Key)) {
-          Unanswerable(ProblemText(*Problem), Result);
+        if (States.Problem) {
+          Unanswerable(ProblemText(*States.Problem), Result);
         } else {
-          Result.Nubase = Nubase_->Find({Record->Z, Record->A}, "");
-          Result.OtherStates = Nubase_->OtherStates({Record->Z, Record->A});
+          Result.Nubase = States.Find("");
+          Result.OtherStates = States.Others();
         }
       }
     } else if (const auto Problem = Found.What == Answer::Kind::NotFound
@@ -395,13 +397,13 @@ class Answering {
   // A state other than the ground state is NUBASE's alone: found when its file lists it.
   bool ReportState(LookupResult& Result) {
     const NuclideKey Key{Result.Z, Result.A};
-    if (const auto Problem = Nubase_ ? Nubase_->ProblemOf(Key) : std::nullopt)
-      return Refused(Result, ProblemText(*Problem));
-    Result.Nubase = Nubase_ ? Nubase_->Find(Key, Result.State) : nullptr;
+    const NuclideStates States = Nubase_ ? Nubase_->StatesOf(Key) : NuclideStates();
+    if (States.Problem) return Refused(Result, ProblemText(*States.Problem));
+    Result.Nubase = States.Find(Result.State);
     if (Result.Nubase == nullptr) {
       Result.What = Answer::Kind::NotFound;
       Say(IsUnnamedIsomer(Result.State)
-              ? UnnamedIsomerMessage(Result.Query, Result.State, NubaseStates(Key))
+              ? UnnamedIsomerMessage(Result.Query, Result.State, GroundFirst(States))
               : NotFoundMessage(Result));
       AnyMissing_ = true;
     } else {
@@ -414,12 +416,11 @@ class Answering {
     return Written(Result);
   }
 
-  // NUBASE's states of Key, the ground state first; none without its file.
-  std::vector<const NubaseState*> NubaseStates(NuclideKey Key) const {
-    if (!Nubase_) return {};
-    std::vector<const NubaseState*> States = Nubase_->OtherStates(Key);
-    if (const NubaseState* Ground = Nubase_->Find(Key, "")) States.insert(States.begin(), Ground);
-    return States;
+  // The states, the ground state first.
+  static std::vector<const NubaseState*> GroundFirst(const NuclideStates& States) {
+    std::vector<const NubaseState*> Listed = States.Others();
+    if (const NubaseState* Ground = States.Find("")) Listed.insert(Listed.begin(), Ground);
+    return Listed;
   }
 
   bool Written(const LookupResult& Result) {

@@ -206,6 +206,7 @@ class NubaseReader {
       case NubaseTake::UpToKey:
         return SameKey(Key, Policy_.Key);
       case NubaseTake::Every:
+      case NubaseTake::Lines:
         return true;
       case NubaseTake::GroundStates:
         return ColumnText(Record, Outcome_.Layout->StateIndex) ==
@@ -222,7 +223,11 @@ class NubaseReader {
     const bool PastKey = Policy_.Take == NubaseTake::UpToKey && Key.A > Policy_.Key.A;
     if (PastKey || Policy_.Take == NubaseTake::Nothing) return StopTaking();
     if (!Order_.Holds(Key.A)) return OutOfOrder(Order_.Broken(Key.A, LineNumber));
-    if (Wanted(Record, Key)) Decode(Record, Key, LineNumber);
+    if (!Wanted(Record, Key)) return;
+    if (Policy_.Take == NubaseTake::Lines)
+      Outcome_.Lines.push_back({Key, LineNumber, std::string(Record)});
+    else
+      Decode(Record, Key, LineNumber);
   }
 
   [[gnu::noinline]] void OutOfOrder(FailureReport Failure) {
@@ -253,12 +258,7 @@ class NubaseReader {
       Outcome_.Failure = Recognised_ ? NoNubaseRecords() : NotATable();
       return std::move(Outcome_);
     }
-    // A damaged record spoils every state of its nuclide, those read before it too.
-    std::erase_if(Outcome_.States, [this](const NubaseState& State) {
-      return std::any_of(
-          Outcome_.Damaged.begin(), Outcome_.Damaged.end(),
-          [&State](const DamagedRecord& Damaged) { return MayBeOf(Damaged, State.Key); });
-    });
+    DropSpoiledStates(Outcome_.States, Outcome_.Damaged);
     if (!HasHeader_ && !Unreadable_ && Outcome_.Layout != nullptr)
       Outcome_.Evaluation = HeaderlessEditionOf(*Outcome_.Layout, LatestYear_);
     if (!Unreadable_ && !OutOfOrder_) Outcome_.End = Stopped_ ? ReadEnd::Stopped : ReadEnd::End;
@@ -285,6 +285,13 @@ class NubaseReader {
 bool MayBeOf(const DamagedRecord& Damaged, NuclideKey Key) {
   if (!Damaged.Between) return SameKey(Damaged.Key, Key);
   return NotAfter(Damaged.Between->first, Key) && NotAfter(Key, Damaged.Between->second);
+}
+
+void DropSpoiledStates(std::deque<NubaseState>& States, const std::vector<DamagedRecord>& Damaged) {
+  std::erase_if(States, [&Damaged](const NubaseState& State) {
+    return std::any_of(Damaged.begin(), Damaged.end(),
+                       [&State](const DamagedRecord& One) { return MayBeOf(One, State.Key); });
+  });
 }
 
 std::string DamagedRecordText(const DamagedRecord& Damaged) {
@@ -318,6 +325,10 @@ NubaseOutcome FindNubaseStates(NuclideKey Key, TextFile& File) {
 
 NubaseOutcome ReadNubaseRecords(TextFile& File) {
   return ReadNubase(File, {NubaseTake::Every, {}});
+}
+
+NubaseOutcome ReadNubaseLines(TextFile& File) {
+  return ReadNubase(File, {NubaseTake::Lines, {}});
 }
 
 NubaseOutcome ReadNubaseGroundStates(TextFile& File) {

@@ -50,6 +50,7 @@ std::string DamagedRecordText(const DamagedRecord& Damaged);
 enum class NubaseTake {
   UpToKey,       // the states of one nuclide; the reading stops at the first record past its A
   Every,         // every record
+  Lines,         // every record, kept as its line to be decoded when its nuclide is asked for
   GroundStates,  // the ground states (state index 0); the others are passed over undecoded
   Nothing,       // no record: the file's edition only
 };
@@ -57,6 +58,13 @@ enum class NubaseTake {
 struct NubasePolicy {
   NubaseTake Take = NubaseTake::Every;
   NuclideKey Key;  // UpToKey
+};
+
+// A record kept as read (NubaseTake::Lines).
+struct NubaseLine {
+  NuclideKey Key;
+  std::size_t LineNumber = 0;
+  std::string Text;
 };
 
 // What a reading found is in its lists: the states taken, and the records taken that were
@@ -77,7 +85,10 @@ struct NubaseOutcome {
   // is moved as a whole file's are read.
   std::deque<NubaseState> States;
   std::vector<DamagedRecord> Damaged;  // every damaged record taken, in file order
-  FailureReport Failure;               // every end but End and Stopped
+  // Lines: every record undecoded, in file order; Damaged then holds only the lines whose key
+  // does not read.
+  std::vector<NubaseLine> Lines;
+  FailureReport Failure;  // every end but End and Stopped
   // Unreadable: the line that could not be read; 0 where the report names it (a line too long).
   std::size_t FailureLine = 0;
 };
@@ -103,6 +114,12 @@ NubaseOutcome FindNubaseStates(NuclideKey Key, TextFile& File);
 
 // Every record of the file: ReadNubase's Every.
 NubaseOutcome ReadNubaseRecords(TextFile& File);
+
+// Every record of the file kept as its line: ReadNubase's Lines.
+NubaseOutcome ReadNubaseLines(TextFile& File);
+
+// Drops every state of a nuclide that a damaged record may belong to, those before it too.
+void DropSpoiledStates(std::deque<NubaseState>& States, const std::vector<DamagedRecord>& Damaged);
 
 // Every ground state of the file: ReadNubase's GroundStates.
 NubaseOutcome ReadNubaseGroundStates(TextFile& File);

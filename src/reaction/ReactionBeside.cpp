@@ -31,8 +31,10 @@ ReactionTables SetReactionTables::Tables() {
     if (Set_->Reactions[Part]) Editions[Part] = Set_->Reactions[Part]->Evaluation();
   return {[this](NuclideKey Key) { return Tabled(Key); },
           [this](NuclideKey Key, const std::string& Letter) -> std::optional<StateExcitation> {
-            const NubaseState* State = Set_->Nubase ? Set_->Nubase->Find(Key, Letter) : nullptr;
-            if (State == nullptr || Letter.empty() || !State->Excitation) return std::nullopt;
+            if (!Set_->Nubase || Letter.empty()) return std::nullopt;
+            const NuclideStates States = Set_->Nubase->StatesOf(Key);
+            const NubaseState* State = States.Find(Letter);
+            if (State == nullptr || !State->Excitation) return std::nullopt;
             return StateExcitation{*State->Excitation, State->ExcitationRelation};
           },
           Set_->Masses ? Set_->Masses->Evaluation() : "", Editions};

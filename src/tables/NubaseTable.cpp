@@ -4,34 +4,43 @@
 #include <algorithm>
 
 #include "nubase/NubaseFile.h"
+#include "nubase/NubaseRecord.h"
 
 namespace velkora {
+
+const NubaseState* NuclideStates::Find(std::string_view Letter) const {
+  for (const NubaseState& State : States) {
+    // The ground state by its index, as the window tells it from the others.
+    const bool Ground = State.StateIndex == 0;
+    if (Ground ? Letter.empty() : State.Letter == Letter) return &State;
+  }
+  return nullptr;
+}
+
+std::vector<const NubaseState*> NuclideStates::Others() const {
+  std::vector<const NubaseState*> Others;
+  for (const NubaseState& State : States)
+    if (State.StateIndex != 0) Others.push_back(&State);
+  return Others;
+}
 
 NubaseTable::NubaseTable(TableSource Source, NubaseOutcome Outcome)
     : Source_(std::move(Source)),
       Evaluation_(std::move(Outcome.Evaluation)),
-      States_(std::move(Outcome.States)),
-      Damaged_(std::move(Outcome.Damaged)) {
-  for (std::size_t I = 0; I < Damaged_.size(); ++I) {
-    const DamagedRecord& Damaged = Damaged_[I];
-    LastA_ = std::max(LastA_, Damaged.Between ? Damaged.Between->second.A : Damaged.Key.A);
-    if (Damaged.Between)
-      KeyUnread_.push_back(I);
-    else
-      DamageByKey_.try_emplace({Damaged.Key.Z, Damaged.Key.A}, I);
-  }
+      Layout_(Outcome.Layout),
+      Lines_(std::move(Outcome.Lines)),
+      KeyUnread_(std::move(Outcome.Damaged)) {
+  for (const DamagedRecord& Unread : KeyUnread_)
+    LastA_ = std::max(LastA_, Unread.Between ? Unread.Between->second.A : Unread.Key.A);
   if (Outcome.End == ReadEnd::OutOfOrder)
     CutShort_ = TableProblem{ProblemKind::OutOfOrder, Source_.Name, 0, Outcome.Failure.Description};
   if (Outcome.End == ReadEnd::Unreadable)
     CutShort_ = TableProblem{ProblemKind::CutShort, Source_.Name, Outcome.FailureLine,
                              Outcome.Failure.Description};
-  for (std::size_t I = 0; I < States_.size(); ++I) {
-    const NubaseState& State = States_[I];
-    // The ground state by its index, as the window tells it from the others.
-    const bool Ground = State.StateIndex == 0;
-    ByState_.try_emplace({State.Key.Z, State.Key.A, Ground ? std::string() : State.Letter}, I);
-    if (!Ground) OthersByKey_[{State.Key.Z, State.Key.A}].push_back(I);
-    LastA_ = std::max(LastA_, State.Key.A);
+  for (std::size_t I = 0; I < Lines_.size(); ++I) {
+    const NuclideKey Key = Lines_[I].Key;
+    LinesByKey_[{Key.Z, Key.A}].push_back(I);
+    LastA_ = std::max(LastA_, Key.A);
   }
 }
 
@@ -39,37 +48,57 @@ TableProblem NubaseTable::DamageProblem(const DamagedRecord& Damaged) const {
   return {ProblemKind::Damaged, Source_.Name, Damaged.LineNumber, DamagedRecordText(Damaged)};
 }
 
-std::optional<TableProblem> NubaseTable::ProblemOf(NuclideKey Key) const {
-  const auto Damaged = DamageByKey_.find({Key.Z, Key.A});
-  if (Damaged != DamageByKey_.end()) return DamageProblem(Damaged_[Damaged->second]);
-  for (const std::size_t Unread : KeyUnread_)
-    if (MayBeOf(Damaged_[Unread], Key)) return DamageProblem(Damaged_[Unread]);
+NuclideStates NubaseTable::StatesOf(NuclideKey Key) const {
+  NuclideStates Found;
+  const auto Lines = LinesByKey_.find({Key.Z, Key.A});
+  if (Lines != LinesByKey_.end()) {
+    for (const std::size_t I : Lines->second) {
+      const NubaseLine& Line = Lines_[I];
+      auto Decoded = DecodeNubaseRecord(Line.Text, *Layout_);
+      if (auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+        Found.States.clear();
+        Found.Problem = DamageProblem({Key, Line.LineNumber, std::move(*Damaged), std::nullopt});
+        return Found;
+      }
+      Found.States.push_back(std::get<NubaseState>(std::move(Decoded)));
+    }
+  }
+  for (const DamagedRecord& Unread : KeyUnread_) {
+    if (!MayBeOf(Unread, Key)) continue;
+    Found.States.clear();
+    Found.Problem = DamageProblem(Unread);
+    return Found;
+  }
   // The search stops at the first record past the nuclide's A, or where the reading ended.
-  const bool Listed = Find(Key, "") != nullptr || OthersByKey_.contains({Key.Z, Key.A});
-  if (CutShort_ && !Listed && LastA_ <= Key.A) return CutShort_;
-  return std::nullopt;
+  if (CutShort_ && Found.States.empty() && LastA_ <= Key.A) Found.Problem = CutShort_;
+  return Found;
 }
 
-const NubaseState* NubaseTable::Find(NuclideKey Key, std::string_view Letter) const {
-  const auto Found = ByState_.find({Key.Z, Key.A, std::string(Letter)});
-  return Found == ByState_.end() ? nullptr : &States_[Found->second];
-}
-
-std::vector<const NubaseState*> NubaseTable::OtherStates(NuclideKey Key) const {
-  std::vector<const NubaseState*> Others;
-  const auto Found = OthersByKey_.find({Key.Z, Key.A});
-  if (Found == OthersByKey_.end()) return Others;
-  for (const std::size_t I : Found->second) Others.push_back(&States_[I]);
-  return Others;
+DecodedStates NubaseTable::AllStates() const {
+  DecodedStates All;
+  All.Damaged = KeyUnread_;
+  for (const NubaseLine& Line : Lines_) {
+    // Decoded where it is kept: a state is large.
+    if (auto Damaged = DecodeNubaseRecordInto(Line.Text, *Layout_, All.States.emplace_back())) {
+      All.States.pop_back();
+      All.Damaged.push_back({Line.Key, Line.LineNumber, *std::move(Damaged), std::nullopt});
+    }
+  }
+  std::stable_sort(All.Damaged.begin(), All.Damaged.end(),
+                   [](const DamagedRecord& One, const DamagedRecord& Other) {
+                     return One.LineNumber < Other.LineNumber;
+                   });
+  DropSpoiledStates(All.States, All.Damaged);
+  return All;
 }
 
 OrFailure<NubaseTable> ReadNubaseTable(FileInput& Files, const TableSource& Source) {
   auto Opened = Files.OpenForInput(Source.Path);
   if (auto* Failure = std::get_if<FailureReport>(&Opened)) return std::move(*Failure);
-  NubaseOutcome Read = ReadNubaseRecords(*std::get<std::unique_ptr<TextFile>>(Opened));
+  NubaseOutcome Read = ReadNubaseLines(*std::get<std::unique_ptr<TextFile>>(Opened));
   if (Refused(Read.End)) return Read.Failure;
   // A file that could not be read before its first record has nothing to tell.
-  if (Read.End == ReadEnd::Unreadable && Read.States.empty() && Read.Damaged.empty())
+  if (Read.End == ReadEnd::Unreadable && Read.Lines.empty() && Read.Damaged.empty())
     return Read.Failure;
   return NubaseTable(Source, std::move(Read));
 }

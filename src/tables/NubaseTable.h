@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,53 +19,63 @@
 
 namespace velkora {
 
-// Every state of a NUBASE file, read whole, by nuclide.
+// What NUBASE tells of one nuclide: its states, decoded when asked for, or why it cannot tell.
+struct NuclideStates {
+  std::vector<NubaseState> States;  // in file order; none where a damaged record may be one
+  // A damaged record that may be one of the states, or the record out of order or the line that
+  // cannot be read that the window's search would reach before deciding; none when the file
+  // tells them (or tells that it has none).
+  std::optional<TableProblem> Problem;
+
+  // The state with Letter (empty: the ground state), the first in file order; none if unlisted.
+  const NubaseState* Find(std::string_view Letter) const;
+  // The states other than the ground state, in file order.
+  std::vector<const NubaseState*> Others() const;
+};
+
+// Every state of the file, decoded, as a reading of every record gives them.
+struct DecodedStates {
+  std::deque<NubaseState> States;      // but those a damaged record spoils
+  std::vector<DamagedRecord> Damaged;  // in file order
+};
+
+// Every record of a NUBASE file, read whole and kept as its line, by nuclide: a record is
+// decoded when its nuclide is asked for, so the whole file costs its text and no more.
 class NubaseTable {
  public:
-  // Outcome: a reading of every record; its damaged records, the record out of order and the
-  // line that could not be read that ended it, if any, stay to be named for the nuclides they
-  // spoil.
+  // Outcome: a reading that kept every record's line (ReadNubaseLines); the lines whose key does
+  // not read, the record out of order and the line that could not be read that ended it stay to
+  // be named for the nuclides they spoil.
   NubaseTable(TableSource Source, NubaseOutcome Outcome);
 
   const TableSource& Source() const { return Source_; }
   const std::string& Evaluation() const { return Evaluation_; }
-  const std::deque<NubaseState>& States() const { return States_; }
-  // Every damaged record, in file order.
-  const std::vector<DamagedRecord>& Damaged() const { return Damaged_; }
   // The record out of order, or the line that could not be read, that ended the reading.
   const std::optional<TableProblem>& CutShort() const { return CutShort_; }
 
-  // The state of Key with Letter (empty: the ground state); none if the file does not list it.
-  const NubaseState* Find(NuclideKey Key, std::string_view Letter) const;
+  // Key's states, each record of the nuclide decoded; a damaged one spoils them all (its problem:
+  // "line 41: The record of Z = 26, A = 56 is damaged: half-life "1x"").
+  NuclideStates StatesOf(NuclideKey Key) const;
 
-  // The states of Key other than the ground state, in file order.
-  std::vector<const NubaseState*> OtherStates(NuclideKey Key) const;
-
-  // Why the file cannot tell the states of Key, as the window's search would find: a damaged
-  // record of the nuclide ("line 41: The record of Z = 26, A = 56 is damaged: half-life "1x""),
-  // or the record out of order or the line that cannot be read that the search would reach
-  // before deciding. None when the file tells them (or tells that it has none).
-  std::optional<TableProblem> ProblemOf(NuclideKey Key) const;
+  // Every record decoded, in file order.
+  DecodedStates AllStates() const;
 
  private:
   TableProblem DamageProblem(const DamagedRecord& Damaged) const;
 
   TableSource Source_;
   std::string Evaluation_;
-  std::deque<NubaseState> States_;
-  std::vector<DamagedRecord> Damaged_;
-  std::map<std::pair<std::int16_t, std::int16_t>, std::size_t> DamageByKey_;  // the first
-  std::vector<std::size_t> KeyUnread_;  // damaged in the key columns, between two records
+  const NubaseLayout* Layout_ = nullptr;
+  std::vector<NubaseLine> Lines_;
+  std::vector<DamagedRecord> KeyUnread_;  // lines between two records whose key does not read
   std::optional<TableProblem> CutShort_;
   std::int16_t LastA_ = 0;  // of the records read before the reading ended
-  // (Z, A, letter), the ground state's letter empty; the first state of a key in file order.
-  std::map<std::tuple<std::int16_t, std::int16_t, std::string>, std::size_t> ByState_;
-  std::map<std::pair<std::int16_t, std::int16_t>, std::vector<std::size_t>> OthersByKey_;
+  std::map<std::pair<std::int16_t, std::int16_t>, std::vector<std::size_t>> LinesByKey_;
 };
 
 // The NUBASE file of Source, read in one pass. A file with no record, of another kind or none
 // fails; a damaged record, one out of order and a line that cannot be read spoil only the
-// nuclides they must (ProblemOf).
+// nuclides they must (NubaseTable::StatesOf).
 OrFailure<NubaseTable> ReadNubaseTable(FileInput& Files, const TableSource& Source);
 
 }  // namespace velkora

@@ -104,17 +104,21 @@ TEST(NubaseTableTest, StatesByNuclideAndLetterWithTheEvaluationOfTheHeader) {
   EXPECT_EQ(Table.Evaluation(), "Nubase2020");
   EXPECT_EQ(Table.Source().Path, "/t/NubaseTable.dat");
 
-  ASSERT_NE(Table.Find({26, 56}, ""), nullptr);
-  EXPECT_EQ(Table.Find({26, 56}, "")->Name, "56Fe");
-  ASSERT_NE(Table.Find({73, 178}, "n"), nullptr);
-  EXPECT_EQ(Table.Find({73, 178}, "n")->HalfLife.ValueText, "59");
-  EXPECT_EQ(Table.Find({73, 178}, "p"), nullptr);  // the file lists no third isomer here
-  EXPECT_EQ(Table.Find({72, 178}, ""), nullptr);
-  EXPECT_EQ(Table.Find({178, 73}, ""), nullptr);
+  const NuclideStates IronStates = Table.StatesOf({26, 56});
+  ASSERT_NE(IronStates.Find(""), nullptr);
+  EXPECT_EQ(IronStates.Find("")->Name, "56Fe");
+  const NuclideStates TantalumStates = Table.StatesOf({73, 178});
+  ASSERT_NE(TantalumStates.Find("n"), nullptr);
+  EXPECT_EQ(TantalumStates.Find("n")->HalfLife.ValueText, "59");
+  EXPECT_EQ(TantalumStates.Find("p"), nullptr);  // the file lists no third isomer here
+  EXPECT_TRUE(Table.StatesOf({72, 178}).States.empty());
+  EXPECT_TRUE(Table.StatesOf({178, 73}).States.empty());
 
-  EXPECT_EQ(Names(Table.OtherStates({73, 178})), (Lines{"178mTa", "178nTa"}));
-  EXPECT_EQ(Names(Table.OtherStates({26, 56})), Lines{"56iFe"});
-  EXPECT_EQ(Names(Table.OtherStates({26, 57})), Lines{});
+  EXPECT_EQ(Names(TantalumStates.Others()), (Lines{"178mTa", "178nTa"}));
+  EXPECT_EQ(Names(IronStates.Others()), Lines{"56iFe"});
+  EXPECT_EQ(Names(Table.StatesOf({26, 57}).Others()), Lines{});
+  for (const NuclideKey Key : {NuclideKey{26, 56}, NuclideKey{73, 178}, NuclideKey{26, 57}})
+    EXPECT_EQ(Said(Table.StatesOf(Key).Problem), "");
 }
 
 struct UnreadableCase {
@@ -151,13 +155,41 @@ TEST(NubaseTableTest, ADamagedRecordSpoilsEveryStateOfItsNuclideAndNothingElse) 
       {Header, Iron, Tantalum, TantalumM, Damaged(TantalumN, "   59     ms", "   5x9    ms")});
   ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
   const NubaseTable& Table = std::get<NubaseTable>(Read);
-  EXPECT_EQ(Said(Table.ProblemOf({73, 178})),
+  const NuclideStates Spoiled = Table.StatesOf({73, 178});
+  EXPECT_EQ(Said(Spoiled.Problem),
             "/t/NubaseTable.dat: line 5: The record of Z = 73, A = 178 is damaged: half-life "
             "\"5x9\"");
-  EXPECT_EQ(Table.Find({73, 178}, ""), nullptr);
-  EXPECT_EQ(Table.OtherStates({73, 178}).size(), 0u);
-  EXPECT_EQ(Table.ProblemOf({26, 56}), std::nullopt);
-  EXPECT_NE(Table.Find({26, 56}, ""), nullptr);
+  EXPECT_TRUE(Spoiled.States.empty()) << "the states read before it are spoiled too";
+  EXPECT_EQ(Said(Table.StatesOf({26, 56}).Problem), "");
+  EXPECT_NE(Table.StatesOf({26, 56}).Find(""), nullptr);
+
+  // Read whole, as the chart reads it: the same states and the same damage.
+  const DecodedStates All = Table.AllStates();
+  ASSERT_EQ(All.States.size(), 1u);
+  EXPECT_EQ(All.States.front().Name, "56Fe");
+  ASSERT_EQ(All.Damaged.size(), 1u);
+  EXPECT_EQ(All.Damaged.front().LineNumber, 5u);
+}
+
+TEST(NubaseTableTest, ALineBetweenRecordsWhoseKeyDoesNotReadSpoilsTheNuclidesAroundIt) {
+  const auto Read = velkora::Read(
+      {Header, Iron, Tantalum, Damaged(TantalumM, "178 0731", "178 07x1"), TantalumN});
+  ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
+  const NubaseTable& Table = std::get<NubaseTable>(Read);
+  const std::string Between =
+      "/t/NubaseTable.dat: line 4: A record between Z = 73, A = 178 and Z = 73, A = 178 is "
+      "damaged: atomic number and state \"07x1\"";
+  EXPECT_EQ(Said(Table.StatesOf({73, 178}).Problem), Between);
+  EXPECT_TRUE(Table.StatesOf({73, 178}).States.empty());
+  EXPECT_EQ(Said(Table.StatesOf({26, 56}).Problem), "");
+
+  const DecodedStates All = Table.AllStates();
+  ASSERT_EQ(All.Damaged.size(), 1u);
+  EXPECT_EQ(DamagedRecordText(All.Damaged.front()),
+            "A record between Z = 73, A = 178 and Z = 73, A = 178 is damaged: atomic number and "
+            "state \"07x1\"");
+  ASSERT_EQ(All.States.size(), 1u);
+  EXPECT_EQ(All.States.front().Name, "56Fe");
 }
 
 TEST(NubaseTableTest, ARecordOutOfOrderSpoilsWhatASearchWouldReachItFor) {
@@ -165,10 +197,10 @@ TEST(NubaseTableTest, ARecordOutOfOrderSpoilsWhatASearchWouldReachItFor) {
   ASSERT_TRUE(std::holds_alternative<NubaseTable>(Read));
   const NubaseTable& Table = std::get<NubaseTable>(Read);
   const std::string Cut = "/t/NubaseTable.dat: line 3: A = 56 after A = 178: records out of order";
-  EXPECT_EQ(Table.ProblemOf({73, 178}), std::nullopt);  // read before it
-  EXPECT_EQ(Table.ProblemOf({26, 56}), std::nullopt);   // a search stops at A = 178
-  EXPECT_EQ(Said(Table.ProblemOf({73, 179})), Cut);
-  EXPECT_EQ(Said(Table.ProblemOf({92, 238})), Cut);
+  EXPECT_EQ(Said(Table.StatesOf({73, 178}).Problem), "");  // read before it
+  EXPECT_EQ(Said(Table.StatesOf({26, 56}).Problem), "");   // a search stops at A = 178
+  EXPECT_EQ(Said(Table.StatesOf({73, 179}).Problem), Cut);
+  EXPECT_EQ(Said(Table.StatesOf({92, 238}).Problem), Cut);
 }
 
 TEST(NubaseTableTest, AFileThatCannotBeOpenedFailsWithItsReport) {

@@ -78,10 +78,14 @@ TEST(TableSetTest, EachFileIsReadOnceAndEveryTableAnswersFromIt) {
   ASSERT_TRUE(Energies.Values[NeutronSeparation]);
   EXPECT_DOUBLE_EQ(Energies.Values[NeutronSeparation]->Value, 11.1970596);
   ASSERT_TRUE(Set.Nubase);
-  ASSERT_NE(Set.Nubase->Find(Technetium, "m"), nullptr);
-  EXPECT_EQ(Set.Nubase->Find(Technetium, "m")->Letter, "m");
-  EXPECT_EQ(Set.Nubase->Find(Technetium, "m")->StateIndex, 1);
-  EXPECT_EQ(Set.Nubase->ProblemOf(Technetium), std::nullopt);
+  const NuclideStates States = Set.Nubase->StatesOf(Technetium);
+  EXPECT_EQ(Said(States.Problem), "");
+  ASSERT_NE(States.Find("m"), nullptr);
+  EXPECT_EQ(States.Find("m")->Letter, "m");
+  EXPECT_EQ(States.Find("m")->StateIndex, 1);
+  ASSERT_NE(States.Find(""), nullptr);
+  EXPECT_EQ(States.Find("")->StateIndex, 0);
+  EXPECT_EQ(States.Others(), std::vector<const NubaseState*>{States.Find("m")});
 }
 
 struct SpoiledCase {
