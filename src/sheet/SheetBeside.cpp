@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sheet/SheetBeside.h"
 
+#include <array>
 #include <vector>
 
 #include "masstable/Evaluations.h"
@@ -38,54 +39,73 @@ std::unique_ptr<TextFile> OpenBeside(FileInput& Files, std::string_view Name, St
   return std::move(std::get<std::unique_ptr<TextFile>>(Opened));
 }
 
-// One reaction table's six energies of Key into Energies. A key no record has stops the scan at
-// the first record, past the header that names the evaluation.
-ReactionRead ReadReactions(FileInput& Files, ReactionPart Part, std::optional<NuclideKey> Key,
-                           ReactionEnergyValues& Energies) {
+// The evaluation one reaction table names in its header. A key no record has stops the scan at
+// the first record.
+ReactionRead ReadReactionHeading(FileInput& Files, ReactionPart Part) {
   const std::string_view Name =
       Part == ReactionPart::First ? ReactionTable1Name : ReactionTable2Name;
   ReactionRead Result;
   const auto File = OpenBeside(Files, Name, Result.Status);
   if (!File) return Result;
-  const NuclideKey Sought = Key.value_or(NuclideKey{0, 0});
-  const SearchOutcome Found = FindRecord(Sought, *File, KindOf(Part));
+  const SearchOutcome Found = FindRecord(NuclideKey{0, 0}, *File, KindOf(Part));
   Result.Evaluation = Found.Evaluation;
   switch (Found.End) {
     case ReadEnd::Unreadable:  // a line too long names itself
       Result.Status =
           ErrorLine(Name, Found.Failure.Number == LineTooLongNumber ? 0 : Found.LineNumber,
                     Found.Failure.Description);
-      return Result;
-    case ReadEnd::Unopened:
+      break;
     case ReadEnd::Overflow:
+      Result.Status = ErrorLine(Name, Found.LineNumber, Found.Failure.Description);
+      break;
+    case ReadEnd::Unopened:
     case ReadEnd::WrongKind:
     case ReadEnd::NotText:
-      Result.Status = ErrorLine(Name, Found.LineNumber, Found.Failure.Description);
-      return Result;
     case ReadEnd::OutOfOrder:
       Result.Status = ErrorLine(Name, 0, Found.Failure.Description);
-      return Result;
+      break;
     case ReadEnd::End:
     case ReadEnd::Stopped:
-    case ReadEnd::NoRecord:  // searched in vain, as an empty table is
+    case ReadEnd::NoRecord:
       break;
   }
-  if (!Found.Found) {
-    if (Key) Result.Status = {NotInText(Sought, Name), false};
-    return Result;
-  }
-  auto Decoded = DecodeReactionRecord(Found.Line, Part, *Found.Format.Reactions);
-  if (const auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
-    Result.Status = ErrorLine(Name, Found.LineNumber, DamagedRecordMessage(Sought, *Damaged));
-  } else if (const auto* Failure = std::get_if<FailureReport>(&Decoded)) {
-    Result.Status = ErrorLine(Name, Found.LineNumber, Failure->Description);
-  } else {
-    const auto& Values = std::get<ReactionValues>(Decoded);
-    const auto Slots = SlotsOf(Part);
-    for (std::size_t Column = 0; Column < Slots.size(); ++Column)
-      Energies[Slots[Column]] = Values[Column];
-  }
   return Result;
+}
+
+StatusLine ProblemLine(const TableProblem& Problem) {
+  if (Problem.Kind == ProblemKind::Missing) return {NotBesideText(Problem.File), false};
+  return {ProblemText(Problem), true};
+}
+
+// What a table says of itself, or of Key: why it is absent or cannot tell, or that it does not
+// list the nuclide.
+StatusLine PartLine(const TableSet& Set, const TableSource& Source, PartAnswer Answer,
+                    const std::optional<TableProblem>& Problem, std::optional<NuclideKey> Key) {
+  switch (Answer) {
+    case PartAnswer::Absent:
+      if (const TableProblem* Absent = Set.ProblemOf(Source)) return ProblemLine(*Absent);
+      return {};
+    case PartAnswer::Problem:
+      return ProblemLine(*Problem);
+    case PartAnswer::Unlisted:
+      if (Key) return {NotInText(*Key, Source.Name), false};
+      return {};
+    case PartAnswer::Given:
+      return {};
+  }
+  return {};
+}
+
+// The edition a table names, read or refused.
+std::string EvaluationOf(const TableSet& Set, const TableSource& Source, const std::string* Read) {
+  if (Read != nullptr) return *Read;
+  const TableProblem* Absent = Set.ProblemOf(Source);
+  return Absent != nullptr ? Absent->Evaluation : "";
+}
+
+std::string ReactionEvaluation(const TableSet& Set, std::size_t Part) {
+  const auto& Table = Set.Reactions[Part];
+  return EvaluationOf(Set, Set.Sources.Reactions[Part], Table ? &Table->Evaluation() : nullptr);
 }
 
 StatusLine Joined(const StatusLine& One, const StatusLine& Two) {
@@ -125,48 +145,61 @@ StatusLine NubaseHeading(std::string_view Evaluation, std::string_view MassEvalu
   return {Heading + ", masses " + std::string(MassEvaluation), true};
 }
 
-NuclideSheet ReadSheetBeside(FileInput& Files, std::optional<NuclideKey> Key,
-                             const NuclideQuantities* Masses, std::string_view MassEvaluation) {
-  SheetSources Sources;
-  Sources.Key = Key.value_or(NuclideKey{0, 0});
-  Sources.Masses = Masses;
-  const ReactionRead One = ReadReactions(Files, ReactionPart::First, Key, Sources.Energies);
-  const ReactionRead Two = ReadReactions(Files, ReactionPart::Second, Key, Sources.Energies);
-
+NuclideSheet HeadingsBeside(FileInput& Files, std::string_view MassEvaluation) {
+  const ReactionRead One = ReadReactionHeading(Files, ReactionPart::First);
+  const ReactionRead Two = ReadReactionHeading(Files, ReactionPart::Second);
   StatusLine NubaseStatus;
   std::string NubaseEvaluation;
-  NubaseOutcome Nubase;
   if (const auto File = OpenBeside(Files, NubaseTableName, NubaseStatus)) {
-    if (!Key) {
-      const auto Evaluation = ReadNubaseEvaluation(*File);
-      if (const auto* Failure = std::get_if<FailureReport>(&Evaluation))
-        NubaseStatus = ErrorLine(NubaseTableName, 0, Failure->Description);
-      else
-        NubaseEvaluation = std::get<std::string>(Evaluation);
-    } else {
-      Nubase = FindNubaseStates(*Key, *File);
-      NubaseEvaluation = Nubase.Evaluation;
-      if (Nubase.End != ReadEnd::End && Nubase.End != ReadEnd::Stopped) {
-        NubaseStatus = ErrorLine(NubaseTableName, 0, Nubase.Failure.Description);
-      } else if (!Nubase.Damaged.empty()) {
-        const DamagedRecord& First = Nubase.Damaged.front();
-        NubaseStatus = ErrorLine(NubaseTableName, First.LineNumber, DamagedRecordText(First));
-      } else if (Nubase.States.empty()) {
-        NubaseStatus = {NotInText(*Key, NubaseTableName), false};
-      } else {
-        for (const NubaseState& State : Nubase.States) {
-          if (State.StateIndex == 0)
-            Sources.Nubase = &State;
-          else
-            Sources.OtherStates.push_back(&State);
-        }
-      }
-    }
+    const NubaseOutcome Read = ReadNubase(*File, {NubaseTake::Nothing, {}});
+    NubaseEvaluation = Read.Evaluation;
+    // Refused as the whole set refuses it: of another kind, or without a record.
+    if (Read.End == ReadEnd::Unreadable || Refused(Read.End))
+      NubaseStatus = ErrorLine(NubaseTableName, 0, Read.Failure.Description);
   }
-  NuclideSheet Sheet = MakeSheet(Sources);
+  NuclideSheet Sheet = MakeSheet(SheetSources{});
   Sheet.EnergyHeading = EnergyHeading(One.Evaluation, Two.Evaluation, MassEvaluation);
   Sheet.EnergyStatus = Joined(One.Status, Two.Status);
   Sheet.NubaseHeading = NubaseHeading(NubaseEvaluation, MassEvaluation);
+  Sheet.NubaseStatus = NubaseStatus;
+  return Sheet;
+}
+
+NuclideSheet SheetOfSet(const TableSet& Set, std::optional<NuclideKey> Key,
+                        const NuclideQuantities* Masses, std::string_view MassEvaluation) {
+  SheetSources Sources;
+  Sources.Key = Key.value_or(NuclideKey{0, 0});
+  Sources.Masses = Key ? Masses : nullptr;
+  const TabledEnergies Energies = EnergiesOf(Set, Sources.Key);
+  if (Key) Sources.Energies = Energies.Values;
+  std::array<StatusLine, 2> Parts;
+  for (std::size_t Part = 0; Part < Parts.size(); ++Part) {
+    const PartAnswer Answer = Key ? Energies.Answers[Part]
+                                  : (Set.Reactions[Part] ? PartAnswer::Given : PartAnswer::Absent);
+    Parts[Part] = PartLine(Set, Set.Sources.Reactions[Part], Answer, Energies.Problems[Part], Key);
+  }
+
+  StatusLine NubaseStatus;
+  NuclideStates States;  // what Sources points at
+  if (!Set.Nubase) {
+    NubaseStatus = PartLine(Set, Set.Sources.Nubase, PartAnswer::Absent, {}, Key);
+  } else if (Key) {
+    States = Set.Nubase->StatesOf(*Key);
+    Sources.Nubase = States.Find("");
+    Sources.OtherStates = States.Others();
+    const PartAnswer Answer = States.Problem          ? PartAnswer::Problem
+                              : States.States.empty() ? PartAnswer::Unlisted
+                                                      : PartAnswer::Given;
+    NubaseStatus = PartLine(Set, Set.Sources.Nubase, Answer, States.Problem, Key);
+  }
+
+  NuclideSheet Sheet = MakeSheet(Sources);
+  Sheet.EnergyHeading =
+      EnergyHeading(ReactionEvaluation(Set, 0), ReactionEvaluation(Set, 1), MassEvaluation);
+  Sheet.EnergyStatus = Joined(Parts[0], Parts[1]);
+  Sheet.NubaseHeading = NubaseHeading(
+      EvaluationOf(Set, Set.Sources.Nubase, Set.Nubase ? &Set.Nubase->Evaluation() : nullptr),
+      MassEvaluation);
   Sheet.NubaseStatus = NubaseStatus;
   return Sheet;
 }

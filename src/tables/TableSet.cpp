@@ -18,12 +18,35 @@ TableProblem FileProblem(const TableSource& Source, const FailureReport& Failure
           0, Failure.Description};
 }
 
+// The edition the header of a refused table names, read again up to its first record: only a
+// table that cannot be read pays for it.
+std::string HeaderEvaluation(FileInput& Files, const TableSource& Source, TableKind Kind) {
+  auto Opened = Files.OpenForInput(Source.Path);
+  if (std::holds_alternative<FailureReport>(Opened)) return "";
+  TextFile& File = *std::get<std::unique_ptr<TextFile>>(Opened);
+  if (Kind == TableKind::Nubase) {
+    const auto Evaluation = ReadNubaseEvaluation(File);
+    const auto* Named = std::get_if<std::string>(&Evaluation);
+    return Named != nullptr ? *Named : "";
+  }
+  return FindRecord(NuclideKey{0, 0}, File, Kind).Evaluation;
+}
+
+// Why the table of Source is absent, with the edition its header names.
+TableProblem Refusal(FileInput& Files, const TableSource& Source, const FailureReport& Failure,
+                     TableKind Kind) {
+  TableProblem Problem = FileProblem(Source, Failure);
+  if (Problem.Kind == ProblemKind::Refused)
+    Problem.Evaluation = HeaderEvaluation(Files, Source, Kind);
+  return Problem;
+}
+
 std::optional<RecordTable> ReadRecordTable(FileInput& Files, const TableSource& Source,
                                            TableKind Kind, std::vector<TableProblem>& Problems) {
   auto Read = ReadTableRecords(Files, Source.Path, Kind);
   if (auto* Records = std::get_if<TableRecords>(&Read))
     return RecordTable(Source, std::move(*Records));
-  Problems.push_back(FileProblem(Source, std::get<FailureReport>(Read)));
+  Problems.push_back(Refusal(Files, Source, std::get<FailureReport>(Read), Kind));
   return std::nullopt;
 }
 
@@ -53,7 +76,8 @@ TableSet ReadTableSet(FileInput& Files, const TableSources& Sources) {
   if (auto* Table = std::get_if<NubaseTable>(&Nubase))
     Set.Nubase.emplace(std::move(*Table));
   else
-    Set.Problems.push_back(FileProblem(Sources.Nubase, std::get<FailureReport>(Nubase)));
+    Set.Problems.push_back(
+        Refusal(Files, Sources.Nubase, std::get<FailureReport>(Nubase), TableKind::Nubase));
   return Set;
 }
 

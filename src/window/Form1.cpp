@@ -52,7 +52,8 @@ void Form1::WindowLoading() {
   S_.Controls.SetInputMode({ControlName::txtA}, InputMethodOff);
   // No record has A = 0: the scan ends at the first record, having read the header.
   const std::string MassEvaluation = FindNuclide({0, 0}, S_.Files).Evaluation;
-  ShowPanels(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
+  // The tables are read whole at the first Find, not before the window shows.
+  ShowPanels(HeadingsBeside(S_.Files, MassEvaluation));
 }
 
 void Form1::WindowActivated() {
@@ -109,7 +110,7 @@ void Form1::FindButtonPressed() {
         TablePlace(MassTableName, Outcome.LineNumber) + DamagedRecordMessage(Key, *Damaged),
         MessageIcon::IconExclamation, ErrorTitle, Outcome.Evaluation);
   const auto& Q = std::get<NuclideQuantities>(Decoded);
-  const NuclideSheet Sheet = ReadSheetBeside(S_.Files, Key, &Q, Outcome.Evaluation);
+  const NuclideSheet Sheet = SheetOfSet(*CurrentTables(), Key, &Q, Outcome.Evaluation);
   ShowSheet(Sheet);
   S_.Panels.ShowNuclideNamed(Sheet.Name + " (" + std::string(ElementName(Key.Z).value_or("")) +
                              ")");
@@ -142,7 +143,7 @@ void Form1::FailFind(std::string_view Message, MessageIcon Icon, std::string_vie
                      std::string_view MassEvaluation) {
   // Nothing of the record, nor of the nuclide shown before, may pass for the values asked for;
   // the panels keep what their tables say of themselves.
-  ShowSheet(ReadSheetBeside(S_.Files, std::nullopt, nullptr, MassEvaluation));
+  ShowSheet(SheetOfSet(*CurrentTables(), std::nullopt, nullptr, MassEvaluation));
   S_.Panels.ShowNuclideNamed("");
   Found_ = false;
   if (Chart_ != nullptr) Chart_->ShowFound(std::nullopt);

@@ -117,7 +117,8 @@ class Form1 {
   bool Found_ = false;
   NuclideChart* Chart_ = nullptr;
   FindHistory History_;
-  // The reaction box's tables beside the program, read again when one has changed.
+  // The tables beside the program that the panels and the reaction box read, read again when one
+  // has changed.
   TableSetCache Tables_;
   std::unique_ptr<SetReactionTables> Reactions_;
   std::string ReactionProblems_;  // of the set Reactions_ reads

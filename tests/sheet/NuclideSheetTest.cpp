@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "masstable/TestDoubles.h"
 #include "nubase/NubaseFile.h"
@@ -84,7 +86,8 @@ class BesideTest : public testing::Test {
   void Ship(const char* From, const char* To) { fs::copy_file(Data / From, Dir / To); }
   NuclideSheet Read(std::optional<NuclideKey> Key, const NuclideQuantities* Masses = nullptr) {
     SystemFileInput Files(Dir.string());
-    return ReadSheetBeside(Files, Key, Masses, "AME2020");
+    if (!Key) return HeadingsBeside(Files, "AME2020");
+    return SheetOfSet(ReadTableSet(Files, TablesBesideProgram(Files)), Key, Masses, "AME2020");
   }
   TemporaryDirectory Temporary;
   fs::path Dir = Temporary.Path();
@@ -144,6 +147,61 @@ TEST_F(BesideTest, AnotherEditionIsNamedInRedAndANuclideItLacksInGrey) {
   const NuclideSheet Found = Read(NuclideKey{26, 300});
   EXPECT_EQ(Found.NubaseStatus, (StatusLine{"³⁰⁰Fe is not in NubaseTable.dat", false}));
 }
+
+// The tables of a program directory, as one case ships or spoils them.
+struct HeadingsCase {
+  const char* Name;
+  std::vector<std::pair<fs::path, const char*>> Shipped;  // from, to
+  // The text that stays of the NUBASE file: its header alone.
+  bool NubaseHeaderOnly = false;
+  friend void PrintTo(const HeadingsCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+const fs::path Editions = VELKORA_EDITIONS_DIR;
+
+const HeadingsCase HeadingsCases[] = {
+    {"Shipped",
+     {{Data / "rct1.mas20.txt", "ReactionTable1.dat"},
+      {Data / "rct2_1.mas20.txt", "ReactionTable2.dat"},
+      {Data / "nubase_4.mas20.txt", "NubaseTable.dat"}}},
+    {"NoneBeside", {}},
+    {"OtherEditions",
+     {{Data / "rct1.mas20.txt", "ReactionTable1.dat"},
+      {Editions / "rct2_exp.mas95", "ReactionTable2.dat"},
+      {Editions / "nubase2016.txt", "NubaseTable.dat"}}},
+    {"NubaseWithoutRecords", {{Data / "nubase_4.mas20.txt", "NubaseTable.dat"}}, true},
+    {"TableOfAnotherKind",
+     {{Data / "nubase_4.mas20.txt", "ReactionTable1.dat"},
+      {Data / "rct1.mas20.txt", "ReactionTable2.dat"}}},
+};
+
+class HeadingsTest : public testing::TestWithParam<HeadingsCase> {};
+
+// The window loads with the headings read from the headers alone, and shows them again from the
+// whole set after a Find that failed: they must not change between the two.
+TEST_P(HeadingsTest, AsLoadedTheyAreAsTheSetGivesThem) {
+  TemporaryDirectory Temporary;
+  const fs::path Dir = Temporary.Path();
+  for (const auto& [From, To] : GetParam().Shipped) fs::copy_file(From, Dir / To);
+  if (GetParam().NubaseHeaderOnly) {
+    std::ifstream In(Dir / "NubaseTable.dat", std::ios::binary);
+    const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    std::ofstream(Dir / "NubaseTable.dat", std::ios::binary | std::ios::trunc)
+        << Text.substr(0, Text.find("\n001 0000") + 1);
+  }
+  SystemFileInput Files(Dir.string());
+  const NuclideSheet Loaded = HeadingsBeside(Files, "AME2020");
+  const NuclideSheet FromSet =
+      SheetOfSet(ReadTableSet(Files, TablesBesideProgram(Files)), std::nullopt, nullptr, "AME2020");
+  EXPECT_EQ(FromSet.EnergyHeading, Loaded.EnergyHeading);
+  EXPECT_EQ(FromSet.EnergyStatus, Loaded.EnergyStatus);
+  EXPECT_EQ(FromSet.NubaseHeading, Loaded.NubaseHeading);
+  EXPECT_EQ(FromSet.NubaseStatus, Loaded.NubaseStatus);
+  EXPECT_FALSE(Loaded.NubaseHeading.Text.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Beside, HeadingsTest, testing::ValuesIn(HeadingsCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(SheetTest, AnotherStateShowsNubasesMassExcessInMeVAndAGroundStateItsStates) {
   const std::deque<NubaseState> States = ShippedStates({73, 180});

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -395,6 +396,43 @@ TEST_P(Form1FailedFind, SaysWhyThenShowsNoNuclideKeepsFe56OrEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form1FailedFind, testing::ValuesIn(testing_support::FailedFinds),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The panels read the tables as they are at each Find: one edited, removed or put back since the
+// Find before is read again.
+TEST(Form1TablesTest, APanelsTableChangedBetweenTwoFindsIsReadAgain) {
+  namespace fs = std::filesystem;
+  TemporaryDirectory Directory;
+  const fs::path Folder = Directory.Path();
+  const fs::path Data = VELKORA_DATA_DIR;
+  fs::copy_file(Data / "mass.mas20.txt", Folder / "MassTable.dat");
+  fs::copy_file(Data / "rct1.mas20.txt", Folder / "ReactionTable1.dat");
+  fs::copy_file(Data / "rct2_1.mas20.txt", Folder / "ReactionTable2.dat");
+  fs::copy_file(Data / "nubase_4.mas20.txt", Folder / "NubaseTable.dat");
+  Form1OnDisk Form(Directory.Path());
+  ASSERT_EQ(Form.Find("26", "56"), Log{});
+  ASSERT_EQ(Form.Window.Nubase->Properties[0].Text, "stable");
+
+  fs::remove(Folder / "NubaseTable.dat");
+  ASSERT_EQ(Form.Find("26", "56"), Log{});
+  EXPECT_EQ(Form.Window.Nubase->Properties[0].Text, "");
+  EXPECT_EQ(Form.Window.Nubase->Status.Text, "NubaseTable.dat is not beside the program");
+
+  // The same size, another value: ⁵⁶Fe's half-life damaged.
+  std::ifstream In(Data / "nubase_4.mas20.txt", std::ios::binary);
+  std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  const std::size_t Iron = Text.find("056 0260   56Fe");
+  ASSERT_NE(Iron, std::string::npos);
+  Text.replace(Text.find("stbl", Iron), 4, "1x s");
+  std::ofstream(Folder / "NubaseTable.dat", std::ios::binary) << Text;
+  ASSERT_EQ(Form.Find("26", "56"), Log{});
+  EXPECT_EQ(Form.Window.Nubase->Properties[0].Text, "");
+  EXPECT_TRUE(Form.Window.Nubase->Status.Text.starts_with(
+      "NubaseTable.dat: line " +
+      std::to_string(std::count(Text.begin(), Text.begin() + static_cast<long>(Iron), '\n') + 1) +
+      ": The record of Z = 26, A = 56 is damaged"))
+      << Form.Window.Nubase->Status.Text;
+  EXPECT_EQ(Form.Window.Energies->Energies[NeutronSeparation].Text, "11.1970596");
+}
 
 TEST_F(Form1Test, DamagedRecordClearsWhatTheFindBeforeShowed) {
   Files.Table.Lines = {Lithium3In2020, Iron56In2020.substr(0, 110)};
