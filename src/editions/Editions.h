@@ -20,7 +20,7 @@ inline constexpr std::string_view EditionsFolder = "editions";
 // One shipped edition of the evaluations and its files.
 struct Edition {
   std::string_view Year;        // "1995"
-  std::string_view Evaluation;  // as its files name it: "AME1995"
+  std::string_view Evaluation;  // as the readers name it from the files: "AME1995"
   std::string_view MassFile;
   std::array<std::string_view, 2> ReactionFiles;  // by ReactionPart
   std::string_view NubaseFile;                    // empty: the edition has no NUBASE
@@ -58,8 +58,8 @@ inline constexpr std::array<Edition, 7> ShippedEditions{{
 }};
 
 // Where the program finds the edition's files: the editions folder beside it, or for 2020 the
-// tables beside it, each named by its file name. An edition without NUBASE has a Nubase source
-// with no path, which is optional.
+// tables beside it, each named by its file name. An edition without NUBASE has an optional Nubase
+// source without path or name, which a set read from them reports missing.
 TableSources EditionSources(FileInput& Files, const Edition& Of);
 
 // A year no shipped edition is of.

@@ -67,6 +67,7 @@ TEST_P(ShippedEditionTest, ReadsWholeWithoutProblemAsTheEditionItStates) {
     EXPECT_FALSE(Set.Nubase);
     ASSERT_EQ(Set.Problems.size(), 1u);
     EXPECT_EQ(Set.Problems[0].File, Set.Sources.Nubase.Name);
+    EXPECT_EQ(Set.Problems[0].Kind, ProblemKind::Missing);
     EXPECT_TRUE(Set.Sources.Nubase.Optional);
   } else {
     EXPECT_TRUE(Set.Problems.empty()) << ProblemText(Set.Problems.front());
