@@ -6,6 +6,8 @@ set(VELKORA_APP_ID io.github.velkora.Velkora)
 set(VELKORA_PROGRAM_DIR lib/velkora)
 set(VELKORA_DATA_DIR share/velkora)
 set(VELKORA_DOC_DIR share/doc/velkora)
+# Every earlier edition's published files, in a folder of their own beside the programs.
+set(VELKORA_EDITIONS_DIR editions)
 
 # Installs the program target Name: the binary in lib/velkora, the link bin/Name and the man
 # page Name.1 from the calling folder. Every installed program goes through here, and the
@@ -55,8 +57,16 @@ foreach(Pair ${VELKORA_SHIPPED_TABLES})
   velkora_install_link(${VELKORA_PROGRAM_DIR} ${Name} ../../${VELKORA_DATA_DIR}/${Name})
 endforeach()
 
+# The earlier editions' files as published, without their sums.
+file(GLOB VELKORA_EDITION_FILES ${PROJECT_SOURCE_DIR}/data/editions/*)
+list(FILTER VELKORA_EDITION_FILES EXCLUDE REGEX "\\.sha256$")
+install(FILES ${VELKORA_EDITION_FILES} DESTINATION ${VELKORA_DATA_DIR}/${VELKORA_EDITIONS_DIR})
+velkora_install_link(${VELKORA_PROGRAM_DIR} ${VELKORA_EDITIONS_DIR}
+                     ../../${VELKORA_DATA_DIR}/${VELKORA_EDITIONS_DIR})
+
 # A target that puts every shipped table into Directory, except where a table of that name is
-# there already: a user's table is never replaced. Checked on every build.
+# there already: a user's table is never replaced. The editions, which are no user's, are copied
+# into their folder there whenever they differ. Checked on every build.
 function(velkora_place_tables Target Directory)
   set(Commands)
   foreach(Pair ${VELKORA_SHIPPED_TABLES})
@@ -66,6 +76,10 @@ function(velkora_place_tables Target Directory)
     list(APPEND Commands COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/data/${Published}
          -DDESTINATION=${Directory}/${Name} -P ${PROJECT_SOURCE_DIR}/cmake/PlaceTable.cmake)
   endforeach()
+  list(APPEND Commands
+       COMMAND ${CMAKE_COMMAND} -E make_directory ${Directory}/${VELKORA_EDITIONS_DIR}
+       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELKORA_EDITION_FILES}
+               ${Directory}/${VELKORA_EDITIONS_DIR})
   add_custom_target(${Target} ALL ${Commands} VERBATIM)
 endfunction()
 install(FILES ${PROJECT_SOURCE_DIR}/data/${VELKORA_APP_ID}.desktop DESTINATION share/applications)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs into a fresh prefix and checks the whole layout: each program in lib/velkora beside
-# the shipped tables, a relative link to it in bin and its man page; the desktop entry, icons
+# the shipped tables and the folder of the earlier editions, a relative link to it in bin and its
+# man page; the desktop entry, icons
 # and metainfo under the one application id, each passing its own validator; the copyright
 # and the changelog, whose newest entry (like the metainfo's) is this version.
 set -euo pipefail
@@ -36,6 +37,16 @@ expected=(
 for table in "${tables[@]}"; do
   expected+=("l lib/velkora/${table#*:} -> ../../share/velkora/${table#*:}" "f share/velkora/${table#*:}")
 done
+# Every earlier edition's file with a published sum, byte for byte in share/velkora/editions.
+editions=()
+for sum in "$source"/data/editions/*.sha256; do
+  editions+=("$(basename "$sum" .sha256)")
+done
+[ ${#editions[@]} -gt 0 ] || fail "data/editions holds no edition"
+expected+=("l lib/velkora/editions -> ../../share/velkora/editions")
+for edition in "${editions[@]}"; do
+  expected+=("f share/velkora/editions/$edition")
+done
 for size in "${icon_sizes[@]}"; do
   expected+=("f share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -60,6 +71,12 @@ for table in "${tables[@]}"; do
     fail "lib/velkora/${table#*:} is not the shipped ${table%%:*}"
 done
 echo "ok: lib/velkora holds the shipped tables"
+
+for edition in "${editions[@]}"; do
+  cmp "$prefix/lib/velkora/editions/$edition" "$source/data/editions/$edition" ||
+    fail "lib/velkora/editions/$edition is not the shipped one"
+done
+echo "ok: lib/velkora/editions holds the ${#editions[@]} files of the earlier editions"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 # The entry and each of its actions start a program of bin.

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from this build and checks it: it holds exactly the files of an
 # install into /usr, owned by root with Debian's modes; its fields name the version, the
-# maintainer, the section and the computed and the font dependencies; lintian finds no error.
+# maintainer, the section and the computed and the font dependencies; it holds every earlier
+# edition of the evaluations; lintian finds no error.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh" cpack dpkg-deb lintian dpkg-shlibdeps file
 build=$1
 version=$2
+source=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() {
@@ -30,6 +32,16 @@ packaged=$(awk '{ type = substr($1, 1, 1); path = $6; sub(/^\.\//, "", path); su
 diff -u <(echo "$installed") <(echo "$packaged") ||
   fail "the package's files differ from an install into /usr (- installed, + packaged)"
 echo "ok: the package holds the $(wc -l <<<"$packaged") files and folders of an install into /usr"
+
+missing=()
+for sum in "$source"/data/editions/*.sha256; do
+  edition=$(basename "$sum" .sha256)
+  grep -qx "f usr/share/velkora/editions/$edition" <<<"$packaged" || missing+=("$edition")
+done
+grep -qx "l usr/lib/velkora/editions -> ../../share/velkora/editions" <<<"$packaged" ||
+  missing+=("the link usr/lib/velkora/editions")
+[ ${#missing[@]} -eq 0 ] || fail "the package lacks: ${missing[*]}"
+echo "ok: the package holds every earlier edition in usr/share/velkora/editions"
 
 odd=$(awk '$2 != "root/root" ||
            (substr($1, 1, 1) == "d" && $1 != "drwxr-xr-x") ||
