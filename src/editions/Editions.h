@@ -58,8 +58,8 @@ inline constexpr std::array<Edition, 7> ShippedEditions{{
 }};
 
 // Where the program finds the edition's files: the editions folder beside it, or for 2020 the
-// tables beside it, each named by its file name. An edition without NUBASE has an optional Nubase
-// source without path or name, which a set read from them reports missing.
+// tables beside it, each named by its file name. An edition without NUBASE has a Nubase source
+// without path or name, which a set read from them does not read.
 TableSources EditionSources(FileInput& Files, const Edition& Of);
 
 // A year no shipped edition is of.

@@ -99,8 +99,8 @@ StatusLine PartLine(const TableSet& Set, const TableSource& Source, PartAnswer A
 // The edition a table names, read or refused.
 std::string EvaluationOf(const TableSet& Set, const TableSource& Source, const std::string* Read) {
   if (Read != nullptr) return *Read;
-  const TableProblem* Absent = Set.ProblemOf(Source);
-  return Absent != nullptr ? Absent->Evaluation : "";
+  const auto Refused = Set.RefusedEditions.find(Source.Name);
+  return Refused != Set.RefusedEditions.end() ? Refused->second : "";
 }
 
 std::string ReactionEvaluation(const TableSet& Set, std::size_t Part) {

@@ -37,11 +37,8 @@ NubaseTable::NubaseTable(TableSource Source, NubaseOutcome Outcome)
   if (Outcome.End == ReadEnd::Unreadable)
     CutShort_ = TableProblem{ProblemKind::CutShort, Source_.Name, Outcome.FailureLine,
                              Outcome.Failure.Description};
-  for (std::size_t I = 0; I < Lines_.size(); ++I) {
-    const NuclideKey Key = Lines_[I].Key;
-    LinesByKey_[{Key.Z, Key.A}].push_back(I);
-    LastA_ = std::max(LastA_, Key.A);
-  }
+  LinesByKey_ = KeyPositions(Lines_);
+  for (const NubaseLine& Line : Lines_) LastA_ = std::max(LastA_, Line.Key.A);
 }
 
 TableProblem NubaseTable::DamageProblem(const DamagedRecord& Damaged) const {
@@ -50,10 +47,9 @@ TableProblem NubaseTable::DamageProblem(const DamagedRecord& Damaged) const {
 
 NuclideStates NubaseTable::StatesOf(NuclideKey Key) const {
   NuclideStates Found;
-  const auto Lines = LinesByKey_.find({Key.Z, Key.A});
-  if (Lines != LinesByKey_.end()) {
-    for (const std::size_t I : Lines->second) {
-      const NubaseLine& Line = Lines_[I];
+  {
+    for (const KeyPositions::Entry& Entry : LinesByKey_.Of(Key)) {
+      const NubaseLine& Line = Lines_[Entry.At];
       auto Decoded = DecodeNubaseRecord(Line.Text, *Layout_);
       if (auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
         Found.States.clear();

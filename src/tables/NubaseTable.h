@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "nubase/NubaseFile.h"
 #include "nubase/NubaseRecord.h"
 #include "numeric/FailureReport.h"
+#include "tables/KeyPositions.h"
 #include "tables/RecordTable.h"
 #include "tables/TableProblem.h"
 
@@ -70,7 +70,7 @@ class NubaseTable {
   std::vector<DamagedRecord> KeyUnread_;  // lines between two records whose key does not read
   std::optional<TableProblem> CutShort_;
   std::int16_t LastA_ = 0;  // of the records read before the reading ended
-  std::map<std::pair<std::int16_t, std::int16_t>, std::vector<std::size_t>> LinesByKey_;
+  KeyPositions LinesByKey_;
 };
 
 // The NUBASE file of Source, read in one pass. A file with no record, of another kind or none

@@ -4,15 +4,12 @@
 namespace velkora {
 
 RecordTable::RecordTable(TableSource Source, TableRecords Read)
-    : Source_(std::move(Source)), Read_(std::move(Read)) {
-  // The first record of a key in table order wins, as in the window's search.
-  for (std::size_t I = 0; I < Read_.Records.size(); ++I)
-    ByKey_.try_emplace({Read_.Records[I].Z, Read_.Records[I].A}, I);
-}
+    : Source_(std::move(Source)), Read_(std::move(Read)), ByKey_(Read_.Records) {}
 
 const NuclideRecord* RecordTable::Find(NuclideKey Key) const {
-  const auto Found = ByKey_.find({Key.Z, Key.A});
-  return Found == ByKey_.end() ? nullptr : &Read_.Records[Found->second];
+  // The first record of a key in table order wins, as in the window's search.
+  const auto Found = ByKey_.Of(Key);
+  return Found.empty() ? nullptr : &Read_.Records[Found.front().At];
 }
 
 std::optional<TableProblem> RecordTable::Unsure(NuclideKey Key, const NuclideRecord* Found) const {

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "masstable/MassTable.h"
 #include "masstable/NuclideRecords.h"
+#include "tables/KeyPositions.h"
 #include "tables/TableProblem.h"
 
 namespace velkora {
@@ -47,7 +47,7 @@ class RecordTable {
  private:
   TableSource Source_;
   TableRecords Read_;
-  std::map<std::pair<std::int16_t, std::int16_t>, std::size_t> ByKey_;
+  KeyPositions ByKey_;
 };
 
 }  // namespace velkora

@@ -22,8 +22,6 @@ struct TableProblem {
                          // program
   std::size_t Line = 0;  // 0 where not known, or where What names it
   std::string What;
-  // A refused table's edition, where its header names one ("Nubase2020"): a heading names it.
-  std::string Evaluation;
   friend bool operator==(const TableProblem&, const TableProblem&) = default;
 };
 

@@ -32,21 +32,20 @@ std::string HeaderEvaluation(FileInput& Files, const TableSource& Source, TableK
   return FindRecord(NuclideKey{0, 0}, File, Kind).Evaluation;
 }
 
-// Why the table of Source is absent, with the edition its header names.
-TableProblem Refusal(FileInput& Files, const TableSource& Source, const FailureReport& Failure,
-                     TableKind Kind) {
-  TableProblem Problem = FileProblem(Source, Failure);
-  if (Problem.Kind == ProblemKind::Refused)
-    Problem.Evaluation = HeaderEvaluation(Files, Source, Kind);
-  return Problem;
+// Why the table of Source is absent; the edition a refused table's header names, kept.
+void NoteAbsent(FileInput& Files, const TableSource& Source, const FailureReport& Failure,
+                TableKind Kind, TableSet& Set) {
+  Set.Problems.push_back(FileProblem(Source, Failure));
+  if (Set.Problems.back().Kind == ProblemKind::Refused)
+    Set.RefusedEditions[Source.Name] = HeaderEvaluation(Files, Source, Kind);
 }
 
 std::optional<RecordTable> ReadRecordTable(FileInput& Files, const TableSource& Source,
-                                           TableKind Kind, std::vector<TableProblem>& Problems) {
+                                           TableKind Kind, TableSet& Set) {
   auto Read = ReadTableRecords(Files, Source.Path, Kind);
   if (auto* Records = std::get_if<TableRecords>(&Read))
     return RecordTable(Source, std::move(*Records));
-  Problems.push_back(Refusal(Files, Source, std::get<FailureReport>(Read), Kind));
+  NoteAbsent(Files, Source, std::get<FailureReport>(Read), Kind, Set);
   return std::nullopt;
 }
 
@@ -67,17 +66,18 @@ const TableProblem* TableSet::ProblemOf(const TableSource& Source) const {
 TableSet ReadTableSet(FileInput& Files, const TableSources& Sources) {
   TableSet Set;
   Set.Sources = Sources;
-  Set.Masses = ReadRecordTable(Files, Sources.Masses, TableKind::MassTable, Set.Problems);
+  Set.Masses = ReadRecordTable(Files, Sources.Masses, TableKind::MassTable, Set);
   for (const ReactionPart Part : {ReactionPart::First, ReactionPart::Second}) {
     const auto I = static_cast<std::size_t>(Part);
-    Set.Reactions[I] = ReadRecordTable(Files, Sources.Reactions[I], KindOf(Part), Set.Problems);
+    Set.Reactions[I] = ReadRecordTable(Files, Sources.Reactions[I], KindOf(Part), Set);
   }
+  // An edition published without NUBASE names no file for it.
+  if (Sources.Nubase.Path.empty()) return Set;
   auto Nubase = ReadNubaseTable(Files, Sources.Nubase);
   if (auto* Table = std::get_if<NubaseTable>(&Nubase))
     Set.Nubase.emplace(std::move(*Table));
   else
-    Set.Problems.push_back(
-        Refusal(Files, Sources.Nubase, std::get<FailureReport>(Nubase), TableKind::Nubase));
+    NoteAbsent(Files, Sources.Nubase, std::get<FailureReport>(Nubase), TableKind::Nubase, Set);
   return Set;
 }
 

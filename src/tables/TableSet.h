@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ namespace velkora {
 struct TableSources {
   TableSource Masses;
   std::array<TableSource, 2> Reactions;  // by ReactionPart
-  TableSource Nubase;
+  TableSource Nubase;                    // without a path: an edition published without NUBASE
 };
 
 // The four tables beside the program, named as the window names them; all but the mass table
@@ -38,6 +39,9 @@ struct TableSet {
   std::optional<NubaseTable> Nubase;
   // Why a table is absent, in the order of Sources: missing, or refused.
   std::vector<TableProblem> Problems;
+  // The edition a refused table's header names ("Nubase2020"), by the table's name: a heading
+  // names it although the table is not read.
+  std::map<std::string, std::string> RefusedEditions;
 
   const std::optional<RecordTable>& ReactionTable(ReactionPart Part) const {
     return Reactions[static_cast<std::size_t>(Part)];

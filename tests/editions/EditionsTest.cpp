@@ -61,20 +61,17 @@ TEST_P(ShippedEditionTest, ReadsWholeWithoutProblemAsTheEditionItStates) {
   ExpectWhole(Set.Masses, Stated.Evaluation);
   ExpectWhole(Set.ReactionTable(ReactionPart::First), Stated.Evaluation);
   ExpectWhole(Set.ReactionTable(ReactionPart::Second), Stated.Evaluation);
+  EXPECT_TRUE(Set.Problems.empty()) << ProblemText(Set.Problems.front());
   if (Stated.NubaseEvaluation.empty()) {
-    // The set reads a source for NUBASE always; the edition's has no file, and only it is absent.
+    // The edition has no NUBASE: none is read, and none is missing.
     EXPECT_TRUE(Shipped.NubaseFile.empty());
     EXPECT_FALSE(Set.Nubase);
-    ASSERT_EQ(Set.Problems.size(), 1u);
-    EXPECT_EQ(Set.Problems[0].File, Set.Sources.Nubase.Name);
-    EXPECT_EQ(Set.Problems[0].Kind, ProblemKind::Missing);
-    EXPECT_TRUE(Set.Sources.Nubase.Optional);
   } else {
-    EXPECT_TRUE(Set.Problems.empty()) << ProblemText(Set.Problems.front());
     ASSERT_TRUE(Set.Nubase);
-    EXPECT_FALSE(Set.Nubase->States().empty());
+    const DecodedStates All = Set.Nubase->AllStates();
+    EXPECT_FALSE(All.States.empty());
+    EXPECT_TRUE(All.Damaged.empty());
     EXPECT_EQ(Set.Nubase->Evaluation(), Stated.NubaseEvaluation);
-    EXPECT_TRUE(Set.Nubase->Damaged().empty());
     EXPECT_FALSE(Set.Nubase->CutShort());
   }
   EXPECT_TRUE(EditionMismatches(Set).empty());

@@ -199,6 +199,8 @@ TEST(NubaseTableTest, ARecordOutOfOrderSpoilsWhatASearchWouldReachItFor) {
   const std::string Cut = "/t/NubaseTable.dat: line 3: A = 56 after A = 178: records out of order";
   EXPECT_EQ(Said(Table.StatesOf({73, 178}).Problem), "");  // read before it
   EXPECT_EQ(Said(Table.StatesOf({26, 56}).Problem), "");   // a search stops at A = 178
+  // Unlisted at the A the reading stopped past: the search reads on into the disorder.
+  EXPECT_EQ(Said(Table.StatesOf({74, 178}).Problem), Cut);
   EXPECT_EQ(Said(Table.StatesOf({73, 179}).Problem), Cut);
   EXPECT_EQ(Said(Table.StatesOf({92, 238}).Problem), Cut);
 }

@@ -343,6 +343,15 @@ TEST(Form1LongLineTest, ALineOverTheLimitIsAReadFailureThatShowsNoValueAndTheWin
   EXPECT_EQ(Form.Window.Shown(), Before);
 }
 
+// Masses beside the program, and the shipped reaction tables and NUBASE.
+void ShipTables(const std::filesystem::path& Masses, const std::filesystem::path& Folder) {
+  const std::filesystem::path Data = VELKORA_DATA_DIR;
+  std::filesystem::copy_file(Masses, Folder / "MassTable.dat");
+  std::filesystem::copy_file(Data / "rct1.mas20.txt", Folder / "ReactionTable1.dat");
+  std::filesystem::copy_file(Data / "rct2_1.mas20.txt", Folder / "ReactionTable2.dat");
+  std::filesystem::copy_file(Data / "nubase_4.mas20.txt", Folder / "NubaseTable.dat");
+}
+
 class Form1FailedFind : public testing::TestWithParam<FailedFind> {};
 
 // Fe-56 with its energies and NUBASE's group on screen, then the Find that fails.
@@ -351,12 +360,7 @@ TEST_P(Form1FailedFind, SaysWhyThenShowsNoNuclideKeepsFe56OrEnds) {
   namespace fs = std::filesystem;
   TemporaryDirectory Directory;
   const fs::path Folder = Directory.Path();
-  const fs::path Data = VELKORA_DATA_DIR;
-  fs::copy_file(fs::path(VELKORA_TEST_DATA) / Case.Fixture / "MassTable.dat",
-                Folder / "MassTable.dat");
-  fs::copy_file(Data / "rct1.mas20.txt", Folder / "ReactionTable1.dat");
-  fs::copy_file(Data / "rct2_1.mas20.txt", Folder / "ReactionTable2.dat");
-  fs::copy_file(Data / "nubase_4.mas20.txt", Folder / "NubaseTable.dat");
+  ShipTables(fs::path(VELKORA_TEST_DATA) / Case.Fixture / "MassTable.dat", Folder);
   Form1OnDisk Form(Directory.Path());
   const EnergyPanelView LoadedEnergies = Form.Window.Energies.value();
   const NubasePanelView LoadedNubase = Form.Window.Nubase.value();
@@ -404,10 +408,7 @@ TEST(Form1TablesTest, APanelsTableChangedBetweenTwoFindsIsReadAgain) {
   TemporaryDirectory Directory;
   const fs::path Folder = Directory.Path();
   const fs::path Data = VELKORA_DATA_DIR;
-  fs::copy_file(Data / "mass.mas20.txt", Folder / "MassTable.dat");
-  fs::copy_file(Data / "rct1.mas20.txt", Folder / "ReactionTable1.dat");
-  fs::copy_file(Data / "rct2_1.mas20.txt", Folder / "ReactionTable2.dat");
-  fs::copy_file(Data / "nubase_4.mas20.txt", Folder / "NubaseTable.dat");
+  ShipTables(Data / "mass.mas20.txt", Folder);
   Form1OnDisk Form(Directory.Path());
   ASSERT_EQ(Form.Find("26", "56"), Log{});
   ASSERT_EQ(Form.Window.Nubase->Properties[0].Text, "stable");
