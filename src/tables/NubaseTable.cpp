@@ -47,17 +47,15 @@ TableProblem NubaseTable::DamageProblem(const DamagedRecord& Damaged) const {
 
 NuclideStates NubaseTable::StatesOf(NuclideKey Key) const {
   NuclideStates Found;
-  {
-    for (const KeyPositions::Entry& Entry : LinesByKey_.Of(Key)) {
-      const NubaseLine& Line = Lines_[Entry.At];
-      auto Decoded = DecodeNubaseRecord(Line.Text, *Layout_);
-      if (auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
-        Found.States.clear();
-        Found.Problem = DamageProblem({Key, Line.LineNumber, std::move(*Damaged), std::nullopt});
-        return Found;
-      }
-      Found.States.push_back(std::get<NubaseState>(std::move(Decoded)));
+  for (const KeyPositions::Entry& Entry : LinesByKey_.Of(Key)) {
+    const NubaseLine& Line = Lines_[Entry.At];
+    auto Decoded = DecodeNubaseRecord(Line.Text, *Layout_);
+    if (auto* Damaged = std::get_if<DamagedField>(&Decoded)) {
+      Found.States.clear();
+      Found.Problem = DamageProblem({Key, Line.LineNumber, std::move(*Damaged), std::nullopt});
+      return Found;
     }
+    Found.States.push_back(std::get<NubaseState>(std::move(Decoded)));
   }
   for (const DamagedRecord& Unread : KeyUnread_) {
     if (!MayBeOf(Unread, Key)) continue;
