@@ -643,6 +643,7 @@ std::string UsageText() {
   return R"(Usage: velkora-lookup [--table FILE] [--format text|csv|json] [--all] NUCLIDE...
        velkora-lookup [--table FILE] [--format text|csv|json] [--beam-energy MEV]
                       --reaction REACTION...
+       velkora-lookup [--format text|csv|json] --editions NUCLIDE...
 Looks nuclides up in a nuclear mass table and prints, for each, the element symbol and five
 values with their uncertainties: mass excess, binding energy per nucleon, binding energy and
 beta-decay energy in MeV, and atomic mass in u. Then, from the evaluation's two tables of
@@ -667,6 +668,14 @@ reaction, else the masses taken as uncorrelated), and for Q < 0 its threshold; w
 energy (the projectile's kinetic energy in the laboratory, MeV) also the energy in the centre of
 mass and the excitation of the compound nucleus. A REACTION of - reads more from standard input.
 
+Every edition of the evaluations since 1983 ships with the program: --edition YEAR reads that
+one (1983, 1993, 1995, 2003, 2012, 2016 or 2020, as published) instead of the tables beside the
+program, for any query. --editions gives each NUCLIDE in every shipped edition, oldest first:
+its atomic mass as the file prints it, mass excess and binding energy per nucleon, and the
+atomic mass's change from the last edition before that has it, in µu (the mass excesses are
+not compared, as the keV per u changed between editions) and in standard deviations of the
+later edition.
+
   -t, --table FILE         read FILE instead of the MassTable.dat beside the program
       --rct1 FILE          read FILE instead of the ReactionTable1.dat beside the program
       --rct2 FILE          read FILE instead of the ReactionTable2.dat beside the program
@@ -675,6 +684,8 @@ mass and the excitation of the compound nucleus. A REACTION of - reads more from
   -a, --all                list every nuclide of the table, in table order
       --reaction REACTION  answer REACTION instead of nuclides (repeatable; - for a list)
       --beam-energy MEV    the projectile's kinetic energy in MeV, for every --reaction
+      --edition YEAR       read the shipped edition of YEAR instead of the tables
+      --editions           give each NUCLIDE in every shipped edition, with its changes
   -h, --help               print this help and exit
   -V, --version            print the version and exit
 
@@ -685,7 +696,8 @@ evaluations are warned of.
 
 Exit status: 0 when every NUCLIDE (or REACTION) was answered, 1 when any was not found or named
 no nuclide (a REACTION refused),
-2 for a usage error, a file that cannot be read or is not the table it is given as, or a
+2 for a usage error, a YEAR of no shipped edition, a file that cannot be read or is not the
+table it is given as, or a
 NUCLIDE whose record is damaged or lies past a record out of order; the other NUCLIDEs are
 still answered.
 )";
