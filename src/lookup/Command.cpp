@@ -284,6 +284,21 @@ class Answering {
       return StillWriting();
     }
     Result.Editions = CompareEditions(*Shipped_, {Result.Z, Result.A});
+    NoteEditions(Result);
+    if (Result.What == Answer::Kind::NotFound) {
+      if (const auto Symbol = ElementSymbol(Result.Z)) Result.Symbol = *Symbol;
+      if (Result.Error.empty()) {
+        Say(Result.Query + ": in no shipped edition (Z = " + std::to_string(Result.Z) +
+            ", A = " + std::to_string(Result.A) + ")");
+        AnyMissing_ = true;
+      }
+    }
+    EditionsWriter_.Write(Result);
+    return StillWriting();
+  }
+
+  // Found where any edition gives the nuclide; each edition's problem said and kept with it.
+  void NoteEditions(EditionsResult& Result) {
     Result.What = Answer::Kind::NotFound;
     for (const EditionValues& Values : Result.Editions) {
       if (Values.What == EditionValues::Kind::Given) {
@@ -296,16 +311,6 @@ class Answering {
       Unanswerable(Result.Query + ": " + Message);
       Result.Error += (Result.Error.empty() ? "" : "; ") + Message;
     }
-    if (Result.What == Answer::Kind::NotFound) {
-      if (const auto Symbol = ElementSymbol(Result.Z)) Result.Symbol = *Symbol;
-      if (Result.Error.empty()) {
-        Say(Result.Query + ": in no shipped edition (Z = " + std::to_string(Result.Z) +
-            ", A = " + std::to_string(Result.A) + ")");
-        AnyMissing_ = true;
-      }
-    }
-    EditionsWriter_.Write(Result);
-    return StillWriting();
   }
 
   bool AnswerReactions() {
