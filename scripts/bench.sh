@@ -28,3 +28,6 @@ echo
   "$root/build/bench/minimal_window" 21 2.0
 echo
 "$root/build/bench/lookup_bench" "$root/build/src/app/velkora-lookup" "$root/data/mass.mas20.txt"
+echo
+# Every shipped edition read and compared, against one edition.
+"$root/build/bench/editions_bench" "$root/build/src/app/velkora-lookup" 11
