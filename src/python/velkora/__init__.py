@@ -371,6 +371,15 @@ class Table(list):
                 f" {', '.join(self.columns[:6])}, ...>")
 
 
+def _typed_energy(energy: Any) -> Optional[str]:
+    """An energy as the command reads it typed: -1 as "-1", 2.5 as "2.5"."""
+    if energy is None or isinstance(energy, str):
+        return energy
+    if isinstance(energy, int) and not isinstance(energy, bool):
+        return str(energy)
+    return repr(float(energy))
+
+
 class TableSet:
     """One set of tables (mass table, the two reaction tables, NUBASE), read once and asked
     many times: a shipped edition (:func:`velkora.editions`) or a user's files
@@ -433,8 +442,7 @@ class TableSet:
 
         Raises :class:`QueryError` for a reaction the tables cannot answer, with the command's
         message."""
-        beam = None if beam_energy is None else (
-            beam_energy if isinstance(beam_energy, str) else repr(float(beam_energy)))
+        beam = _typed_energy(beam_energy)
         said = _velkora.answer_reactions(self._set, [str(reaction)], beam, "json")
         if isinstance(said, str):
             raise QueryError(said)
