@@ -28,3 +28,6 @@ echo
   "$root/build/bench/minimal_window" 21 2.0
 echo
 "$root/build/bench/lookup_bench" "$root/build/src/app/velkora-lookup" "$root/data/mass.mas20.txt"
+echo
+# The Python module against pandas on the same file, with Debian's python3 it is built for.
+PYTHONPATH="$root/build/python" /usr/bin/python3 "$root/bench/python_bench.py"

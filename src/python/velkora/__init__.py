@@ -163,37 +163,46 @@ class Record:
     """Members of the command's JSON object as attributes (``record.half_life.seconds``), in
     its order; ``record["mass_excess"]`` too, and ``to_dict()`` for all of them."""
 
+    __slots__ = ("_raw", "_converted")
+
     def __init__(self, members: dict):
-        self._members = {key: _converted(item) for key, item in members.items()}
+        # Each member is converted when first asked for: a look-up asks for few of them.
+        self._raw = members
+        self._converted = {}
 
     def __getattr__(self, name: str) -> Any:
+        if name.startswith("_"):  # not a member: the slots before they are set
+            raise AttributeError(name)
         try:
-            return self.__dict__["_members"][name]
+            return self[name]
         except KeyError:
             raise AttributeError(name) from None
 
     def __getitem__(self, name: str) -> Any:
-        return self._members[name]
+        converted = self._converted
+        if name not in converted:
+            converted[name] = _converted(self._raw[name])
+        return converted[name]
 
     def __contains__(self, name: str) -> bool:
-        return name in self._members
+        return name in self._raw
 
     def __dir__(self) -> list:
-        return sorted(set(super().__dir__()) | set(self._members))
+        return sorted(set(super().__dir__()) | set(self._raw))
 
     def keys(self):
-        return self._members.keys()
+        return self._raw.keys()
 
     def to_dict(self) -> dict:
-        return dict(self._members)
+        return {key: self[key] for key in self._raw}
 
     def __eq__(self, other: object) -> bool:
         if not isinstance(other, Record):
             return NotImplemented
-        return type(self) is type(other) and self._members == other._members
+        return type(self) is type(other) and self._raw == other._raw
 
     def __repr__(self) -> str:
-        shown = ", ".join(f"{key}={item!r}" for key, item in self._members.items())
+        shown = ", ".join(f"{key}={item!r}" for key, item in self.to_dict().items())
         return f"{type(self).__name__}({shown})"
 
 
@@ -216,28 +225,27 @@ class Nuclide(Record):
     @property
     def name(self) -> str:
         """The nuclide as the command names it: ``56Fe``, ``99mTc``."""
-        return f"{self.A}{self.state or ''}{self.symbol}"
+        return f"{self.A}{self._raw.get('state') or ''}{self.symbol}"
 
     @property
     def states(self) -> dict:
         """NUBASE's other states of a ground state, by name (``"99mTc"``), in its order."""
-        return {state.name: state for state in self._members.get("states", [])}
+        return {state.name: state for state in self["states"]} if "states" in self else {}
 
     def _shown(self) -> list:
         rows = [("nuclide", f"{self.name} (Z = {self.Z}, A = {self.A})")]
-        for key, item in self._members.items():
+        members = self.to_dict()
+        for key, item in members.items():
             if isinstance(item, Value) and (item.value is not None or item.not_calculable):
                 rows.append((key, item))
-        half_life = self._members.get("half_life")
-        if half_life is not None:
-            rows.append(("half_life", half_life.text))
-        spin = self._members.get("spin_parity")
-        if spin is not None:
-            rows.append(("spin_parity", spin.text))
-        if self._members.get("states"):
+        if members.get("half_life") is not None:
+            rows.append(("half_life", members["half_life"].text))
+        if members.get("spin_parity") is not None:
+            rows.append(("spin_parity", members["spin_parity"].text))
+        if members.get("states"):
             rows.append(("states", ", ".join(self.states)))
-        if self._members.get("error"):
-            rows.append(("error", self.error))
+        if members.get("error"):
+            rows.append(("error", members["error"]))
         return rows
 
     def __repr__(self) -> str:
@@ -260,7 +268,7 @@ class Reaction(Record):
         rows = [("reaction", self.reaction)]
         if self.beam_energy is not None:
             rows.append(("beam_energy", f"{self.beam_energy} MeV"))
-        for key, item in self._members.items():
+        for key, item in self.to_dict().items():
             if isinstance(item, Value):
                 source = item._others.get("source")
                 rows.append((key, f"{item} MeV" + (f"  ({source})" if source else "")))
