@@ -96,6 +96,17 @@ std::variant<OpenSet, std::string> ReadFiles(const std::string& Mass,
   return ReadSet(Files, {Source(Mass), {Source(Rct1), Source(Rct2)}, Source(Nubase)});
 }
 
+// The four tables in Folder under the names the window gives them beside itself, each said with
+// its path, as the command says a table given.
+std::variant<OpenSet, std::string> ReadFolder(const std::string& Folder) {
+  SystemFileInput Files(Folder);
+  TableSources Sources = TablesBesideProgram(Files);
+  for (TableSource* Source :
+       {&Sources.Masses, &Sources.Reactions[0], &Sources.Reactions[1], &Sources.Nubase})
+    Source->Name = Source->Path;
+  return ReadSet(Files, Sources);
+}
+
 OutputFormat FormatNamed(const std::string& Name) {
   if (Name == "json") return OutputFormat::Json;
   if (Name == "csv") return OutputFormat::Csv;
@@ -165,6 +176,7 @@ PYBIND11_MODULE(_velkora, Module) {
   Module.def("read_edition", &ReadEdition, py::arg("program_folder"), py::arg("year"));
   Module.def("read_files", &ReadFiles, py::arg("mass"), py::arg("rct1"), py::arg("rct2"),
              py::arg("nubase"));
+  Module.def("read_folder", &ReadFolder, py::arg("folder"));
   Module.def("answer_nuclides", &AnswerNuclides, py::arg("set"), py::arg("names"),
              py::arg("format"));
   Module.def("answer_all", &AnswerAll, py::arg("set"), py::arg("format"));

@@ -252,6 +252,23 @@ def test_a_users_files_answer_as_their_shipped_edition():
                                                                           edition=2016))
 
 
+def test_a_folder_is_read_as_the_window_reads_the_tables_beside_it(tmp_path):
+    (tmp_path / "MassTable.dat").write_bytes((EDITIONS / "mass.mas03").read_bytes())
+    (tmp_path / "NubaseTable.dat").write_bytes((EDITIONS / "nubtab03.asc").read_bytes())
+    with pytest.warns(velkora.VelkoraWarning) as said:
+        tables = velkora.open(tmp_path)
+    assert [str(warning.message) for warning in said] == [
+        f"{tmp_path}/ReactionTable{part}.dat: File not found; no reaction energies"
+        for part in (1, 2)]
+    lead, shipped = plain(tables.nuclide("Pb-208")), plain(velkora.nuclide("Pb-208", edition=2003))
+    energies = [key for key in shipped if key.endswith(
+        ("_separation_energy", "_decay_energy", "_reaction_energy")) and key != "beta_decay_energy"]
+    assert len(energies) == 12
+    assert all(lead[key]["value"] is None for key in energies)
+    assert {key: item for key, item in lead.items() if key not in energies} == \
+        {key: item for key, item in shipped.items() if key not in energies}
+
+
 def test_a_users_mass_table_alone_gives_its_values_and_no_others():
     with warnings.catch_warnings():
         warnings.simplefilter("error")

@@ -508,14 +508,20 @@ def open(mass: Union[str, os.PathLike], rct1: Union[str, os.PathLike, None] = No
     NUBASE (a table not given is not read, and leaves its values out). Files of any
     edition since 1983, in their own layouts.
 
+    ``mass`` may be a folder instead: the tables in it as the window names them beside itself,
+    ``MassTable.dat``, ``ReactionTable1.dat``, ``ReactionTable2.dat`` and ``NubaseTable.dat``
+    (all but the first may be missing, which is warned of).
+
     Raises :class:`TableError` where a file cannot be read, with the command's messages."""
     paths = [None if path is None else os.fspath(path) for path in (mass, rct1, rct2, nubase)]
-    read = _velkora.read_files(*paths)
+    folder = os.path.isdir(paths[0]) and paths[1:] == [None, None, None]
+    read = _velkora.read_folder(paths[0]) if folder else _velkora.read_files(*paths)
     if isinstance(read, str):
         raise TableError(_messages(read))
+    # A table not given has no path: the command's word that it is missing is no news.
     _warn("\n".join(line for line in read.warnings.splitlines()
                     if not line.startswith(_COMMAND_PREFIX + ": ")))
-    return TableSet(read, os.path.basename(paths[0]))
+    return TableSet(read, os.path.basename(os.path.normpath(paths[0])))
 
 
 def nuclide(name: str, edition: Union[int, str, None] = None) -> Nuclide:
