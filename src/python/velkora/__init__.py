@@ -478,9 +478,6 @@ def editions() -> list:
 
 
 def _program_folder() -> str:
-    folder = os.environ.get("VELKORA_PROGRAM_FOLDER")
-    if folder:
-        return folder
     return os.path.normpath(os.path.join(os.path.dirname(__file__), PROGRAM_FOLDER))
 
 
