@@ -16,7 +16,8 @@ and shows its uncertainty when the pointer rests on it. A chart of nuclides,
 coloured by decay mode, half-life or any of the values, picks a nuclide with a
 click and exports the view as PNG or SVG. The command
 velkora-lookup prints the same values with their uncertainties for nuclides
-named like Fe-56, as text, CSV or JSON.
+named like Fe-56, as text, CSV or JSON; the Python module velkora gives them
+to scripts and notebooks.
 
 The package ships the mass file of the 2020 Atomic Mass Evaluation (AME2020).")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -26,6 +27,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/velkora/velkora)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The estimate note is Japanese text: without this font it shows as boxes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+# The Python module velkora is of use only with the Python it is built for; pandas for its
+# tables as frames.
+if(VELKORA_PYTHON_DEPENDS)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${VELKORA_PYTHON_DEPENDS}")
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS python3-pandas)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -31,3 +31,6 @@ echo
 echo
 # Every shipped edition read and compared, against one edition.
 "$root/build/bench/editions_bench" "$root/build/src/app/velkora-lookup" 11
+echo
+# The Python module against pandas on the same file, with Debian's python3 it is built for.
+PYTHONPATH="$root/build/python" /usr/bin/python3 "$root/bench/python_bench.py"

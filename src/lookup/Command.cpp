@@ -712,6 +712,22 @@ std::string VersionText() {
   return std::string(ProgramName) + " " + VELKORA_VERSION + "\n";
 }
 
+std::shared_ptr<const TableSet> ReadLookupSet(FileInput& Files, const TableSources& Sources,
+                                              std::ostream& Err) {
+  auto Set = std::make_shared<const TableSet>(ReadTableSet(Files, Sources));
+  if (!TablesRead(*Set, Err)) return nullptr;
+  for (const std::string& Mismatch : EditionMismatches(*Set)) Say(Err, "warning: " + Mismatch);
+  WarnOfRepeatedRecords(*Set->Masses, Err);
+  for (const auto& Table : Set->Reactions)
+    if (Table) WarnOfRepeatedRecords(*Table, Err);
+  return Set;
+}
+
+int AnswerLookup(const LookupOptions& Options, std::shared_ptr<const TableSet> Set,
+                 LookupStreams Streams, bool Colour) {
+  return Answering(Options, Streams, std::move(Set), Colour).Run();
+}
+
 int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Streams, bool Colour) {
   if (Options.Help || Options.Version) {
     Streams.Out << (Options.Help ? UsageText() : VersionText()) << std::flush;
@@ -729,15 +745,9 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
     }
     Shipped = std::get<const Edition*>(Found);
   }
-  auto Set =
-      std::make_shared<const TableSet>(ReadTableSet(Files, SourcesOf(Options, Files, Shipped)));
-  if (!TablesRead(*Set, Streams.Err)) return CannotRun;
-  for (const std::string& Mismatch : EditionMismatches(*Set))
-    Say(Streams.Err, "warning: " + Mismatch);
-  WarnOfRepeatedRecords(*Set->Masses, Streams.Err);
-  for (const auto& Table : Set->Reactions)
-    if (Table) WarnOfRepeatedRecords(*Table, Streams.Err);
-  return Answering(Options, Streams, std::move(Set), Colour).Run();
+  auto Set = ReadLookupSet(Files, SourcesOf(Options, Files, Shipped), Streams.Err);
+  if (!Set) return CannotRun;
+  return AnswerLookup(Options, std::move(Set), Streams, Colour);
 }
 
 }  // namespace velkora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "lookup/Report.h"
 #include "platform/FileInput.h"
+#include "tables/TableSet.h"
 
 namespace velkora {
 
@@ -58,5 +60,15 @@ struct LookupStreams {
 int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Streams, bool Colour);
 
 std::string VersionText();
+
+// The set of Sources as a run reads it, with what it says of them on Err (a table that cannot be
+// read, editions that do not go together, repeated records); none where the run cannot go on.
+std::shared_ptr<const TableSet> ReadLookupSet(FileInput& Files, const TableSources& Sources,
+                                              std::ostream& Err);
+
+// Answers Options' queries from a set ReadLookupSet gave, as a run does once it has read its
+// tables; the tables Options name are not read again. Returns the exit status.
+int AnswerLookup(const LookupOptions& Options, std::shared_ptr<const TableSet> Set,
+                 LookupStreams Streams, bool Colour);
 
 }  // namespace velkora

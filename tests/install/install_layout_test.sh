@@ -48,6 +48,14 @@ expected+=("l lib/velkora/editions -> ../../share/velkora/editions")
 for edition in "${editions[@]}"; do
   expected+=("f share/velkora/editions/$edition")
 done
+# The Python module, where it is built, in Debian's dist-packages.
+module=lib/python3/dist-packages/velkora
+extension=$(cd "$build/python/velkora" 2>/dev/null && ls _velkora.*.so || true)
+if [ -n "$extension" ]; then
+  for file in __init__.py __init__.pyi py.typed _location.py "$extension"; do
+    expected+=("f $module/$file")
+  done
+fi
 for size in "${icon_sizes[@]}"; do
   expected+=("f share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -80,6 +88,13 @@ for edition in "${editions[@]}"; do
     fail "lib/velkora/editions/$edition is not the shipped one"
 done
 echo "ok: lib/velkora/editions holds the ${#editions[@]} files of every edition, 2020's included"
+
+if [ -n "$extension" ]; then
+  found=$(cd / && PYTHONPATH="$prefix/lib/python3/dist-packages" "${VELKORA_PYTHON:-python3}" -c \
+    'import velkora; print(velkora.nuclide("Fe-56").mass_excess, velkora.nuclide("Pb-208", edition=1995).Z)')
+  [ "$found" = "-60.607163 ± 0.000268 82" ] || fail "the installed module printed '$found'"
+  echo "ok: the installed module finds Fe-56 in the installed tables and Pb-208 in the 1995 edition"
+fi
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 # The entry and each of its actions start a program of bin.
