@@ -392,21 +392,28 @@ class QtChartCanvasTest : public QObject {
     QVERIFY(std::abs(Moved.x()) <= 1 && std::abs(Moved.y()) <= 1);
   }
 
+  // The figure is the view with the legend's column beside it, Column pixels wide at the view's
+  // scale.
   void pngsAreExportedAtTheSizeAsked_data() {
     QTest::addColumn<double>("Scale");
-    QTest::addColumn<QSize>("Expected");
-    QTest::newRow("the view") << 1.0 << QSize(800, 600);
-    QTest::newRow("twice") << 2.0 << QSize(1600, 1200);
-    QTest::newRow("four times") << 4.0 << QSize(3200, 2400);
-    QTest::newRow("a width of 1234") << 1234.0 / 800 << QSize(1234, 926);
-    QTest::newRow("a width below the view's") << 300.0 / 800 << QSize(300, 225);
+    QTest::addColumn<int>("Width");  // 0: the figure's width at the scale
+    QTest::newRow("the view") << 1.0 << 0;
+    QTest::newRow("twice") << 2.0 << 0;
+    QTest::newRow("four times") << 4.0 << 0;
+    QTest::newRow("a width of 1234") << 0.0 << 1234;
+    QTest::newRow("a width below the view's") << 0.0 << 300;
   }
 
   void pngsAreExportedAtTheSizeAsked() {
     QFETCH(double, Scale);
-    QFETCH(QSize, Expected);
+    QFETCH(int, Width);
     MakeCanvas(QSize(800, 600));
-    QCOMPARE(ScaledSize(Canvas->size(), Scale), Expected);
+    const QSize Figure = Canvas->ExportSize();
+    QCOMPARE(Figure, QSize(800 + Canvas->LegendColumnWidth(), 600));
+    if (Width > 0) Scale = static_cast<double>(Width) / Figure.width();
+    const QSize Expected(Width > 0 ? Width : static_cast<int>(std::lround(Figure.width() * Scale)),
+                         static_cast<int>(std::lround(600 * Scale)));
+    QCOMPARE(ScaledSize(Figure, Scale), Expected);
     QTemporaryDir Folder;
     const QString Path = Folder.filePath(QStringLiteral("chart.png"));
     QVERIFY(WriteChartPng(*Canvas, Path, Scale));
@@ -415,7 +422,7 @@ class QtChartCanvasTest : public QObject {
     // The same view, finer: Fe-56's black where its cell is, scaled. (Smaller, its cell is
     // too small to hit.)
     if (Scale < 1) return;
-    const QPointF Iron = *Canvas->CellCentre(Iron56) * (Expected.width() / 800.0);
+    const QPointF Iron = *Canvas->CellCentre(Iron56) * Scale;
     QCOMPARE(Image.pixelColor(Iron.toPoint()), QColor(0, 0, 0));
   }
 };

@@ -212,7 +212,9 @@ class QtChartWindowTest : public QObject {
     QVERIFY(Chart->ExportPng(Png));
     const QImage Image(Png);
     QVERIFY(!Image.isNull());
-    QCOMPARE(Image.size(), Canvas().size());
+    // The view, with the legend's column beside it.
+    QCOMPARE(Image.size(), Canvas().ExportSize());
+    QCOMPARE(Image.size(), Canvas().size() + QSize(Canvas().LegendColumnWidth(), 0));
     QCOMPARE(Image.pixelColor(CentreOf(Iron56)), QColor(0, 0, 0));
 
     const QString Svg = Folder.filePath(QStringLiteral("chart.svg"));
@@ -220,7 +222,7 @@ class QtChartWindowTest : public QObject {
     QCOMPARE(XmlRoot(Svg), QStringLiteral("svg"));
     QSvgRenderer Renderer(Svg);
     QVERIFY(Renderer.isValid());
-    QCOMPARE(Renderer.viewBox().size(), Canvas().size());
+    QCOMPARE(Renderer.viewBox().size(), Canvas().ExportSize());
     QFile Text(Svg);
     QVERIFY(Text.open(QIODevice::ReadOnly));
     // The legend, its title wrapped or not: the drawing's texts read as one.
@@ -229,6 +231,9 @@ class QtChartWindowTest : public QObject {
             .replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "))
             .simplified();
     QVERIFY(Drawn.contains(QStringLiteral("Decay mode of the ground state")));
+    // Every export names its source and explains the long-lived state's mark.
+    QVERIFY(Drawn.contains(QStringLiteral("AME2020 · NUBASE2020")));
+    QVERIFY(Drawn.contains(QStringLiteral("isomer living ≥ 1 s")));
   }
 
   void anExportThatCannotBeWrittenFails() {
@@ -295,10 +300,26 @@ class QtChartWindowTest : public QObject {
     Chart->PlaceBeside(Main);
     const QRect Available = Main.screen()->availableGeometry();
     QVERIFY(Available.contains(Chart->geometry()));
-    QVERIFY(Chart->geometry().left() >= Main.frameGeometry().right());
+    // Clear of the main window, in the largest part of the screen it leaves (here below it).
+    QVERIFY(!Chart->geometry().intersects(Main.frameGeometry()));
     const QSize Smaller = Chart->size() - QSize(20, 100);
     Chart->resize(Smaller);
     QTRY_COMPARE(Chart->size(), Smaller);
+  }
+
+  // Another window of the program on show, as the reaction box beside the main window: the chart
+  // opens clear of both.
+  void placedClearOfTheOtherWindowsOnShow() {
+    QWidget Main;
+    Main.setGeometry(0, 0, 200, 150);
+    QWidget Box;
+    Box.setGeometry(200, 0, 300, 200);
+    Box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Box));
+    Chart->PlaceBeside(Main);
+    QVERIFY(Main.screen()->availableGeometry().contains(Chart->geometry()));
+    QVERIFY(!Chart->geometry().intersects(Main.frameGeometry()));
+    QVERIFY(!Chart->geometry().intersects(Box.frameGeometry()));
   }
 };
 
