@@ -42,7 +42,7 @@ constexpr double ZoomStep = 1.25;
 constexpr double DottedCell = 6;
 // The half-life under the name: a share of the name's text size, and the room kept clear of the
 // cell's edges.
-constexpr double HalfLifeTextShare = 0.85;
+constexpr double HalfLifeTextShare = 0.7;
 constexpr int CellTextMargin = 2;
 // Room round the source line under the legend.
 constexpr double SourceMargin = 6;
@@ -91,7 +91,8 @@ CellNameFonts NameFonts(const QFont& Base, int Pixels) {
   Fonts.Number.setPixelSize(Pixels);
   Fonts.Symbol.setPixelSize(Pixels);
   Fonts.Symbol.setBold(true);
-  Fonts.HalfLife.setPixelSize(std::max(1, static_cast<int>(Pixels * HalfLifeTextShare)));
+  Fonts.HalfLife.setPixelSize(
+      std::max(SmallestCellText, static_cast<int>(Pixels * HalfLifeTextShare)));
   Fonts.Line = QFontMetrics(Fonts.Symbol).height();
   Fonts.HalfLifeLine = QFontMetrics(Fonts.HalfLife).height();
   return Fonts;

@@ -157,6 +157,34 @@ class QtChartWindowTest : public QObject {
     QVERIFY2(Changed >= 8, qPrintable(QString::number(Changed)));
   }
 
+  // Fitted or zoomed, the chart stays where it is through every scheme: the legend beside it
+  // keeps its width.
+  void theViewStaysPutWhenTheSchemeChanges_data() {
+    QTest::addColumn<double>("Zoom");
+    QTest::newRow("fitted") << 1.0;
+    QTest::newRow("zoomed") << 3.0;
+  }
+
+  void theViewStaysPutWhenTheSchemeChanges() {
+    QFETCH(double, Zoom);
+    QTRY_COMPARE(Chart->Legend().width(), Chart->Legend().sizeHint().width());
+    if (Zoom != 1) Canvas().ZoomBy(Zoom);
+    auto* Schemes = Chart->findChild<QComboBox*>(QStringLiteral("cboScheme"));
+    const int LegendWidth = Chart->Legend().width();
+    const double Cell = Canvas().Viewport().Cell();
+    const double Left = Canvas().Viewport().CellLeft(0), Top = Canvas().Viewport().CellTop(0);
+    for (int Index = 0; Index < Schemes->count(); ++Index) {
+      Schemes->setCurrentIndex(Index);
+      QCoreApplication::processEvents();
+      QCOMPARE(Chart->Legend().width(), LegendWidth);
+      QCOMPARE(Canvas().Viewport().Cell(), Cell);
+      QCOMPARE(Canvas().Viewport().CellLeft(0), Left);
+      QCOMPARE(Canvas().Viewport().CellTop(0), Top);
+    }
+    Schemes->setCurrentIndex(0);
+    Canvas().Fit();
+  }
+
   void zoomKeysWheelAndFit() {
     const double Fitted = Canvas().Viewport().Cell();
     QTest::keyClick(Chart.get(), Qt::Key_Equal, Qt::ControlModifier);
