@@ -2,7 +2,7 @@
 // One full repaint of the whole chart fitted to a 1280 x 800 canvas, and one zoomed in until
 // cells show their half-lives under their names, drawn by the canvas's own paint code into an
 // image, and the reading of the four tables it is built from.
-// Usage: chart_bench TABLE-DIRECTORY [RUNS [IMAGE-FILE]]
+// Usage: chart_bench TABLE-DIRECTORY [RUNS [IMAGE-FILE [ZOOMED-IMAGE-FILE]]]
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -78,8 +78,10 @@ int main(int argc, char** argv) {
   QtChartCanvas Canvas;
   Canvas.resize(CanvasSize);
   Canvas.SetData(Data);
+  // The figure is 1280 × 800 with the legend's column beside the chart, as an export's.
+  Canvas.resize(CanvasSize.width() - Canvas.LegendColumnWidth(), CanvasSize.height());
   Canvas.Fit();
-  QImage Image(CanvasSize, QImage::Format_ARGB32_Premultiplied);
+  QImage Image(Canvas.ExportSize(), QImage::Format_ARGB32_Premultiplied);
   const auto Paint = [&] {
     QPainter Painter(&Image);
     Canvas.Render(Painter, Image.size());
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
     std::printf("    %-30s %6.2f ms (fastest %.2f, slowest %.2f)\n", SchemeName(Scheme).c_str(),
                 Repaint.Median, Repaint.Fastest, Repaint.Slowest);
   }
+  if (argc > 4) Image.save(QString::fromLocal8Bit(argv[4]));
   std::printf("  slowest case's median %.2f ms (goal at most %.0f ms)\n", Slowest,
               GoalMilliseconds);
   if (argc > 3) {

@@ -44,6 +44,9 @@ constexpr double DottedCell = 6;
 // cell's edges.
 constexpr double HalfLifeTextShare = 0.7;
 constexpr int CellTextMargin = 2;
+// An export's legend is measured and drawn at the resolution images and drawings are made at.
+constexpr double ExportDpi = 96;
+constexpr double PointsPerInch = 72;
 // Room round the source line under the legend.
 constexpr double SourceMargin = 6;
 // The long-lived state's mark is picked within this share of the cell from its upper right corner.
@@ -323,8 +326,15 @@ void QtChartCanvas::ZoomBy(double Factor) {
   update();
 }
 
+QFont QtChartCanvas::ExportLegendFont() const {
+  QFont Font = LegendFont(font());
+  // In pixels, so that the column measured here is the column drawn on any device.
+  Font.setPixelSize(static_cast<int>(std::lround(Font.pointSizeF() * ExportDpi / PointsPerInch)));
+  return Font;
+}
+
 int QtChartCanvas::LegendColumnWidth() const {
-  const QFont Font = LegendFont(font());
+  const QFont Font = ExportLegendFont();
   const double Source =
       QFontMetricsF(Font).horizontalAdvance(ToQString(SourceLine())) + 2 * SourceMargin;
   return static_cast<int>(std::ceil(std::max(LegendSize(View_.Legend, Font).width(), Source)));
@@ -348,9 +358,9 @@ void QtChartCanvas::Render(QPainter& Painter, QSize Size) const {
   Draw(Painter, QSize(static_cast<int>(Column.left()), Size.height()));
   Painter.fillRect(Column, ChartBackground);
   if (!Data_ || View_.Cells.empty()) return;
-  const QFont Font = LegendFont(Painter.font());
+  const QFont Font = ExportLegendFont();
   const double SourceHeight = QFontMetricsF(Font).height() + 2 * SourceMargin;
-  PaintChartLegend(Painter, View_.Legend, Column.adjusted(0, 0, 0, -SourceHeight));
+  PaintChartLegend(Painter, View_.Legend, Column.adjusted(0, 0, 0, -SourceHeight), Font);
   Painter.save();
   Painter.setFont(Font);
   Painter.setPen(AxisColour);

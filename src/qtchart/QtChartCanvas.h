@@ -69,6 +69,8 @@ class QtChartCanvas final : public QWidget {
   QRectF LegendRect(QSize Size) const;
   // How wide the legend's column is in a rendering.
   int LegendColumnWidth() const;
+  // The legend's font in a rendering, in pixels.
+  QFont ExportLegendFont() const;
   // Whether cells are drawn large enough now to show the half-life under the name.
   bool HalfLivesShown() const;
   // The state a click at the point picks: the long-lived state's mark; none elsewhere.

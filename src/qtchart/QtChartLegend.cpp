@@ -161,9 +161,10 @@ QSizeF LegendSize(const ChartLegend& Legend, const QFont& Font) {
   return QSizeF(Width + 2 * Padding, Height + 2 * Padding);
 }
 
-void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area) {
+void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area,
+                      const std::optional<QFont>& Given) {
   Painter.save();
-  const QFont Font = LegendFont(Painter.font());
+  const QFont Font = Given ? *Given : LegendFont(Painter.font());
   const QFontMetricsF Metrics(Font);
   const LegendLayout Layout = LayOutLegend(Legend, Area, Font);
   Painter.fillRect(Area, ChartBackground);

@@ -40,7 +40,9 @@ QSizeF LegendSize(const ChartLegend& Legend, const QFont& Font);
 
 // Paints the legend, its background included, into Area of any device: the window's column and
 // an exported image alike.
-void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area);
+// Font stands in for LegendFont(Painter.font()) where given: an export's, in pixels.
+void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area,
+                      const std::optional<QFont>& Font = std::nullopt);
 
 // A cell's mark in a colour that reads on the cell's fill: a limit's ring in the upper left
 // corner, a long-lived state's filled triangle in the upper right.

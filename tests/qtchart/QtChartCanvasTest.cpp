@@ -482,7 +482,7 @@ class QtChartCanvasTest : public QObject {
     QVERIFY(Shown > 0);
     // The column holds the legend: its title in it, and its bar or swatches beside no cell.
     const LegendLayout Layout =
-        LayOutLegend(Canvas->View().Legend, Legend, LegendFont(Canvas->font()));
+        LayOutLegend(Canvas->View().Legend, Legend, Canvas->ExportLegendFont());
     QVERIFY(Legend.contains(Layout.Title));
     for (const QRectF& Row : Layout.Swatches) QVERIFY(Legend.contains(Row));
   }
@@ -502,7 +502,7 @@ class QtChartCanvasTest : public QObject {
     QVERIFY(Canvas->View().Legend.Scale);
     const QRectF Legend = Canvas->LegendRect(Canvas->ExportSize());
     const LegendLayout Layout =
-        LayOutLegend(Canvas->View().Legend, Legend, LegendFont(Canvas->font()));
+        LayOutLegend(Canvas->View().Legend, Legend, Canvas->ExportLegendFont());
     // Half the figure's height at least: not a fixed few dozen pixels.
     QVERIFY2(Layout.Bar.height() >= 0.5 * Size.height(),
              qPrintable(QString::number(Layout.Bar.height())));
