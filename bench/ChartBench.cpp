@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// One full repaint of the whole chart fitted to a 1280 x 800 canvas, drawn by the canvas's own
-// paint code into an image, and the reading of the four tables it is built from.
-// Usage: chart_bench TABLE-DIRECTORY [RUNS [IMAGE-FILE]]
+// One full repaint of the whole chart fitted to a 1280 x 800 canvas, and one zoomed in until
+// cells show their half-lives under their names, drawn by the canvas's own paint code into an
+// image, and the reading of the four tables it is built from.
+// Usage: chart_bench TABLE-DIRECTORY [RUNS [IMAGE-FILE [ZOOMED-IMAGE-FILE]]]
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +28,9 @@ using namespace velkora;
 constexpr QSize CanvasSize(1280, 800);
 constexpr int TableReadings = 9;
 constexpr double GoalMilliseconds = 16;
+constexpr double ZoomStep = 1.25;
+// ²⁰⁸Pb: the middle of the zoomed view.
+constexpr std::int16_t ZoomedZ = 82, ZoomedA = 208;
 
 struct Figures {
   double Median = 0, Fastest = 0, Slowest = 0;
@@ -73,8 +78,10 @@ int main(int argc, char** argv) {
   QtChartCanvas Canvas;
   Canvas.resize(CanvasSize);
   Canvas.SetData(Data);
+  // The figure is 1280 × 800 with the legend's column beside the chart, as an export's.
+  Canvas.resize(CanvasSize.width() - Canvas.LegendColumnWidth(), CanvasSize.height());
   Canvas.Fit();
-  QImage Image(CanvasSize, QImage::Format_ARGB32_Premultiplied);
+  QImage Image(Canvas.ExportSize(), QImage::Format_ARGB32_Premultiplied);
   const auto Paint = [&] {
     QPainter Painter(&Image);
     Canvas.Render(Painter, Image.size());
@@ -92,9 +99,25 @@ int main(int argc, char** argv) {
     std::printf("    %-30s %6.2f ms (fastest %.2f, slowest %.2f)\n", SchemeName(Scheme).c_str(),
                 Repaint.Median, Repaint.Fastest, Repaint.Slowest);
   }
-  std::printf("  slowest scheme's median %.2f ms (goal at most %.0f ms)\n", Slowest,
+  // Zoomed about the valley's heavy end, where the most cells with text fill the canvas.
+  while (!Canvas.HalfLivesShown()) Canvas.ZoomBy(ZoomStep);
+  Canvas.SetFound(NuclideKey{ZoomedZ, ZoomedA});
+  std::printf("  one full repaint at %dx%d zoomed until half-lives show (%.1f-pixel cells):\n",
+              CanvasSize.width(), CanvasSize.height(), Canvas.Viewport().Cell());
+  for (const ChartScheme Scheme :
+       {ChartScheme{SchemeKind::DecayMode}, ChartScheme{SchemeKind::HalfLife}}) {
+    Canvas.SetScheme(Scheme);
+    Paint();
+    const Figures Repaint = Timed(Runs, Paint);
+    Slowest = std::max(Slowest, Repaint.Median);
+    std::printf("    %-30s %6.2f ms (fastest %.2f, slowest %.2f)\n", SchemeName(Scheme).c_str(),
+                Repaint.Median, Repaint.Fastest, Repaint.Slowest);
+  }
+  if (argc > 4) Image.save(QString::fromLocal8Bit(argv[4]));
+  std::printf("  slowest case's median %.2f ms (goal at most %.0f ms)\n", Slowest,
               GoalMilliseconds);
   if (argc > 3) {
+    Canvas.Fit();
     Canvas.SetScheme({SchemeKind::DecayMode});
     Paint();
     Image.save(QString::fromLocal8Bit(argv[3]));

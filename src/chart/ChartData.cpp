@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chart/ChartData.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -143,7 +144,10 @@ bool LongLived(const NubaseHalfLife& HalfLife) {
 }
 
 void TakeOtherState(const NubaseState& State, ChartNuclide& Nuclide) {
-  if (State.Exists && LongLived(State.HalfLife)) Nuclide.LongLivedState = true;
+  if (State.Exists && LongLived(State.HalfLife) && !Nuclide.LongLivedState) {
+    Nuclide.LongLivedState = true;
+    Nuclide.MarkedState = &State;
+  }
   Nuclide.OtherStates.push_back(&State);
 }
 
@@ -221,6 +225,29 @@ ChartState ChartStateOf(const NubaseState& State) {
   StateSummary Row = StateSummaryOf(State);
   return {std::move(Row.Name.Text), std::move(Row.Excitation.Text), std::move(Row.HalfLife.Text),
           Row.Excitation.Estimated || Row.HalfLife.Estimated};
+}
+
+StatePick PickOf(const NubaseState& State) {
+  return {State.Key, State.StateIndex, State.Letter};
+}
+
+std::string ChartSourceText(const ChartData& Data) {
+  std::vector<std::string> Named;
+  const auto Add = [&Named](std::string Evaluation) {
+    // NUBASE's header writes "Nubase2020"; its articles name it in capitals.
+    if (Evaluation.starts_with("Nubase")) Evaluation.replace(0, 6, "NUBASE");
+    if (!Evaluation.empty() && std::find(Named.begin(), Named.end(), Evaluation) == Named.end())
+      Named.push_back(std::move(Evaluation));
+  };
+  if (Data.Set) {
+    if (Data.Set->Masses) Add(Data.Set->Masses->Evaluation());
+    for (const auto& Table : Data.Set->Reactions)
+      if (Table) Add(Table->Evaluation());
+    if (Data.Set->Nubase) Add(Data.Set->Nubase->Evaluation());
+  }
+  std::string Text;
+  for (const std::string& Evaluation : Named) Text += (Text.empty() ? "" : " · ") + Evaluation;
+  return Text;
 }
 
 DecayClass DecayClassOf(std::string_view Mode) {

@@ -69,6 +69,8 @@ struct ChartNuclide {
   // half-life is at least LongLivedSeconds, as a value, an estimate or a lower limit (">5 s");
   // an upper limit ("<2 s") is not.
   bool LongLivedState = false;
+  // The first such state, which its mark on the chart picks; none without one.
+  const NubaseState* MarkedState = nullptr;
   std::string MainMode;  // as printed, "B-"; empty for a stable nuclide and without one
   std::vector<const NubaseState*> OtherStates;  // NUBASE's, in its order
 
@@ -105,6 +107,23 @@ ChartData ChartDataOf(std::shared_ptr<const TableSet> Set);
 
 // The chart of the four tables beside the program, each read in one pass.
 ChartData ReadChartData(FileInput& Files);
+
+// A state picked on the chart: its nuclide and NUBASE's index and letter of it.
+struct StatePick {
+  NuclideKey Key;
+  int StateIndex = 0;  // 0 for the ground state
+  std::string Letter;  // "m", "n"; empty for the ground state
+  friend bool operator==(const StatePick& One, const StatePick& Two) {
+    return One.Key.Z == Two.Key.Z && One.Key.A == Two.Key.A && One.StateIndex == Two.StateIndex &&
+           One.Letter == Two.Letter;
+  }
+};
+
+StatePick PickOf(const NubaseState& State);
+
+// The evaluations the chart's tables name, each once in the order of the set: "AME2020 ·
+// NUBASE2020". Empty where no table names one.
+std::string ChartSourceText(const ChartData& Data);
 
 // "3558 nuclides", then every problem: the chart's status line.
 std::string ChartStatusText(const ChartData& Data);

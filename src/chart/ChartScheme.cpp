@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "nubase/NubaseText.h"
 #include "numeric/NumericText.h"
@@ -30,6 +32,8 @@ constexpr std::array<std::string_view, DecayClassCount> DecayClassNames{
 // A tooltip lists this many of a nuclide's other states, and says how many more there are;
 // one more is listed rather than counted.
 constexpr std::size_t ToolTipStates = 6;
+// A cell's half-life from this number on is written without decimals.
+constexpr double CellDigitsLimit = 1000;
 // How far an estimate's colour goes towards white, when estimates are drawn lighter.
 constexpr double LighterShare = 0.6;
 
@@ -62,9 +66,24 @@ constexpr std::array<Rgb, 11> DivergingPoints{{{5, 48, 97},
                                                {178, 24, 43},
                                                {103, 0, 31}}};
 
-// The half-life bands' colours span the sequential scale from its yellow end down to here, clear
-// of its darkest violet, which stable black would meet.
-constexpr double LongestBandPoint = 0.1;
+// The timed half-life bands' colours, shortest first: warm for the short-lived, cool for the
+// long-lived, each band apart from its neighbours in hue or lightness by a CIEDE2000 difference
+// of at least 14, and the longest a dark brown clear of stable black.
+// clang-format off
+constexpr std::array<Rgb, TimedBandCount> BandColours{{
+    {250, 235, 90},   // < 1 µs
+    {250, 190, 60},   // 1 µs – 1 ms
+    {245, 130, 50},   // 1 ms – 1 s
+    {220, 60, 60},    // 1 s – 1 min
+    {230, 120, 170},  // 1 min – 1 h
+    {170, 80, 180},   // 1 h – 1 d
+    {90, 160, 230},   // 1 d – 1 y
+    {30, 90, 200},    // 1 y – 1 ky
+    {40, 160, 120},   // 1 ky – 1 My
+    {20, 100, 60},    // 1 My – 1 Gy
+    {110, 60, 30},    // ≥ 1 Gy
+}};
+// clang-format on
 
 std::uint8_t Between(std::uint8_t From, std::uint8_t To, double Part) {
   return static_cast<std::uint8_t>(std::lround(From + (To - From) * Part));
@@ -140,7 +159,7 @@ const SheetValue& SchemeValue(const NuclideSheet& Sheet, ChartScheme Scheme) {
 ToolTipLine StateLine(const ChartState& State) {
   std::string Text = State.Name;
   for (const std::string* Part : {&State.Excitation, &State.HalfLife})
-    if (!Part->empty()) Text += "  " + *Part;
+    if (!Part->empty()) Text += "  " + MinutesWritten(*Part);
   return {"", Text, State.Estimated};
 }
 
@@ -211,7 +230,10 @@ Rgb DivergingColour(double Fraction) {
 
 double ColourScale::Fraction(double Value) const {
   if (!(High > Low)) return 0.5;
-  return std::clamp((Value - Low) / (High - Low), 0.0, 1.0);
+  if (!Diverging) return std::clamp((Value - Low) / (High - Low), 0.0, 1.0);
+  // Each side of zero spans its own half of the ramp, so that the longer side is not squeezed.
+  if (Value < 0) return Low < 0 ? 0.5 * (1 - std::clamp(Value / Low, 0.0, 1.0)) : 0.5;
+  return High > 0 ? 0.5 + 0.5 * std::clamp(Value / High, 0.0, 1.0) : 0.5;
 }
 
 double Percentile(const std::vector<double>& Sorted, double Fraction) {
@@ -228,8 +250,7 @@ std::optional<ColourScale> ScaleOver(std::vector<double> Values, bool Diverging)
   const double Low = Percentile(Values, LowPercentile);
   const double High = Percentile(Values, HighPercentile);
   if (!Diverging) return ColourScale{Low, High};
-  const double Reach = std::max(std::abs(Low), std::abs(High));
-  return ColourScale{-Reach, Reach, true};
+  return ColourScale{std::min(Low, 0.0), std::max(High, 0.0), true};
 }
 
 bool DivergingScheme(ChartScheme Scheme) {
@@ -271,12 +292,47 @@ std::optional<HalfLifePlace> HalfLifePlaceOf(const ChartNuclide& Nuclide) {
 
 Rgb HalfLifeBandColour(int Band) {
   if (Band >= StableBand) return DecayColour(DecayClass::Stable);
-  const double Along = std::clamp(Band, 0, TimedBandCount - 1) / (TimedBandCount - 1.0);
-  return ScaleColour(1 - (1 - LongestBandPoint) * Along);
+  return BandColours[static_cast<std::size_t>(std::clamp(Band, 0, TimedBandCount - 1))];
 }
 
 std::string HalfLifeBandName(int Band) {
   return std::string(BandNames[static_cast<std::size_t>(std::clamp(Band, 0, StableBand))]);
+}
+
+std::string CellHalfLifeText(const ChartNuclide& Nuclide) {
+  if (!Nuclide.InNubase()) return {};
+  const NubaseHalfLife& HalfLife = Nuclide.Nubase->HalfLife;
+  const NubaseTime* Time = nullptr;
+  switch (HalfLife.Kind) {
+    case HalfLifeKind::Stable:
+      return "stable";
+    case HalfLifeKind::ParticleUnstable:
+      return "p-unstable";
+    case HalfLifeKind::Timed:
+      if (HalfLife.Value) Time = &*HalfLife.Value;
+      break;
+    case HalfLifeKind::Blank:
+      if (HalfLife.UncertaintyLimit) Time = &*HalfLife.UncertaintyLimit;
+      break;
+  }
+  if (Time == nullptr) return {};
+  std::array<char, 32> Number{};
+  // A number of a thousand or more keeps its digits rather than turn into an exponent.
+  std::snprintf(Number.data(), Number.size(), Time->Value >= CellDigitsLimit ? "%.0f" : "%.3g",
+                Time->Value);
+  const std::string Unit = Time->Unit == "us" ? "µs" : Time->Unit;
+  return MinutesWritten(RelationText(Time->Relation) + Number.data() + " " + Unit);
+}
+
+std::string MinutesWritten(std::string Text) {
+  for (std::size_t At = Text.find(" m"); At != std::string::npos; At = Text.find(" m", At + 2)) {
+    const std::size_t After = At + 2;
+    const bool Alone = After == Text.size() || Text[After] == ' ' || Text[After] == ')';
+    const bool AfterNumber =
+        At > 0 && (std::isdigit(static_cast<unsigned char>(Text[At - 1])) || Text[At - 1] == ')');
+    if (Alone && AfterNumber) Text.insert(After, "in");
+  }
+  return Text;
 }
 
 bool CellLimit(const ChartNuclide& Nuclide, ChartScheme Scheme) {
@@ -341,7 +397,7 @@ ToolTipLine HalfLifeLine(const ChartNuclide& Nuclide, const NuclideSheet& Sheet)
   if (!Nuclide.InNubase()) return {"Half-life", "not in NUBASE"};
   const SheetValue& HalfLife = Sheet.Properties[HalfLifeProperty];
   if (HalfLife.Text.empty()) return {"Half-life", "unknown"};
-  return {"Half-life", HalfLife.Text, HalfLife.Estimated};
+  return {"Half-life", MinutesWritten(HalfLife.Text), HalfLife.Estimated};
 }
 
 ToolTipLine SchemeLine(const ChartNuclide& Nuclide, const NuclideSheet& Sheet, ChartScheme Scheme) {

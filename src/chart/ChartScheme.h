@@ -55,7 +55,8 @@ Rgb ScaleColour(double Fraction);
 Rgb DivergingColour(double Fraction);
 
 // The ends of a continuous scale, and where a value falls between them (clamped to the ends).
-// One value alone, or none, falls in the middle. A diverging scale runs from -L to L.
+// One value alone, or none, falls in the middle. A diverging scale runs from Low (not above 0) to
+// High (not below 0), each side of zero over its own half: zero at 0.5, Low at 0, High at 1.
 struct ColourScale {
   double Low = 0, High = 0;
   bool Diverging = false;
@@ -73,8 +74,8 @@ double Percentile(const std::vector<double>& Sorted, double Fraction);
 // The percentiles a continuous scale spans, so that a few outliers do not flatten it.
 inline constexpr double LowPercentile = 0.02, HighPercentile = 0.98;
 
-// The scale over Values, from their 2nd to their 98th percentile; a diverging one from -L to L,
-// L the larger magnitude of the two. None for no values.
+// The scale over Values, from their 2nd to their 98th percentile; a diverging one takes in zero.
+// None for no values.
 std::optional<ColourScale> ScaleOver(std::vector<double> Values, bool Diverging);
 
 // Whether the scheme's values are energies that change sign, drawn on the diverging scale:
@@ -110,10 +111,19 @@ struct HalfLifePlace {
 // NUBASE or without a half-life.
 std::optional<HalfLifePlace> HalfLifePlaceOf(const ChartNuclide& Nuclide);
 
-// The band's colour: the sequential scale from yellow (shortest) to dark violet, stable black.
+// The band's colour: yellow (shortest) through orange, red, pink, violet, blues and greens to
+// dark brown (≥ 1 Gy); stable black.
 Rgb HalfLifeBandColour(int Band);
 // "< 1 µs", "1 µs – 1 ms", "≥ 1 Gy", "stable".
 std::string HalfLifeBandName(int Band);
+
+// The ground state's half-life as a cell of a printed chart writes it under the name, to three
+// significant digits: "3.6 min", "12.3 y", "> 5 ms", "stable", "p-unstable"; empty outside
+// NUBASE and without a half-life.
+std::string CellHalfLifeText(const ChartNuclide& Nuclide);
+
+// The text with NUBASE's minutes, a unit "m" after a number, written "min": "3.6 ± 0.1 min".
+std::string MinutesWritten(std::string Text);
 
 // Whether the cell's value is only a limit.
 bool CellLimit(const ChartNuclide& Nuclide, ChartScheme Scheme);

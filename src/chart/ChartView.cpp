@@ -23,6 +23,8 @@ constexpr int LoneTickDigits = 3;
 // The band whose colour the legend's limit mark stands on.
 constexpr int LimitSwatchBand = 5;
 constexpr std::string_view Minus = "−";
+// From this many ticks on, each side of a diverging scale has ticks of its own.
+constexpr int MostTicksSplit = 3;
 
 // Value with Decimals decimals, a true minus sign before a negative one, never "−0".
 std::string TickText(double Value, int Decimals) {
@@ -81,7 +83,7 @@ std::string LegendTitle(ChartScheme Scheme) {
     case SchemeKind::DecayMode:
       return "Decay mode of the ground state";
     case SchemeKind::HalfLife:
-      return "Half-life (s)";
+      return "Half-life of the ground state (µs to Gy; y = 365.2422 d)";
     case SchemeKind::MassOrigin:
       return "Mass";
     case SchemeKind::MassQuantity:
@@ -98,6 +100,10 @@ Rgb LighterSample(ChartScheme Scheme, const std::optional<ColourScale>& Scale) {
   return LighterColour(Scale && Scale->Diverging ? DivergingColour(0) : ScaleColour(0));
 }
 
+LegendSwatch LongLivedMark() {
+  return {std::nullopt, "isomer living ≥ 1 s", CellMark::LongLived};
+}
+
 ChartLegend LegendOf(ChartScheme Scheme, const std::optional<ColourScale>& Scale,
                      bool EstimatesLighter) {
   ChartLegend Legend;
@@ -108,6 +114,7 @@ ChartLegend LegendOf(ChartScheme Scheme, const std::optional<ColourScale>& Scale
         Legend.Swatches.push_back({DecayColour(static_cast<DecayClass>(Class)),
                                    DecayClassName(static_cast<DecayClass>(Class))});
       Legend.Swatches.push_back({std::nullopt, "not in NUBASE"});
+      Legend.Marks = {LongLivedMark()};
       return Legend;
     case SchemeKind::MassOrigin:
       Legend.Swatches = {{MeasuredColour, "measured"}, {EstimatedColour, "estimated"}};
@@ -115,8 +122,8 @@ ChartLegend LegendOf(ChartScheme Scheme, const std::optional<ColourScale>& Scale
     case SchemeKind::HalfLife:
       for (int Band = 0; Band < HalfLifeBandCount; ++Band)
         Legend.Swatches.push_back({HalfLifeBandColour(Band), HalfLifeBandName(Band)});
-      Legend.Swatches.push_back(
-          {HalfLifeBandColour(LimitSwatchBand), "only a limit (< or >) known", true});
+      Legend.Marks.push_back(
+          {HalfLifeBandColour(LimitSwatchBand), "only a limit (< or >) known", CellMark::Limit});
       break;
     case SchemeKind::MassQuantity:
     case SchemeKind::ReactionEnergy:
@@ -126,7 +133,21 @@ ChartLegend LegendOf(ChartScheme Scheme, const std::optional<ColourScale>& Scale
   if (EstimatesLighter && EstimatesShown(Scheme))
     Legend.Swatches.push_back({LighterSample(Scheme, Scale), "estimated: lighter"});
   Legend.Swatches.push_back({std::nullopt, "no value"});
+  Legend.Marks.push_back(LongLivedMark());
   return Legend;
+}
+
+// Each side of a diverging scale ticked on its own, as each spans its own half of the bar; zero
+// once, where the sides meet.
+std::vector<ScaleTick> SidesTicks(const ColourScale& Scale, int MostTicks) {
+  const int Below = (MostTicks + 1) / 2;
+  std::vector<ScaleTick> Ticks = RoundTicks({Scale.Low, 0}, Below);
+  for (ScaleTick& Tick : Ticks) Tick.Fraction /= 2;
+  for (ScaleTick Tick : RoundTicks({0, Scale.High}, MostTicks + 1 - Below)) {
+    Tick.Fraction = 0.5 + Tick.Fraction / 2;
+    if (Ticks.empty() || Tick.Fraction > Ticks.back().Fraction) Ticks.push_back(std::move(Tick));
+  }
+  return Ticks;
 }
 
 }  // namespace
@@ -193,6 +214,8 @@ std::vector<ScaleTick> RoundTicks(const ColourScale& Scale, int MostTicks) {
     return {{0.5, Text}};
   }
   MostTicks = std::max(1, MostTicks);
+  if (Scale.Diverging && Scale.Low < 0 && Scale.High > 0 && MostTicks >= MostTicksSplit)
+    return SidesTicks(Scale, MostTicks);
   const auto TicksAt = [&Scale](double Step) {
     std::vector<ScaleTick> Ticks;
     const double First = std::ceil(Scale.Low / Step - StepTolerance);

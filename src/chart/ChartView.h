@@ -38,10 +38,17 @@ struct AxisLabel {
   std::string Text;
 };
 
+// A mark drawn in a cell over its fill; each looks unlike the others on any fill.
+enum class CellMark {
+  None,
+  Limit,      // the value is only a limit: a ring in the upper left corner
+  LongLived,  // another state lives long: a filled triangle in the upper right corner
+};
+
 struct LegendSwatch {
   std::optional<Rgb> Fill;  // none: an outlined cell
   std::string Text;
-  bool Dot = false;  // the mark of a cell whose value is only a limit
+  CellMark Mark = CellMark::None;
 };
 
 struct ScaleTick {
@@ -50,12 +57,13 @@ struct ScaleTick {
   friend bool operator==(const ScaleTick&, const ScaleTick&) = default;
 };
 
-// What the legend shows: a continuous bar, whose ticks the drawing picks to fit its length, and
-// swatches for classes and for cells without a value.
+// What the legend shows: a continuous bar, whose ticks the drawing picks to fit its length,
+// swatches for classes and for cells without a value, and every mark a cell may carry.
 struct ChartLegend {
   std::string Title;  // the unit once, "S(2n) (MeV)"
   std::optional<ColourScale> Scale;
   std::vector<LegendSwatch> Swatches;
+  std::vector<LegendSwatch> Marks;
 };
 
 // Everything the chart draws for one scheme.
@@ -84,7 +92,8 @@ ChartView BuildChartView(const ChartData& Data, ChartScheme Scheme, bool Estimat
 
 // At most MostTicks round values within the scale, 1, 2 or 5 × 10ⁿ apart and written with the
 // decimals that step needs, "−10", "0", "10", "20"; the widest spacing of the fewest ticks when
-// MostTicks is below 2. Ends that are equal give one tick, in the middle.
+// MostTicks is below 2. Ends that are equal give one tick, in the middle. A diverging scale
+// from 3 ticks on is ticked on each side of zero apart, as each side spans half the bar.
 std::vector<ScaleTick> RoundTicks(const ColourScale& Scale, int MostTicks);
 
 // Every how many rows or columns an axis is labelled, so that labels LabelPixels long do not

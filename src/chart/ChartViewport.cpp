@@ -11,7 +11,9 @@ void ChartViewport::Fit(int MaxN, int MaxZ, const PixelArea& Area) {
   const double Rows = std::max(MaxZ, 0) + 1;
   Cell_ = std::clamp(std::min(Area.Width / Columns, Area.Height / Rows), SmallestCell, LargestCell);
   Left_ = Area.Left + (Area.Width - Columns * Cell_) / 2;
-  Bottom_ = Area.Top + Area.Height - (Area.Height - Rows * Cell_) / 2;
+  // Row 0 on the area's lower edge: the room left over goes above, where the nuclides' band
+  // leaves the upper left corner empty anyway.
+  Bottom_ = Area.Top + Area.Height;
 }
 
 void ChartViewport::ZoomAbout(double Factor, double X, double Y) {

@@ -23,7 +23,8 @@ class ChartViewport {
   static constexpr double SmallestCell = 1;
   static constexpr double LargestCell = 160;
 
-  // Cells as large as lets columns 0 to MaxN and rows 0 to MaxZ fit into Area, centred there.
+  // Cells as large as lets columns 0 to MaxN and rows 0 to MaxZ fit into Area, centred across it
+  // and standing on its lower edge.
   void Fit(int MaxN, int MaxZ, const PixelArea& Area);
   // Scales the cells by Factor (within SmallestCell and LargestCell), keeping the chart's point
   // under (X, Y) where it is.

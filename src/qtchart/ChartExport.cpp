@@ -115,12 +115,13 @@ QSize ScaledSize(QSize View, double Scale) {
 }
 
 FileWritten WriteChartPng(const QtChartCanvas& Canvas, const QString& Path, double Scale) {
-  QImage Image(ScaledSize(Canvas.size(), Scale), QImage::Format_RGB32);
+  const QSize Size = Canvas.ExportSize();
+  QImage Image(ScaledSize(Size, Scale), QImage::Format_RGB32);
   if (Image.isNull()) return {"the picture is too large to be made"};
   // Drawn at the view's size, finer.
   Image.setDevicePixelRatio(Scale);
   QPainter Painter(&Image);
-  Canvas.Render(Painter, Canvas.size());
+  Canvas.Render(Painter, Size);
   Painter.end();
   QBuffer Encoded;
   Encoded.open(QIODevice::WriteOnly);
@@ -134,16 +135,17 @@ FileWritten WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path,
   Drawing.open(QIODevice::WriteOnly);
   QSvgGenerator Svg;
   Svg.setOutputDevice(&Drawing);
-  Svg.setSize(ScaledSize(Canvas.size(), Scale));
+  const QSize Size = Canvas.ExportSize();
+  Svg.setSize(ScaledSize(Size, Scale));
   // The size is written in millimetres: at CSS's 96 pixels to the inch a browser shows the
   // drawing at the canvas's size times Scale.
   Svg.setResolution(CssPixelsPerInch);
-  Svg.setViewBox(QRect(QPoint(0, 0), Canvas.size()));
+  Svg.setViewBox(QRect(QPoint(0, 0), Size));
   Svg.setTitle(QStringLiteral("Chart of nuclides"));
   Svg.setDescription(Description);
   QPainter Painter;
   if (!Painter.begin(&Svg)) return {"the drawing could not be begun"};
-  Canvas.Render(Painter, Canvas.size());
+  Canvas.Render(Painter, Size);
   if (!Painter.end()) return {"the drawing could not be finished"};
   return WriteWholeFile(QFile::encodeName(Path).toStdString(), ViewOf(Drawing.data()));
 }
@@ -171,6 +173,8 @@ int RunChartExport(const QStringList& Arguments, const std::optional<std::string
   Canvas.SetScheme(Request->Scheme);
   Canvas.SetEstimatesLighter(Request->EstimatesLighter);
   Canvas.SetData(std::move(Data));
+  // The legend's column beside the chart makes up the figure's width.
+  Canvas.resize(ExportBaseSize.width() - Canvas.LegendColumnWidth(), ExportBaseSize.height());
   Canvas.Fit();
   const FileWritten Written =
       Request->Svg ? WriteChartSvg(Canvas, Request->Path, ToQString(SchemeName(Request->Scheme)),

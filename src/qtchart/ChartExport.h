@@ -17,14 +17,16 @@ class QtChartCanvas;
 // The size of a PNG of a view of the given size drawn Scale times as finely.
 QSize ScaledSize(QSize View, double Scale);
 
-// The canvas's view as a PNG of ScaledSize(canvas, Scale) pixels. Each file is written whole or
+// The canvas's view with the legend's column beside it as a PNG of
+// ScaledSize(Canvas.ExportSize(), Scale) pixels. Each file is written whole or
 // not at all (WriteWholeFile); the failure says why.
 FileWritten WriteChartPng(const QtChartCanvas& Canvas, const QString& Path, double Scale);
-// The view as an SVG drawing that shows at the canvas's size times Scale.
+// The view with the legend's column as an SVG drawing that shows at ExportSize() times Scale.
 FileWritten WriteChartSvg(const QtChartCanvas& Canvas, const QString& Path,
                           const QString& Description, double Scale = 1);
 
-// What --export-chart draws at --scale 1: the whole chart fitted to a laptop's screen.
+// What --export-chart draws at --scale 1: the whole chart fitted to a laptop's screen, the
+// legend's column included.
 inline constexpr QSize ExportBaseSize(1280, 800);
 inline constexpr int LargestExportScale = 8;
 

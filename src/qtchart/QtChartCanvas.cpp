@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -34,17 +35,22 @@ constexpr double PartedCell = 5;
 constexpr double CellTextShare = 0.3;
 constexpr int SmallestCellText = 9;
 constexpr int LargestCellText = 16;
-// The long-lived state's corner triangle: a share of the cell, within a few pixels.
-constexpr double LongLivedShare = 0.4;
-constexpr int SmallestLongLived = 3;
-constexpr int LargestLongLived = 9;
 constexpr double WheelNotch = 120;
 constexpr double ZoomStep = 1.25;
 
-// Where an image of the canvas alone carries the legend: in the corner the chart leaves empty.
-constexpr double LegendOffset = 8;
-// Cells from this size on show a dot where their value is only a limit.
+// Cells from this size on show a ring where their value is only a limit.
 constexpr double DottedCell = 6;
+// The half-life under the name: a share of the name's text size, and the room kept clear of the
+// cell's edges.
+constexpr double HalfLifeTextShare = 0.7;
+constexpr int CellTextMargin = 2;
+// An export's legend is measured and drawn at the resolution images and drawings are made at.
+constexpr double ExportDpi = 96;
+constexpr double PointsPerInch = 72;
+// Room round the source line under the legend.
+constexpr double SourceMargin = 6;
+// The long-lived state's mark is picked within this share of the cell from its upper right corner.
+constexpr double MarkPickShare = 0.45;
 
 // The tooltip's lines, an estimate in the red the window draws estimates in, names with their
 // mass number and state letter raised.
@@ -77,43 +83,45 @@ QFont AxisFont(QFont Font) {
   return Font;
 }
 
-// The mass number above the symbol, the pair in the middle of the cell.
+// The mass number above the symbol, and the half-life under them where the cell has room.
 struct CellNameFonts {
-  QFont Number, Symbol;
-  int Line = 0;
+  QFont Number, Symbol, HalfLife;
+  int Line = 0, HalfLifeLine = 0;
 };
 
 CellNameFonts NameFonts(const QFont& Base, int Pixels) {
-  CellNameFonts Fonts{Base, Base};
+  CellNameFonts Fonts{Base, Base, Base};
   Fonts.Number.setPixelSize(Pixels);
   Fonts.Symbol.setPixelSize(Pixels);
   Fonts.Symbol.setBold(true);
+  Fonts.HalfLife.setPixelSize(
+      std::max(SmallestCellText, static_cast<int>(Pixels * HalfLifeTextShare)));
   Fonts.Line = QFontMetrics(Fonts.Symbol).height();
+  Fonts.HalfLifeLine = QFontMetrics(Fonts.HalfLife).height();
   return Fonts;
 }
 
+bool HalfLifeFits(const CellNameFonts& Fonts, double Cell) {
+  return Fonts.Line > 0 && 2 * Fonts.Line + Fonts.HalfLifeLine + 2 * CellTextMargin <= Cell;
+}
+
 void DrawCellName(QPainter& Painter, const QRect& Rect, const ChartNuclide& Nuclide,
-                  const CellNameFonts& Fonts) {
-  const int Top = Rect.top() + (Rect.height() - 2 * Fonts.Line) / 2;
+                  const CellNameFonts& Fonts, bool WithHalfLife) {
+  const QString HalfLife = WithHalfLife ? ToQString(CellHalfLifeText(Nuclide)) : QString();
+  const int Height = 2 * Fonts.Line + (HalfLife.isEmpty() ? 0 : Fonts.HalfLifeLine);
+  const int Top = Rect.top() + (Rect.height() - Height) / 2;
   Painter.setFont(Fonts.Number);
   Painter.drawText(QRect(Rect.left(), Top, Rect.width(), Fonts.Line), Qt::AlignCenter,
                    QString::number(Nuclide.Key.A));
   Painter.setFont(Fonts.Symbol);
   Painter.drawText(QRect(Rect.left(), Top + Fonts.Line, Rect.width(), Fonts.Line), Qt::AlignCenter,
                    QLatin1StringView(ElementSymbol(Nuclide.Key.Z).value_or("?")));
-}
-
-// A triangle in the cell's upper right corner.
-void DrawLongLivedMark(QPainter& Painter, const QRect& Rect, double Cell, const QColor& Ink) {
-  const int Size = std::clamp(static_cast<int>(std::ceil(Cell * LongLivedShare)), SmallestLongLived,
-                              LargestLongLived);
-  const int Right = Rect.left() + Rect.width();
-  const std::array<QPoint, 3> Corner{QPoint(Right - Size, Rect.top()), QPoint(Right, Rect.top()),
-                                     QPoint(Right, Rect.top() + Size)};
-  Painter.setPen(Qt::NoPen);
-  Painter.setBrush(Ink);
-  Painter.drawConvexPolygon(Corner.data(), static_cast<int>(Corner.size()));
-  Painter.setBrush(Qt::NoBrush);
+  if (HalfLife.isEmpty()) return;
+  Painter.setFont(Fonts.HalfLife);
+  const QRect Line(Rect.left() + CellTextMargin, Top + 2 * Fonts.Line,
+                   Rect.width() - 2 * CellTextMargin, Fonts.HalfLifeLine);
+  Painter.drawText(Line, Qt::AlignCenter,
+                   QFontMetrics(Fonts.HalfLife).elidedText(HalfLife, Qt::ElideRight, Line.width()));
 }
 
 void DrawCells(QPainter& Painter, const ChartView& View, const ChartData& Data,
@@ -126,6 +134,7 @@ void DrawCells(QPainter& Painter, const ChartView& View, const ChartData& Data,
   const int TextPixels = CellTextPixels(Cell);
   const bool Named = TextPixels > 0;
   const CellNameFonts Fonts = Named ? NameFonts(Painter.font(), TextPixels) : CellNameFonts{};
+  const bool HalfLives = Named && HalfLifeFits(Fonts, Cell);
   Painter.setBrush(Qt::NoBrush);
   for (const ChartCell& Each : View.Cells) {
     if (Each.N < TopLeft.N || Each.N > BottomRight.N || Each.Z > TopLeft.Z ||
@@ -138,12 +147,14 @@ void DrawCells(QPainter& Painter, const ChartView& View, const ChartData& Data,
       Painter.setPen(CellOutline);
       Painter.drawRect(Rect.adjusted(0, 0, -1, -1));
     }
-    if (Each.Limit && Cell >= DottedCell) DrawLimitDot(Painter, QRectF(Rect), Each.Fill);
+    if (Each.Limit && Cell >= DottedCell)
+      DrawCellMark(Painter, QRectF(Rect), Each.Fill, CellMark::Limit);
     const ChartNuclide& Nuclide = Data.Nuclides[Each.Nuclide];
-    if (Marked && Nuclide.LongLivedState) DrawLongLivedMark(Painter, Rect, Cell, InkOn(Each.Fill));
+    if (Marked && Nuclide.LongLivedState)
+      DrawCellMark(Painter, QRectF(Rect), Each.Fill, CellMark::LongLived);
     if (!Named) continue;
     Painter.setPen(InkOn(Each.Fill));
-    DrawCellName(Painter, Rect, Nuclide, Fonts);
+    DrawCellName(Painter, Rect, Nuclide, Fonts, HalfLives);
   }
 }
 
@@ -271,8 +282,13 @@ AxisTexts QtChartCanvas::LayOutAxes(QSize Size) const {
     if (Label.At % Rows != 0) continue;
     AxisText Placed =
         Beside(Metrics, ToQString(Label.Text), Viewport_.CellTop(Label.At) + (Cell - Height) / 2);
-    // Below the caption, and above the N axis's row.
-    if (Placed.Box.top() < Texts.ZCaption.Box.bottom() || Placed.Box.bottom() > Plot.bottom())
+    // Row 0 stands on the plot's lower edge at Fit: its label is raised to end there, above the
+    // N axis's row, where a smaller cell than the text would put it lower.
+    if (Viewport_.CellTop(Label.At) + Cell / 2 > Plot.bottom()) continue;
+    if (Placed.Box.bottom() > Plot.bottom()) Placed.Box.moveBottom(Plot.bottom());
+    // Below the caption, and clear of the label below.
+    if (Placed.Box.top() < Texts.ZCaption.Box.bottom() ||
+        (!Texts.ZLabels.empty() && Placed.Box.bottom() > Texts.ZLabels.back().Box.top()))
       continue;
     Texts.ZLabels.push_back(std::move(Placed));
   }
@@ -310,13 +326,75 @@ void QtChartCanvas::ZoomBy(double Factor) {
   update();
 }
 
+QFont QtChartCanvas::ExportLegendFont() const {
+  QFont Font = LegendFont(font());
+  // In pixels, so that the column measured here is the column drawn on any device.
+  Font.setPixelSize(static_cast<int>(std::lround(Font.pointSizeF() * ExportDpi / PointsPerInch)));
+  return Font;
+}
+
+int QtChartCanvas::LegendColumnWidth() const {
+  const QFont Font = ExportLegendFont();
+  const double Source =
+      QFontMetricsF(Font).horizontalAdvance(ToQString(SourceLine())) + 2 * SourceMargin;
+  return static_cast<int>(std::ceil(std::max(LegendSize(View_.Legend, Font).width(), Source)));
+}
+
+QSize QtChartCanvas::ExportSize() const {
+  return QSize(width() + LegendColumnWidth(), height());
+}
+
+QRectF QtChartCanvas::LegendRect(QSize Size) const {
+  const int Column = std::min(LegendColumnWidth(), Size.width());
+  return QRectF(Size.width() - Column, 0, Column, Size.height());
+}
+
+std::string QtChartCanvas::SourceLine() const {
+  return Data_ ? ChartSourceText(*Data_) : std::string();
+}
+
 void QtChartCanvas::Render(QPainter& Painter, QSize Size) const {
-  Draw(Painter, Size);
+  const QRectF Column = LegendRect(Size);
+  Draw(Painter, QSize(static_cast<int>(Column.left()), Size.height()));
+  Painter.fillRect(Column, ChartBackground);
   if (!Data_ || View_.Cells.empty()) return;
-  const PixelArea Area = PlotArea(Size);
-  const QPointF Corner(Area.Left + LegendOffset, Area.Top + LegendOffset);
-  PaintChartLegend(Painter, View_.Legend,
-                   QRectF(Corner, LegendSize(View_.Legend, LegendFont(Painter.font()))));
+  const QFont Font = ExportLegendFont();
+  const double SourceHeight = QFontMetricsF(Font).height() + 2 * SourceMargin;
+  PaintChartLegend(Painter, View_.Legend, Column.adjusted(0, 0, 0, -SourceHeight), Font);
+  Painter.save();
+  Painter.setFont(Font);
+  Painter.setPen(AxisColour);
+  Painter.drawText(QRectF(Column.left() + SourceMargin, Column.bottom() - SourceHeight,
+                          Column.width() - 2 * SourceMargin, SourceHeight),
+                   Qt::AlignRight | Qt::AlignVCenter, ToQString(SourceLine()));
+  Painter.restore();
+}
+
+bool QtChartCanvas::HalfLivesShown() const {
+  const int Pixels = CellTextPixels(Viewport_.Cell());
+  return Pixels > 0 && HalfLifeFits(NameFonts(font(), Pixels), Viewport_.Cell());
+}
+
+std::optional<StatePick> QtChartCanvas::StateAt(QPointF Point) const {
+  const ChartCell* Cell = CellUnder(Point);
+  if (Cell == nullptr || Viewport_.Cell() < PartedCell) return std::nullopt;
+  const ChartNuclide& Nuclide = NuclideOf(*Cell);
+  if (Nuclide.MarkedState == nullptr) return std::nullopt;
+  const double Reach = Viewport_.Cell() * MarkPickShare;
+  const double Right = Viewport_.CellLeft(Cell->N + 1), Top = Viewport_.CellTop(Cell->Z);
+  // The triangle's corner and the square it stands in: a hand may miss its slope.
+  if (Point.x() < Right - Reach || Point.y() > Top + Reach) return std::nullopt;
+  return PickOf(*Nuclide.MarkedState);
+}
+
+std::vector<StatePick> QtChartCanvas::MenuStates(NuclideKey Key) const {
+  const ChartCell* Cell = CellOf(Key);
+  if (Cell == nullptr) return {};
+  const ChartNuclide& Nuclide = NuclideOf(*Cell);
+  std::vector<StatePick> States{{Nuclide.Key, 0, ""}};
+  for (const NubaseState* State : Nuclide.OtherStates)
+    if (State->Exists) States.push_back(PickOf(*State));
+  return States;
 }
 
 void QtChartCanvas::Draw(QPainter& Painter, QSize Size) const {
@@ -423,6 +501,10 @@ void QtChartCanvas::mouseReleaseEvent(QMouseEvent* Event) {
   Dragging_ = false;
   unsetCursor();
   if (!Clicked) return;
+  if (const auto State = StateAt(Event->position()); State && StatePicked_) {
+    Select(CellUnder(Event->position()));
+    return StatePicked_(*State);
+  }
   if (const ChartCell* Cell = CellUnder(Event->position())) Pick(*Cell);
 }
 
@@ -432,6 +514,27 @@ void QtChartCanvas::wheelEvent(QWheelEvent* Event) {
   Viewport_.ZoomAbout(std::pow(ZoomStep, Notches), Event->position().x(), Event->position().y());
   Fitted_ = false;
   update();
+}
+
+void QtChartCanvas::contextMenuEvent(QContextMenuEvent* Event) {
+  const ChartCell* Cell = CellUnder(Event->pos());
+  if (Cell == nullptr) return QWidget::contextMenuEvent(Event);
+  const ChartNuclide& Nuclide = NuclideOf(*Cell);
+  QMenu Menu(this);
+  Menu.addAction(ToQString(Nuclide.Name + "  ground state"), this, [this, Cell] { Pick(*Cell); });
+  for (const NubaseState* State : Nuclide.OtherStates) {
+    if (!State->Exists) continue;
+    const ChartState Shown = ChartStateOf(*State);
+    const StatePick Picked = PickOf(*State);
+    QString Text = ToQString(Shown.Name);
+    for (const std::string* Part : {&Shown.Excitation, &Shown.HalfLife})
+      if (!Part->empty()) Text += QStringLiteral("  ") + ToQString(MinutesWritten(*Part));
+    Menu.addAction(Text, this, [this, Cell, Picked] {
+      Select(Cell);
+      if (StatePicked_) StatePicked_(Picked);
+    });
+  }
+  Menu.exec(Event->globalPos());
 }
 
 void QtChartCanvas::keyPressEvent(QKeyEvent* Event) {

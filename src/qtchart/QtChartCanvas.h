@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chart/ChartData.h"
@@ -48,14 +49,34 @@ class QtChartCanvas final : public QWidget {
   // the middle at the same zoom unless all of it is shown already.
   void SetFound(std::optional<NuclideKey> Key);
   void SetPicked(std::function<void(NuclideKey)> Picked) { Picked_ = std::move(Picked); }
+  // A state other than the ground state picked: a click on the long-lived state's mark, or a
+  // state chosen from the cell's menu of states (its context menu).
+  void SetStatePicked(std::function<void(const StatePick&)> Picked) {
+    StatePicked_ = std::move(Picked);
+  }
 
   void Fit();
   // Zooms about the middle of the chart's area.
   void ZoomBy(double Factor);
 
-  // Draws what the canvas shows onto a device of the given size, with the legend, which the
-  // window shows beside the canvas, in the chart's empty upper left corner.
+  // Draws what the canvas shows onto a device of the given size: the chart at the left, the
+  // legend in a column of its own at the right, which no cell reaches, and the tables'
+  // evaluations under it.
   void Render(QPainter& Painter, QSize Size) const;
+  // The size of an image of the view as the canvas shows it with the legend's column beside it.
+  QSize ExportSize() const;
+  // The legend's column in a rendering of the given size, the source line included.
+  QRectF LegendRect(QSize Size) const;
+  // How wide the legend's column is in a rendering.
+  int LegendColumnWidth() const;
+  // The legend's font in a rendering, in pixels.
+  QFont ExportLegendFont() const;
+  // Whether cells are drawn large enough now to show the half-life under the name.
+  bool HalfLivesShown() const;
+  // The state a click at the point picks: the long-lived state's mark; none elsewhere.
+  std::optional<StatePick> StateAt(QPointF Point) const;
+  // The states a cell's menu offers: the ground state, then the others in NUBASE's order.
+  std::vector<StatePick> MenuStates(NuclideKey Key) const;
 
   const ChartView& View() const { return View_; }
   const ChartViewport& Viewport() const { return Viewport_; }
@@ -75,10 +96,13 @@ class QtChartCanvas final : public QWidget {
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void wheelEvent(QWheelEvent* Event) override;
+  void contextMenuEvent(QContextMenuEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   bool event(QEvent* Event) override;
 
  private:
+  // "AME2020 · NUBASE2020": the evaluations of the tables drawn.
+  std::string SourceLine() const;
   // The chart and its axes, without the legend.
   void Draw(QPainter& Painter, QSize Size) const;
   PixelArea PlotArea(QSize Size) const;
@@ -98,6 +122,7 @@ class QtChartCanvas final : public QWidget {
   std::optional<ChartPlace> Selected_;
   std::optional<NuclideKey> Found_;
   std::function<void(NuclideKey)> Picked_;
+  std::function<void(const StatePick&)> StatePicked_;
   std::optional<QPointF> PressedAt_;
   QPointF LastDragPoint_;
   bool Dragging_ = false;

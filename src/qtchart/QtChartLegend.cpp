@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -22,15 +23,21 @@ constexpr double BarWidth = 14;
 constexpr double TickLength = 4;
 constexpr double TickTextGap = 3;
 constexpr double MinimumBar = 60;
-constexpr double TallestBar = 320;
+// The bar takes the room there is, up to this share of the legend's height: it grows with the
+// figure.
+constexpr double TallestBarShare = 0.6;
 constexpr double SwatchSize = 12;
 constexpr double SwatchTextGap = 6;
 constexpr int MostTicks = 12;
 constexpr int NarrowestLegend = 100;
 constexpr int GradientStops = 21;
-// The dot of a limit: its radius and its distance from the cell's corner, as parts of the cell.
-constexpr double DotRadius = 0.12;
-constexpr double DotInset = 0.1;
+// The ring of a limit: its radius and its distance from the cell's corner, as parts of the cell.
+constexpr double RingRadius = 0.14;
+constexpr double RingInset = 0.08;
+// The long-lived state's corner triangle: a share of the cell, within a few pixels.
+constexpr double TriangleShare = 0.4;
+constexpr double SmallestTriangle = 3;
+constexpr double LargestTriangle = 9;
 
 QFont BoldOf(QFont Font) {
   Font.setBold(true);
@@ -74,7 +81,7 @@ void DrawSwatch(QPainter& Painter, const LegendSwatch& Swatch, const QRectF& Box
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(Box.adjusted(0.5, 0.5, -0.5, -0.5));
   }
-  if (Swatch.Dot) DrawLimitDot(Painter, Box, Swatch.Fill);
+  DrawCellMark(Painter, Box, Swatch.Fill, Swatch.Mark);
 }
 
 }  // namespace
@@ -118,16 +125,18 @@ LegendLayout LayOutLegend(const ChartLegend& Legend, const QRectF& Area, const Q
   Layout.Title = QRectF(Left, Area.top() + Padding, Width,
                         TitleHeight(ToQString(Legend.Title), Width, BoldMetrics));
   double Top = Layout.Title.bottom() + SectionGap;
-  const double SwatchesHeight = Line * static_cast<double>(Legend.Swatches.size());
+  const double SwatchesHeight =
+      Line * static_cast<double>(Legend.Swatches.size() + Legend.Marks.size());
   if (Legend.Scale) {
     // Half a label's room above and below, where the end labels stand out of the bar.
     const double Room = Area.bottom() - Padding - SwatchesHeight - SectionGap - Line - Top;
-    const double Length = std::clamp(Room, MinimumBar, TallestBar);
+    const double Length = std::max(MinimumBar, std::min(Room, TallestBarShare * Area.height()));
     Layout.Bar = QRectF(Left, Top + Line / 2, BarWidth, Length);
     Layout.Ticks = FittingTicks(*Legend.Scale, Length, Metrics);
     Top = Layout.Bar.bottom() + Line / 2 + SectionGap;
   }
-  for (std::size_t Swatch = 0; Swatch < Legend.Swatches.size(); ++Swatch, Top += Line)
+  for (std::size_t Swatch = 0; Swatch < Legend.Swatches.size() + Legend.Marks.size();
+       ++Swatch, Top += Line)
     Layout.Swatches.push_back(QRectF(Left, Top, Width, Line));
   return Layout;
 }
@@ -140,20 +149,22 @@ QSizeF LegendSize(const ChartLegend& Legend, const QFont& Font) {
     Width = BarWidth + TickLength + TickTextGap + TickLabelWidth(*Legend.Scale, Metrics);
     Height += MinimumBar + Line + SectionGap;
   }
-  for (const LegendSwatch& Swatch : Legend.Swatches)
-    Width = std::max(
-        Width, SwatchSize + SwatchTextGap + Metrics.horizontalAdvance(ToQString(Swatch.Text)));
+  for (const auto* Rows : {&Legend.Swatches, &Legend.Marks})
+    for (const LegendSwatch& Swatch : *Rows)
+      Width = std::max(
+          Width, SwatchSize + SwatchTextGap + Metrics.horizontalAdvance(ToQString(Swatch.Text)));
   const QString Title = ToQString(Legend.Title);
   Width = Width > 0 ? std::max(Width, WidestWord(Title, BoldMetrics))
                     : BoldMetrics.horizontalAdvance(Title);
   Height += TitleHeight(Title, Width, BoldMetrics);
-  Height += Line * static_cast<double>(Legend.Swatches.size());
+  Height += Line * static_cast<double>(Legend.Swatches.size() + Legend.Marks.size());
   return QSizeF(Width + 2 * Padding, Height + 2 * Padding);
 }
 
-void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area) {
+void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area,
+                      const std::optional<QFont>& Given) {
   Painter.save();
-  const QFont Font = LegendFont(Painter.font());
+  const QFont Font = Given ? *Given : LegendFont(Painter.font());
   const QFontMetricsF Metrics(Font);
   const LegendLayout Layout = LayOutLegend(Legend, Area, Font);
   Painter.fillRect(Area, ChartBackground);
@@ -179,8 +190,10 @@ void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF
                        Qt::AlignLeft | Qt::AlignVCenter, ToQString(Tick.Text));
     }
   }
-  for (std::size_t Index = 0; Index < Legend.Swatches.size(); ++Index) {
-    const LegendSwatch& Swatch = Legend.Swatches[Index];
+  for (std::size_t Index = 0; Index < Layout.Swatches.size(); ++Index) {
+    const std::size_t Classes = Legend.Swatches.size();
+    const LegendSwatch& Swatch =
+        Index < Classes ? Legend.Swatches[Index] : Legend.Marks[Index - Classes];
     const QRectF& Row = Layout.Swatches[Index];
     DrawSwatch(Painter, Swatch,
                QRectF(Row.left(), Row.center().y() - SwatchSize / 2, SwatchSize, SwatchSize));
@@ -191,13 +204,36 @@ void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF
   Painter.restore();
 }
 
-void DrawLimitDot(QPainter& Painter, const QRectF& Cell, const std::optional<Rgb>& Fill) {
+void DrawCellMark(QPainter& Painter, const QRectF& Cell, const std::optional<Rgb>& Fill,
+                  CellMark Mark) {
   const double Side = std::min(Cell.width(), Cell.height());
-  const double Radius = std::max(1.0, Side * DotRadius);
-  const double Inset = Side * DotInset + Radius;
-  Painter.setPen(Qt::NoPen);
-  Painter.setBrush(InkOn(Fill));
-  Painter.drawEllipse(QPointF(Cell.right() - Inset, Cell.top() + Inset), Radius, Radius);
+  const QColor Ink = InkOn(Fill);
+  Painter.save();
+  switch (Mark) {
+    case CellMark::None:
+      break;
+    case CellMark::Limit: {
+      const double Radius = std::max(1.5, Side * RingRadius);
+      const double Inset = Side * RingInset + Radius;
+      Painter.setRenderHint(QPainter::Antialiasing);
+      Painter.setPen(QPen(Ink, std::max(1.0, Radius / 2)));
+      Painter.setBrush(Qt::NoBrush);
+      Painter.drawEllipse(QPointF(Cell.left() + Inset, Cell.top() + Inset), Radius, Radius);
+      break;
+    }
+    case CellMark::LongLived: {
+      const double Size =
+          std::clamp(std::ceil(Side * TriangleShare), SmallestTriangle, LargestTriangle);
+      const std::array<QPointF, 3> Corner{QPointF(Cell.right() - Size, Cell.top()),
+                                          QPointF(Cell.right(), Cell.top()),
+                                          QPointF(Cell.right(), Cell.top() + Size)};
+      Painter.setPen(Qt::NoPen);
+      Painter.setBrush(Ink);
+      Painter.drawConvexPolygon(Corner.data(), static_cast<int>(Corner.size()));
+      break;
+    }
+  }
+  Painter.restore();
 }
 
 QtChartLegend::QtChartLegend(QWidget* Parent) : QWidget(Parent) {
@@ -211,13 +247,18 @@ void QtChartLegend::SetLegend(ChartLegend Legend) {
   update();
 }
 
+void QtChartLegend::SetPreferredWidth(int Width) {
+  PreferredWidth_ = Width;
+  updateGeometry();
+}
+
 LegendLayout QtChartLegend::Layout() const {
   return LayOutLegend(Legend_, QRectF(rect()), LegendFont(font()));
 }
 
 QSize QtChartLegend::sizeHint() const {
   const QSizeF Size = LegendSize(Legend_, LegendFont(font()));
-  return QSize(static_cast<int>(std::ceil(Size.width())),
+  return QSize(std::max(PreferredWidth_, static_cast<int>(std::ceil(Size.width()))),
                static_cast<int>(std::ceil(Size.height())));
 }
 

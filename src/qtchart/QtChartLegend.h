@@ -19,7 +19,8 @@ namespace velkora {
 QFont LegendFont(const QFont& Base);
 
 // Where the legend's parts stand in an area: the title, the upright colour bar (its low end at
-// the bottom) with the ticks whose labels fit beside it, and a line for each swatch below.
+// the bottom) with the ticks whose labels fit beside it, and a line for each swatch below, then
+// one for each mark.
 struct LegendLayout {
   QRectF Title;
   QRectF Bar;  // empty without a scale
@@ -39,11 +40,14 @@ QSizeF LegendSize(const ChartLegend& Legend, const QFont& Font);
 
 // Paints the legend, its background included, into Area of any device: the window's column and
 // an exported image alike.
-void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area);
+// Font stands in for LegendFont(Painter.font()) where given: an export's, in pixels.
+void PaintChartLegend(QPainter& Painter, const ChartLegend& Legend, const QRectF& Area,
+                      const std::optional<QFont>& Font = std::nullopt);
 
-// The mark of a cell whose value is only a limit, in its top right corner, in a colour that reads
-// on the cell's fill.
-void DrawLimitDot(QPainter& Painter, const QRectF& Cell, const std::optional<Rgb>& Fill);
+// A cell's mark in a colour that reads on the cell's fill: a limit's ring in the upper left
+// corner, a long-lived state's filled triangle in the upper right.
+void DrawCellMark(QPainter& Painter, const QRectF& Cell, const std::optional<Rgb>& Fill,
+                  CellMark Mark);
 
 // The legend as a column beside the chart.
 class QtChartLegend final : public QWidget {
@@ -51,6 +55,9 @@ class QtChartLegend final : public QWidget {
   explicit QtChartLegend(QWidget* Parent = nullptr);
 
   void SetLegend(ChartLegend Legend);
+  // As wide as Width where there is room, whatever the legend shown: the chart beside it keeps
+  // its size as the scheme changes. 0 for the legend's own width.
+  void SetPreferredWidth(int Width);
   const ChartLegend& Legend() const { return Legend_; }
   // Where the parts stand as painted now.
   LegendLayout Layout() const;
@@ -63,6 +70,7 @@ class QtChartLegend final : public QWidget {
 
  private:
   ChartLegend Legend_;
+  int PreferredWidth_ = 0;
 };
 
 }  // namespace velkora

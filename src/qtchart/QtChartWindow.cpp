@@ -2,6 +2,7 @@
 #include "qtchart/QtChartWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -14,8 +15,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "chart/ChartScheme.h"
+#include "chart/WindowPlacement.h"
 #include "platform/SystemFileInput.h"
 #include "qtchart/ChartExport.h"
 #include "qtlook/QtLook.h"
@@ -39,6 +43,20 @@ QPushButton* Button(const QString& Text, const QString& Name) {
   Made->setObjectName(Name);
   Made->setAutoDefault(false);
   return Made;
+}
+
+ScreenRect ScreenRectOf(const QRect& Rect) {
+  return {Rect.x(), Rect.y(), Rect.width(), Rect.height()};
+}
+
+// As wide as the widest of the schemes' legends, so that the chart keeps its place as the
+// scheme changes.
+int WidestLegend(const ChartData& Data, bool EstimatesLighter, const QFont& Font) {
+  double Widest = 0;
+  for (const ChartScheme Scheme : ChartSchemes())
+    Widest = std::max(
+        Widest, LegendSize(BuildChartView(Data, Scheme, EstimatesLighter).Legend, Font).width());
+  return static_cast<int>(std::ceil(Widest));
 }
 
 bool AnyError(const ChartData& Data) {
@@ -165,9 +183,18 @@ QtChartWindow::QtChartWindow(std::optional<std::string> TableDirectory)
 void QtChartWindow::PlaceBeside(const QWidget& Main) {
   const QScreen* Screen = Main.screen();
   if (Screen == nullptr) return;
+  // The main window first, then every other window of the program on show: the reaction box.
+  std::vector<ScreenRect> Frames{ScreenRectOf(Main.frameGeometry())};
+  for (const QWidget* Other : QApplication::topLevelWidgets())
+    if (Other != &Main && Other != this && Other->isVisible() && Other->isWindow() &&
+        (Other->windowType() == Qt::Window || Other->windowType() == Qt::Dialog))
+      Frames.push_back(ScreenRectOf(Other->frameGeometry()));
   // Never narrower than its controls need, or Qt would widen it past the screen's edge.
-  setGeometry(ChartGeometry(Screen->availableGeometry(), Main.frameGeometry(), PreferredSize,
-                            MinimumSize.expandedTo(minimumSizeHint())));
+  const QSize Least = MinimumSize.expandedTo(minimumSizeHint());
+  const ScreenRect Placed =
+      PlaceWindow(ScreenRectOf(Screen->availableGeometry()), Frames,
+                  {PreferredSize.width(), PreferredSize.height()}, {Least.width(), Least.height()});
+  setGeometry(Placed.Left, Placed.Top, Placed.Width, Placed.Height);
 }
 
 // A reading still going is waited for; what it posts to this window is dropped with it.
@@ -195,6 +222,7 @@ void QtChartWindow::TablesRead(std::shared_ptr<const ChartData> Data) {
   if (AnyError(*Data)) Palette.setColor(QPalette::WindowText, ToQColor(Red));
   Status_->setPalette(Palette);
   Status_->setText(ToQString(ChartStatusText(*Data)));
+  Legend_->SetPreferredWidth(WidestLegend(*Data, true, LegendFont(Legend_->font())));
   Canvas_->SetData(std::move(Data));
   Legend_->SetLegend(Canvas_->View().Legend);
 }
@@ -208,7 +236,7 @@ FileWritten QtChartWindow::ExportSvg(const QString& Path) const {
 }
 
 std::optional<double> QtChartWindow::AskPngScale() {
-  const QSize View = Canvas_->size();
+  const QSize View = Canvas_->ExportSize();
   QStringList Choices;
   for (const int Scale : PngScales) {
     const QSize Size = ScaledSize(View, Scale);

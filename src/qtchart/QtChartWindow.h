@@ -43,10 +43,16 @@ class QtChartWindow final : public QWidget {
   // Shows the tables of a reading started before, once it is done.
   void ReadFrom(std::unique_ptr<ChartReading> Started);
   bool Reading() const { return Reading_ != nullptr; }
-  // Sizes and places the window beside the main window on the latter's screen.
+  // Sizes and places the window on the main window's screen where it covers neither the main
+  // window nor any other of the program's windows on show (the reaction box), if there is room.
   void PlaceBeside(const QWidget& Main);
 
   void SetPicked(std::function<void(NuclideKey)> Picked) { Canvas_->SetPicked(std::move(Picked)); }
+  // A state other than the ground state picked on the chart: its mark clicked, or chosen from a
+  // cell's menu of states. Beside SetPicked, which the ground state's pick still calls.
+  void SetStatePicked(std::function<void(const StatePick&)> Picked) {
+    Canvas_->SetStatePicked(std::move(Picked));
+  }
   void ShowFound(std::optional<NuclideKey> Key) { Canvas_->SetFound(Key); }
 
   // The current view with its legend, at the canvas's size times Scale; false if the file cannot

@@ -143,16 +143,15 @@ TEST(HalfLifeBandTest, NotInNubaseHasNoBand) {
   EXPECT_EQ(HalfLifePlaceOf(ChartNuclide{}).has_value(), false);
 }
 
-TEST(HalfLifeBandTest, BandsStepAlongOneScaleAndStableIsBlack) {
-  EXPECT_EQ(HalfLifeBandColour(Ns), ScaleColour(1));  // the shortest, yellow
+TEST(HalfLifeBandTest, BandsOfTheirOwnColoursAndStableIsBlack) {
   EXPECT_EQ(HalfLifeBandColour(Stable), (Rgb{0, 0, 0}));
   for (int Band = 0; Band < HalfLifeBandCount; ++Band)
     for (int Other = Band + 1; Other < HalfLifeBandCount; ++Other)
       EXPECT_NE(HalfLifeBandColour(Band), HalfLifeBandColour(Other)) << Band << " " << Other;
-  // Darker the longer: the sequential scale runs from yellow down to violet.
-  const auto Brightness = [](Rgb C) { return 299 * C.R + 587 * C.G + 114 * C.B; };
-  for (int Band = 1; Band < TimedBandCount; ++Band)
-    EXPECT_LT(Brightness(HalfLifeBandColour(Band)), Brightness(HalfLifeBandColour(Band - 1)));
+  // Warm for the short-lived, cool for the long-lived: the shortest band has more red than blue,
+  // the years' band more blue than red.
+  EXPECT_GT(HalfLifeBandColour(Ns).R, HalfLifeBandColour(Ns).B);
+  EXPECT_GT(HalfLifeBandColour(Y).B, HalfLifeBandColour(Y).R);
   EXPECT_EQ(HalfLifeBandName(Ns), "< 1 µs");
   EXPECT_EQ(HalfLifeBandName(Ms), "1 ms – 1 s");
   EXPECT_EQ(HalfLifeBandName(Gy), "≥ 1 Gy");
@@ -177,27 +176,77 @@ TEST(ColourScaleOverTest, SequentialSpansTheSecondToTheNinetyEighthPercentile) {
   EXPECT_FALSE(Scale->Diverging);
 }
 
-TEST(ColourScaleOverTest, DivergingIsSymmetricAboutZeroWhichIsWhite) {
+TEST(ColourScaleOverTest, DivergingSpansEachSideOfZeroOnItsOwn) {
   const auto Scale = ScaleOver({10, -3, 0, 2, -1}, true);
   ASSERT_TRUE(Scale);
-  // P2 = -3 + 0.08 × 2 = -2.84, P98 = 2 + 0.92 × 8 = 9.36: L is the larger magnitude.
+  // P2 = -3 + 0.08 × 2 = -2.84, P98 = 2 + 0.92 × 8 = 9.36: each side its own reach.
   EXPECT_DOUBLE_EQ(Scale->High, 9.36);
-  EXPECT_DOUBLE_EQ(Scale->Low, -9.36);
+  EXPECT_DOUBLE_EQ(Scale->Low, -2.84);
   EXPECT_TRUE(Scale->Diverging);
   EXPECT_EQ(Scale->At(0), White);
   EXPECT_EQ(DivergingColour(0.5), White);
-  EXPECT_EQ(Scale->At(-9.36), DivergingColour(0));
+  EXPECT_EQ(Scale->At(-2.84), DivergingColour(0));
   EXPECT_EQ(Scale->At(9.36), DivergingColour(1));
   EXPECT_EQ(Scale->At(-1e6), DivergingColour(0));
   EXPECT_EQ(Scale->At(1e6), DivergingColour(1));
   // Blue below zero, red above.
-  EXPECT_GT(Scale->At(-5).B, Scale->At(-5).R);
+  EXPECT_GT(Scale->At(-2).B, Scale->At(-2).R);
   EXPECT_GT(Scale->At(5).R, Scale->At(5).B);
-  // A large negative P2 sets the reach.
+  // A large negative P2 sets the lower reach alone.
   const auto Negative = ScaleOver({-50, 1, 2, 3}, true);
   ASSERT_TRUE(Negative);
   EXPECT_NEAR(Negative->Low, -46.94, 1e-12);  // -50 + 0.06 × 51
-  EXPECT_NEAR(Negative->High, 46.94, 1e-12);
+  EXPECT_NEAR(Negative->High, 2.94, 1e-12);   // 2 + 0.94 × 1
+  // Values of one sign keep zero at the middle, white.
+  const auto Positive = ScaleOver({4, 5, 6}, true);
+  ASSERT_TRUE(Positive);
+  EXPECT_EQ(Positive->Low, 0);
+  EXPECT_EQ(Positive->At(0), White);
+  EXPECT_EQ(Positive->At(6), DivergingColour(1));
+}
+
+struct SideCase {
+  const char* Name;
+  double Value;
+  double Fraction;
+};
+
+// A scale like S(2n)'s: a few unbound values down to -2 MeV, the bound ones up to 30 MeV.
+constexpr ColourScale TwoNeutron{-2, 30, true};
+// clang-format off
+const SideCase SideCases[] = {
+    {"LowEnd",          -2,   0},
+    {"HalfwayBelow",    -1,   0.25},
+    {"Zero",             0,   0.5},
+    {"QuarterAbove",     7.5, 0.625},
+    {"HalfwayAbove",    15,   0.75},
+    {"HighEnd",         30,   1},
+    {"BeyondTheHighEnd", 45,  1},
+    {"BeyondTheLowEnd", -9,   0},
+};
+// clang-format on
+
+class DivergingSideTest : public testing::TestWithParam<SideCase> {};
+
+// Each side spans its own half of the ramp: 15 MeV of S(2n) is three quarters of the way up,
+// as far from white as -1 MeV is below it, not a quarter of a step from white.
+TEST_P(DivergingSideTest, EachSideUsesItsWholeHalfOfTheRamp) {
+  EXPECT_DOUBLE_EQ(TwoNeutron.Fraction(GetParam().Value), GetParam().Fraction);
+  EXPECT_EQ(TwoNeutron.At(GetParam().Value), DivergingColour(GetParam().Fraction));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoNeutron, DivergingSideTest, testing::ValuesIn(SideCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(DivergingSideTest, TicksOnBothSidesWhereEachFalls) {
+  const std::vector<ScaleTick> Ticks = RoundTicks(TwoNeutron, 6);
+  std::vector<std::string> Texts;
+  for (const ScaleTick& Tick : Ticks) Texts.push_back(Tick.Text);
+  EXPECT_EQ(Texts, (std::vector<std::string>{"−2", "−1", "0", "10", "20", "30"}));
+  EXPECT_DOUBLE_EQ(Ticks[0].Fraction, 0);
+  EXPECT_DOUBLE_EQ(Ticks[1].Fraction, 0.25);
+  EXPECT_DOUBLE_EQ(Ticks[2].Fraction, 0.5);
+  EXPECT_DOUBLE_EQ(Ticks[4].Fraction, 0.5 + 0.5 * 20 / 30);
 }
 
 TEST(DivergingSchemeTest, EnergiesThatChangeSignDiverge) {
@@ -248,13 +297,15 @@ TEST_F(ScaleFixtureTest, DivergingLimitsFromMeasuredValuesOnlyAndTheRestClamped)
   ASSERT_TRUE(View.Legend.Scale);
   // Measured only: P2 = -10 + 0.2 × 6 = -8.8, P98 = 8 + 0.8 × 12 = 17.6.
   EXPECT_DOUBLE_EQ(View.Legend.Scale->High, 17.6);
-  EXPECT_DOUBLE_EQ(View.Legend.Scale->Low, -17.6);
+  EXPECT_DOUBLE_EQ(View.Legend.Scale->Low, -8.8);
   EXPECT_TRUE(View.Legend.Scale->Diverging);
-  EXPECT_EQ(FillOf(View, 5), White);                                    // 0
-  EXPECT_EQ(FillOf(View, 11), DivergingColour(1));                      // 20, beyond the limit
-  EXPECT_EQ(FillOf(View, 12), DivergingColour(1));                      // 500, an estimate
-  EXPECT_EQ(FillOf(View, 13), DivergingColour(0));                      // -700, an estimate
-  EXPECT_EQ(FillOf(View, 1), DivergingColour(10 / 17.6 * -0.5 + 0.5));  // -10, within
+  EXPECT_EQ(FillOf(View, 5), White);                                   // 0
+  EXPECT_EQ(FillOf(View, 11), DivergingColour(1));                     // 20, beyond the limit
+  EXPECT_EQ(FillOf(View, 12), DivergingColour(1));                     // 500, an estimate
+  EXPECT_EQ(FillOf(View, 13), DivergingColour(0));                     // -700, an estimate
+  EXPECT_EQ(FillOf(View, 1), DivergingColour(0));                      // -10, beyond -8.8
+  EXPECT_EQ(FillOf(View, 3), DivergingColour(0.5 - 0.5 * 2 / 8.8));    // -2, within
+  EXPECT_EQ(FillOf(View, 10), DivergingColour(0.5 + 0.5 * 8 / 17.6));  // 8, within
   EXPECT_EQ(View.Filled, 13u);
 }
 

@@ -53,7 +53,12 @@ TEST_F(ChartViewTest, EnergiesThatChangeSignAreWhiteAtZero) {
   const ChartView View = BuildChartView(*Data, {SchemeKind::MassQuantity, MassExcess});
   ASSERT_TRUE(View.Legend.Scale);
   EXPECT_TRUE(View.Legend.Scale->Diverging);
-  EXPECT_EQ(View.Legend.Scale->Low, -View.Legend.Scale->High);
+  // Each side its own reach: the fixture's mass excesses run further below zero than above.
+  EXPECT_LT(View.Legend.Scale->Low, 0);
+  EXPECT_GT(View.Legend.Scale->High, 0);
+  EXPECT_NE(View.Legend.Scale->Low, -View.Legend.Scale->High);
+  EXPECT_EQ(View.Legend.Scale->At(View.Legend.Scale->Low), DivergingColour(0));
+  EXPECT_EQ(View.Legend.Scale->At(View.Legend.Scale->High), DivergingColour(1));
   EXPECT_EQ(View.Legend.Scale->At(0), (Rgb{255, 255, 255}));
   EXPECT_EQ(View.Legend.Title, "Mass excess (MeV)");
 }
@@ -71,17 +76,40 @@ TEST_F(ChartViewTest, HalfLivesInBandsWithStableBlackAndLimitsMarked) {
   EXPECT_TRUE(View.CellAt(146, 102)->Limit);
   EXPECT_FALSE(View.CellAt(2, 1)->Limit);
   EXPECT_FALSE(BuildChartView(*Data, {SchemeKind::DecayMode}).CellAt(146, 102)->Limit);
-  // The bands shortest first, stable, the limit's dot, and the outlined cell.
+  // The bands shortest first, stable, and the outlined cell; then the marks: the limit's ring and
+  // the long-lived state's triangle.
   const auto& Swatches = View.Legend.Swatches;
-  ASSERT_EQ(Swatches.size(), static_cast<std::size_t>(HalfLifeBandCount) + 2);
+  ASSERT_EQ(Swatches.size(), static_cast<std::size_t>(HalfLifeBandCount) + 1);
   for (int Band = 0; Band < HalfLifeBandCount; ++Band) {
     EXPECT_EQ(Swatches[static_cast<std::size_t>(Band)].Fill, HalfLifeBandColour(Band));
     EXPECT_EQ(Swatches[static_cast<std::size_t>(Band)].Text, HalfLifeBandName(Band));
   }
   EXPECT_EQ(Swatches.front().Text, "< 1 µs");
-  EXPECT_TRUE(Swatches[HalfLifeBandCount].Dot);
   EXPECT_EQ(Swatches.back().Fill, std::nullopt);
   EXPECT_EQ(Swatches.back().Text, "no value");
+  const auto& Marks = View.Legend.Marks;
+  ASSERT_EQ(Marks.size(), 2u);
+  EXPECT_EQ(Marks[0].Mark, CellMark::Limit);
+  EXPECT_EQ(Marks[0].Text, "only a limit (< or >) known");
+  EXPECT_EQ(Marks[1].Mark, CellMark::LongLived);
+  // The title names the units of the bands, not seconds alone.
+  EXPECT_EQ(View.Legend.Title, "Half-life of the ground state (µs to Gy; y = 365.2422 d)");
+}
+
+// Every scheme's legend explains the long-lived state's triangle, which any scheme's cells carry,
+// and only the half-life's the limit's ring; no two marks are alike.
+TEST_F(ChartViewTest, EveryMarkHasALegendEntry) {
+  for (const ChartScheme Scheme : ChartSchemes()) {
+    const ChartLegend Legend = BuildChartView(*Data, Scheme, true).Legend;
+    std::vector<CellMark> Marks;
+    for (const LegendSwatch& Swatch : Legend.Marks) Marks.push_back(Swatch.Mark);
+    std::vector<CellMark> Expected{CellMark::LongLived};
+    if (Scheme.Kind == SchemeKind::HalfLife) Expected.insert(Expected.begin(), CellMark::Limit);
+    EXPECT_EQ(Marks, Expected) << SchemeName(Scheme);
+    EXPECT_EQ(Legend.Marks.back().Text, "isomer living ≥ 1 s");
+    for (const LegendSwatch& Swatch : Legend.Swatches)
+      EXPECT_EQ(Swatch.Mark, CellMark::None) << SchemeName(Scheme) << " " << Swatch.Text;
+  }
 }
 
 struct LighterCase {

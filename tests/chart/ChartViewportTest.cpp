@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace velkora {
 namespace {
 
@@ -15,7 +17,7 @@ std::pair<double, double> ChartPoint(const ChartViewport& Viewport, double X, do
           (Viewport.CellTop(-1) - Y) / Viewport.Cell()};
 }
 
-TEST(ChartViewportTest, FitShowsEveryColumnAndRowCentred) {
+TEST(ChartViewportTest, FitShowsEveryColumnAndRowStandingOnTheLowerEdge) {
   ChartViewport Viewport;
   Viewport.Fit(177, 118, View1280);
   EXPECT_DOUBLE_EQ(Viewport.Cell(), 800.0 / 119);  // the rows decide
@@ -28,8 +30,49 @@ TEST(ChartViewportTest, FitShowsEveryColumnAndRowCentred) {
   Viewport.Fit(9, 0, {100, 50, 1000, 400});  // the columns decide
   EXPECT_DOUBLE_EQ(Viewport.Cell(), 100);
   EXPECT_DOUBLE_EQ(Viewport.CellLeft(0), 100);
-  EXPECT_DOUBLE_EQ(Viewport.CellTop(0), 50 + 150);
+  // Row 0 stands on the area's lower edge; the room to spare is above the chart.
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(-1), 450);
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(0), 350);
 }
+
+struct FrameCase {
+  const char* Name;
+  int MaxN, MaxZ;
+  PixelArea Area;
+};
+
+// clang-format off
+const FrameCase FrameCases[] = {
+    {"WideFigure",      177, 118, {50, 0, 1100, 780}},   // the rows decide
+    {"NarrowFigure",    177, 118, {50, 0, 1000, 780}},   // the columns decide
+    {"TallWindow",      177, 118, {40, 0, 600, 900}},
+    {"SmallWindow",     177, 118, {40, 0, 420, 300}},
+};
+// clang-format on
+
+class FitFrameTest : public testing::TestWithParam<FrameCase> {};
+
+// Fit frames the nuclides: every column and row inside the area, row 0 on its lower edge and
+// the chart's first or last column on a side edge, so that no band of the area below Z = 0 or
+// beside both ends of N is left empty.
+TEST_P(FitFrameTest, NoRoomLeftBelowTheFirstRow) {
+  const FrameCase& Case = GetParam();
+  ChartViewport Viewport;
+  Viewport.Fit(Case.MaxN, Case.MaxZ, Case.Area);
+  const double Bottom = Case.Area.Top + Case.Area.Height, Right = Case.Area.Left + Case.Area.Width;
+  EXPECT_DOUBLE_EQ(Viewport.CellTop(-1), Bottom);
+  EXPECT_GE(Viewport.CellTop(Case.MaxZ), Case.Area.Top - 1e-9);
+  EXPECT_GE(Viewport.CellLeft(0), Case.Area.Left - 1e-9);
+  EXPECT_LE(Viewport.CellLeft(Case.MaxN + 1), Right + 1e-9);
+  // One of the two directions is filled from edge to edge.
+  const bool Rows = std::abs(Viewport.CellTop(Case.MaxZ) - Case.Area.Top) < 1e-9;
+  const bool Columns = std::abs(Viewport.CellLeft(0) - Case.Area.Left) < 1e-9 &&
+                       std::abs(Viewport.CellLeft(Case.MaxN + 1) - Right) < 1e-9;
+  EXPECT_TRUE(Rows || Columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, FitFrameTest, testing::ValuesIn(FrameCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(ChartViewportTest, PlaceAtFindsTheCellUnderAPoint) {
   ChartViewport Viewport;

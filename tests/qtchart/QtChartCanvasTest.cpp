@@ -3,19 +3,23 @@
 // of the labels at every zoom, names in cells large enough to read, the long-lived state's mark,
 // the found nuclide brought into view, and PNGs exported larger than the view.
 #include <QApplication>
+#include <QMenu>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextItem>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "chart/ChartData.h"
+#include "chart/ChartScheme.h"
 #include "platform/SystemFileInput.h"
 #include "qtchart/ChartExport.h"
+#include "qtchart/QtChartLegend.h"
 #include "qtchart/QtChartWindow.h"
 
 namespace velkora {
@@ -24,7 +28,7 @@ namespace {
 const QString Fixtures = QStringLiteral(VELKORA_CHART_FIXTURES "/tables");
 // None of these is on a magic number's line, which would cross their cells' corners.
 constexpr NuclideKey Iron56{26, 56}, Potassium40{19, 40}, Carbon11{6, 11}, Tritium{1, 3},
-    Helium4{2, 4};
+    Helium4{2, 4}, Gold177{79, 177};
 constexpr double WheelNotch = 120, ZoomStep = 1.25;
 const QColor FoundMark(230, 0, 230);
 
@@ -392,21 +396,28 @@ class QtChartCanvasTest : public QObject {
     QVERIFY(std::abs(Moved.x()) <= 1 && std::abs(Moved.y()) <= 1);
   }
 
+  // The figure is the view with the legend's column beside it, Column pixels wide at the view's
+  // scale.
   void pngsAreExportedAtTheSizeAsked_data() {
     QTest::addColumn<double>("Scale");
-    QTest::addColumn<QSize>("Expected");
-    QTest::newRow("the view") << 1.0 << QSize(800, 600);
-    QTest::newRow("twice") << 2.0 << QSize(1600, 1200);
-    QTest::newRow("four times") << 4.0 << QSize(3200, 2400);
-    QTest::newRow("a width of 1234") << 1234.0 / 800 << QSize(1234, 926);
-    QTest::newRow("a width below the view's") << 300.0 / 800 << QSize(300, 225);
+    QTest::addColumn<int>("Width");  // 0: the figure's width at the scale
+    QTest::newRow("the view") << 1.0 << 0;
+    QTest::newRow("twice") << 2.0 << 0;
+    QTest::newRow("four times") << 4.0 << 0;
+    QTest::newRow("a width of 1234") << 0.0 << 1234;
+    QTest::newRow("a width below the view's") << 0.0 << 300;
   }
 
   void pngsAreExportedAtTheSizeAsked() {
     QFETCH(double, Scale);
-    QFETCH(QSize, Expected);
+    QFETCH(int, Width);
     MakeCanvas(QSize(800, 600));
-    QCOMPARE(ScaledSize(Canvas->size(), Scale), Expected);
+    const QSize Figure = Canvas->ExportSize();
+    QCOMPARE(Figure, QSize(800 + Canvas->LegendColumnWidth(), 600));
+    if (Width > 0) Scale = static_cast<double>(Width) / Figure.width();
+    const QSize Expected(Width > 0 ? Width : static_cast<int>(std::lround(Figure.width() * Scale)),
+                         static_cast<int>(std::lround(600 * Scale)));
+    QCOMPARE(ScaledSize(Figure, Scale), Expected);
     QTemporaryDir Folder;
     const QString Path = Folder.filePath(QStringLiteral("chart.png"));
     QVERIFY(WriteChartPng(*Canvas, Path, Scale));
@@ -415,8 +426,172 @@ class QtChartCanvasTest : public QObject {
     // The same view, finer: Fe-56's black where its cell is, scaled. (Smaller, its cell is
     // too small to hit.)
     if (Scale < 1) return;
-    const QPointF Iron = *Canvas->CellCentre(Iron56) * (Expected.width() / 800.0);
+    const QPointF Iron = *Canvas->CellCentre(Iron56) * Scale;
     QCOMPARE(Image.pixelColor(Iron.toPoint()), QColor(0, 0, 0));
+  }
+
+  // An export of any view: the legend's column meets no cell. Every cell's rectangle, from the
+  // viewport, within the plot, is clear of the column, and each cell shown keeps its fill where
+  // the export is drawn.
+  void noLegendPixelOverACell_data() {
+    QTest::addColumn<NuclideKey>("Key");
+    QTest::addColumn<double>("Cell");
+    QTest::addColumn<QString>("Scheme");
+    const QString Decay = QStringLiteral("decay"), HalfLife = QStringLiteral("half-life");
+    QTest::newRow("fitted") << Iron56 << 0.0 << Decay;
+    QTest::newRow("zoomed on the heaviest, decay") << NuclideKey{106, 271} << 12.0 << Decay;
+    QTest::newRow("zoomed on No-248, half-life") << NuclideKey{102, 248} << 20.0 << HalfLife;
+    QTest::newRow("zoomed on Au-177, S(2n)")
+        << Gold177 << 8.0 << QStringLiteral("two_neutron_separation_energy");
+    QTest::newRow("zoomed far, names and half-lives") << NuclideKey{106, 271} << 60.0 << HalfLife;
+  }
+
+  void noLegendPixelOverACell() {
+    QFETCH(NuclideKey, Key);
+    QFETCH(double, Cell);
+    QFETCH(QString, Scheme);
+    MakeCanvas(QSize(1000, 700));
+    Canvas->SetScheme(*SchemeOfKey(Scheme.toStdString()));
+    if (Cell > 0) ZoomOnto(Key, Cell);
+    const QSize Figure = Canvas->ExportSize();
+    QImage Image(Figure, QImage::Format_RGB32);
+    {
+      QPainter Painter(&Image);
+      Canvas->Render(Painter, Figure);
+    }
+    const QRectF Legend = Canvas->LegendRect(Figure);
+    QVERIFY(Legend.width() > 0);
+    const QRectF Plot = Canvas->PlotRect(Canvas->size());
+    QVERIFY(Plot.right() <= Legend.left());
+    const ChartViewport& Viewport = Canvas->Viewport();
+    int Shown = 0;
+    for (const ChartCell& Each : Canvas->View().Cells) {
+      const QRectF Box(Viewport.CellLeft(Each.N), Viewport.CellTop(Each.Z), Viewport.Cell(),
+                       Viewport.Cell());
+      const QRectF Visible = Box.intersected(Plot);
+      if (Visible.isEmpty()) continue;
+      ++Shown;
+      QVERIFY2(!Visible.intersects(Legend), qPrintable(QString::number(Each.N)));
+      // The middle of a cell without text keeps its fill: no legend drawn over it.
+      if (!Each.Fill || Viewport.Cell() < 8 || CellTextPixels(Viewport.Cell()) > 0 ||
+          Visible != Box)
+        continue;
+      QCOMPARE(Image.pixelColor(Box.center().toPoint()),
+               QColor(Each.Fill->R, Each.Fill->G, Each.Fill->B));
+    }
+    QVERIFY(Shown > 0);
+    // The column holds the legend: its title in it, and its bar or swatches beside no cell.
+    const LegendLayout Layout =
+        LayOutLegend(Canvas->View().Legend, Legend, Canvas->ExportLegendFont());
+    QVERIFY(Legend.contains(Layout.Title));
+    for (const QRectF& Row : Layout.Swatches) QVERIFY(Legend.contains(Row));
+  }
+
+  // The colour bar is as tall as the figure lets it be: larger figures, longer bars.
+  void theColourBarScalesWithTheFigure_data() {
+    QTest::addColumn<QSize>("Size");
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("2560x1600") << QSize(2560, 1600);
+  }
+
+  void theColourBarScalesWithTheFigure() {
+    QFETCH(QSize, Size);
+    MakeCanvas(Size);
+    Canvas->SetScheme(*SchemeOfKey("two_neutron_separation_energy"));
+    QVERIFY(Canvas->View().Legend.Scale);
+    const QRectF Legend = Canvas->LegendRect(Canvas->ExportSize());
+    const LegendLayout Layout =
+        LayOutLegend(Canvas->View().Legend, Legend, Canvas->ExportLegendFont());
+    // Half the figure's height at least: not a fixed few dozen pixels.
+    QVERIFY2(Layout.Bar.height() >= 0.5 * Size.height(),
+             qPrintable(QString::number(Layout.Bar.height())));
+    QVERIFY(Legend.contains(Layout.Bar));
+  }
+
+  // ¹⁷⁷Au's other state lives 1.193 s: a click on its mark picks the state, a click elsewhere
+  // in the cell the nuclide; the menu of the cell's states offers both.
+  void anIsomersMarkPicksTheState() {
+    MakeCanvas(QSize(800, 600));
+    ZoomOnto(Gold177, 40);
+    std::vector<StatePick> States;
+    std::vector<NuclideKey> Nuclides;
+    Canvas->SetStatePicked([&States](const StatePick& Pick) { States.push_back(Pick); });
+    Canvas->SetPicked([&Nuclides](NuclideKey Key) { Nuclides.push_back(Key); });
+    const QRectF Box = CellBox(*Canvas, Gold177);
+    const QPoint Mark = (Box.topRight() + QPointF(-3, 3)).toPoint();
+    QCOMPARE(Canvas->StateAt(Mark), (std::optional<StatePick>(StatePick{Gold177, 1, "m"})));
+    QTest::mouseClick(Canvas.get(), Qt::LeftButton, {}, Mark);
+    QCOMPARE(States.size(), std::size_t{1});
+    QCOMPARE(States.front(), (StatePick{Gold177, 1, "m"}));
+    QVERIFY(Nuclides.empty());
+    QVERIFY(Canvas->Selected());
+    QCOMPARE(Canvas->Selected()->A, Gold177.A);
+
+    QTest::mouseClick(Canvas.get(), Qt::LeftButton, {}, Box.center().toPoint());
+    QCOMPARE(States.size(), std::size_t{1});
+    QCOMPARE(Nuclides.size(), std::size_t{1});
+    QVERIFY(!Canvas->StateAt(Box.center()));
+    // Fe-56 has no long-lived state: its corner picks the nuclide.
+    QVERIFY(!Canvas->StateAt(CellBox(*Canvas, Iron56).topRight() + QPointF(-2, 2)));
+
+    const std::vector<StatePick> Menu = Canvas->MenuStates(Gold177);
+    QCOMPARE(Menu.size(), std::size_t{2});
+    QCOMPARE(Menu[0], (StatePick{Gold177, 0, ""}));
+    QCOMPARE(Menu[1], (StatePick{Gold177, 1, "m"}));
+    // Chosen from the cell's menu: the state.
+    QTimer::singleShot(0, [] {
+      if (auto* Popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        Popup->actions().at(1)->trigger();
+        Popup->close();
+      }
+    });
+    QContextMenuEvent Menued(QContextMenuEvent::Mouse, Box.center().toPoint(),
+                             Canvas->mapToGlobal(Box.center().toPoint()));
+    QApplication::sendEvent(Canvas.get(), &Menued);
+    QCOMPARE(States.size(), std::size_t{2});
+    QCOMPARE(States.back(), (StatePick{Gold177, 1, "m"}));
+  }
+
+  // At a zoom with room for three lines, a cell writes its half-life under its name.
+  void halfLivesUnderTheNamesWhereThereIsRoom_data() {
+    QTest::addColumn<NuclideKey>("Key");
+    QTest::addColumn<double>("Cell");
+    QTest::addColumn<QString>("HalfLife");  // empty: none drawn
+    QTest::newRow("C-11 at 60 px") << Carbon11 << 60.0 << QStringLiteral("20.3 min");
+    QTest::newRow("H-3 at 60 px") << Tritium << 60.0 << QStringLiteral("12.3 y");
+    QTest::newRow("Fe-56 at 80 px") << Iron56 << 80.0 << QStringLiteral("stable");
+    QTest::newRow("C-11 at 32 px: names alone") << Carbon11 << 32.0 << QString();
+  }
+
+  void halfLivesUnderTheNamesWhereThereIsRoom() {
+    QFETCH(NuclideKey, Key);
+    QFETCH(double, Cell);
+    QFETCH(QString, HalfLife);
+    MakeCanvas(QSize(800, 600));
+    ZoomOnto(Key, Cell);
+    QCOMPARE(Canvas->HalfLivesShown(), !HalfLife.isEmpty());
+    TextDevice Device(Canvas->size());
+    {
+      QPainter Painter(&Device);
+      Canvas->Render(Painter, Canvas->ExportSize());
+    }
+    const QRectF Box = CellBox(*Canvas, Key);
+    QStringList InCell;
+    double Lowest = 0;
+    for (const DrawnText& Text : Device.Engine.Texts)
+      if (Box.contains(Text.At)) {
+        InCell << Text.Text;
+        QVERIFY2(Text.Pixels >= 9, qPrintable(Text.Text));
+        Lowest = std::max(Lowest, Text.At.y());
+      }
+    QVERIFY2(InCell.size() >= 2, qPrintable(InCell.join(QLatin1Char('|'))));
+    if (HalfLife.isEmpty()) {
+      QCOMPARE(InCell.size(), 2);
+      return;
+    }
+    QCOMPARE(InCell.size(), 3);
+    QCOMPARE(InCell.back(), HalfLife);
   }
 };
 

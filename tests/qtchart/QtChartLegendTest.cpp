@@ -32,6 +32,9 @@ QColor Colour(Rgb Value) {
 
 }  // namespace
 
+// A pixel of a mark drawn black, smoothed at its edges.
+constexpr int DarkGrey = 80;
+
 class QtChartLegendTest : public QObject {
   Q_OBJECT
 
@@ -155,10 +158,11 @@ class QtChartLegendTest : public QObject {
     if (Window.height() >= 600) QVERIFY(Layout.Ticks.size() >= 3);
   }
 
-  void aLimitIsDottedOnTheChartAndExplained() {
+  void aLimitIsRingedOnTheChartAndExplained() {
     ShowScheme(QStringLiteral("Half-life"));
-    const auto& Swatches = Legend().Legend().Swatches;
-    QVERIFY(std::any_of(Swatches.begin(), Swatches.end(), [](const auto& S) { return S.Dot; }));
+    const auto& Marks = Legend().Legend().Marks;
+    QVERIFY(std::any_of(Marks.begin(), Marks.end(),
+                        [](const auto& S) { return S.Mark == CellMark::Limit; }));
     QtChartCanvas& Canvas = Chart->Canvas();
     // Zoomed in about the cell until it is large enough for the dot, without text in it.
     while (Canvas.Viewport().Cell() < 20) {
@@ -173,11 +177,14 @@ class QtChartLegendTest : public QObject {
     const QRect Cell(Centre.toPoint() - QPoint(Half, Half), QSize(2 * Half, 2 * Half));
     QVERIFY(QRect(QPoint(0, 0), Image.size()).contains(Cell));
     QCOMPARE(Image.pixelColor(Cell.bottomLeft()), Colour(HalfLifeBandColour(1)));
-    int Dot = 0;
+    // The ring, drawn smooth, in the upper left quarter, black on the band's light fill.
+    int Ring = 0, Elsewhere = 0;
     for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
       for (int X = Cell.left(); X <= Cell.right(); ++X)
-        if (Image.pixelColor(X, Y) == QColor(0, 0, 0)) ++Dot;
-    QVERIFY2(Dot >= 4, qPrintable(QString::number(Dot)));  // black reads on the band's light fill
+        if (qGray(Image.pixel(X, Y)) < DarkGrey)
+          ++(X < Cell.center().x() && Y < Cell.center().y() ? Ring : Elsewhere);
+    QVERIFY2(Ring >= 4, qPrintable(QString::number(Ring)));
+    QCOMPARE(Elsewhere, 0);
   }
 };
 

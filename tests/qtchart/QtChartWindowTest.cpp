@@ -157,6 +157,34 @@ class QtChartWindowTest : public QObject {
     QVERIFY2(Changed >= 8, qPrintable(QString::number(Changed)));
   }
 
+  // Fitted or zoomed, the chart stays where it is through every scheme: the legend beside it
+  // keeps its width.
+  void theViewStaysPutWhenTheSchemeChanges_data() {
+    QTest::addColumn<double>("Zoom");
+    QTest::newRow("fitted") << 1.0;
+    QTest::newRow("zoomed") << 3.0;
+  }
+
+  void theViewStaysPutWhenTheSchemeChanges() {
+    QFETCH(double, Zoom);
+    QTRY_COMPARE(Chart->Legend().width(), Chart->Legend().sizeHint().width());
+    if (Zoom != 1) Canvas().ZoomBy(Zoom);
+    auto* Schemes = Chart->findChild<QComboBox*>(QStringLiteral("cboScheme"));
+    const int LegendWidth = Chart->Legend().width();
+    const double Cell = Canvas().Viewport().Cell();
+    const double Left = Canvas().Viewport().CellLeft(0), Top = Canvas().Viewport().CellTop(0);
+    for (int Index = 0; Index < Schemes->count(); ++Index) {
+      Schemes->setCurrentIndex(Index);
+      QCoreApplication::processEvents();
+      QCOMPARE(Chart->Legend().width(), LegendWidth);
+      QCOMPARE(Canvas().Viewport().Cell(), Cell);
+      QCOMPARE(Canvas().Viewport().CellLeft(0), Left);
+      QCOMPARE(Canvas().Viewport().CellTop(0), Top);
+    }
+    Schemes->setCurrentIndex(0);
+    Canvas().Fit();
+  }
+
   void zoomKeysWheelAndFit() {
     const double Fitted = Canvas().Viewport().Cell();
     QTest::keyClick(Chart.get(), Qt::Key_Equal, Qt::ControlModifier);
@@ -212,7 +240,9 @@ class QtChartWindowTest : public QObject {
     QVERIFY(Chart->ExportPng(Png));
     const QImage Image(Png);
     QVERIFY(!Image.isNull());
-    QCOMPARE(Image.size(), Canvas().size());
+    // The view, with the legend's column beside it.
+    QCOMPARE(Image.size(), Canvas().ExportSize());
+    QCOMPARE(Image.size(), Canvas().size() + QSize(Canvas().LegendColumnWidth(), 0));
     QCOMPARE(Image.pixelColor(CentreOf(Iron56)), QColor(0, 0, 0));
 
     const QString Svg = Folder.filePath(QStringLiteral("chart.svg"));
@@ -220,7 +250,7 @@ class QtChartWindowTest : public QObject {
     QCOMPARE(XmlRoot(Svg), QStringLiteral("svg"));
     QSvgRenderer Renderer(Svg);
     QVERIFY(Renderer.isValid());
-    QCOMPARE(Renderer.viewBox().size(), Canvas().size());
+    QCOMPARE(Renderer.viewBox().size(), Canvas().ExportSize());
     QFile Text(Svg);
     QVERIFY(Text.open(QIODevice::ReadOnly));
     // The legend, its title wrapped or not: the drawing's texts read as one.
@@ -229,6 +259,9 @@ class QtChartWindowTest : public QObject {
             .replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "))
             .simplified();
     QVERIFY(Drawn.contains(QStringLiteral("Decay mode of the ground state")));
+    // Every export names its source and explains the long-lived state's mark.
+    QVERIFY(Drawn.contains(QStringLiteral("AME2020 · NUBASE2020")));
+    QVERIFY(Drawn.contains(QStringLiteral("isomer living ≥ 1 s")));
   }
 
   void anExportThatCannotBeWrittenFails() {
@@ -295,10 +328,26 @@ class QtChartWindowTest : public QObject {
     Chart->PlaceBeside(Main);
     const QRect Available = Main.screen()->availableGeometry();
     QVERIFY(Available.contains(Chart->geometry()));
-    QVERIFY(Chart->geometry().left() >= Main.frameGeometry().right());
+    // Clear of the main window, in the largest part of the screen it leaves (here below it).
+    QVERIFY(!Chart->geometry().intersects(Main.frameGeometry()));
     const QSize Smaller = Chart->size() - QSize(20, 100);
     Chart->resize(Smaller);
     QTRY_COMPARE(Chart->size(), Smaller);
+  }
+
+  // Another window of the program on show, as the reaction box beside the main window: the chart
+  // opens clear of both.
+  void placedClearOfTheOtherWindowsOnShow() {
+    QWidget Main;
+    Main.setGeometry(0, 0, 200, 150);
+    QWidget Box;
+    Box.setGeometry(200, 0, 300, 200);
+    Box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Box));
+    Chart->PlaceBeside(Main);
+    QVERIFY(Main.screen()->availableGeometry().contains(Chart->geometry()));
+    QVERIFY(!Chart->geometry().intersects(Main.frameGeometry()));
+    QVERIFY(!Chart->geometry().intersects(Box.frameGeometry()));
   }
 };
 
