@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "chart/ChartView.h"
 #include "masstable/MassTable.h"
 
 namespace velkora {
@@ -73,8 +74,8 @@ struct BadRange {
 // "Z=50..56", "N=82", "A=100..110", or the letter alone for every chain of the kind.
 std::variant<ChainRange, BadRange> ReadChainRange(std::string_view Text);
 
-// The numbers of nucleons that close a shell, marked on the axes.
-inline constexpr std::array<int, 7> MagicNumbers{2, 8, 20, 28, 50, 82, 126};
+// Whether the number of protons or neutrons closes a shell (the chart's MagicNumbers), marked
+// on the axes.
 bool IsMagic(int Number);
 
 }  // namespace velkora
