@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QToolTip>
@@ -57,6 +58,19 @@ QString PowerOfTen(int Exponent) {
   if (Exponent < 0) Text += QStringLiteral("⁻");
   for (const QChar Digit : QString::number(std::abs(Exponent))) Text += Raised[Digit.digitValue()];
   return Text;
+}
+
+// A point's mark as an image, its centre at the middle of StampSize pixels.
+constexpr int StampSize = 9;
+QImage Mark(const QColor& Colour, bool Estimated) {
+  QImage Image(StampSize, StampSize, QImage::Format_ARGB32_Premultiplied);
+  Image.fill(Qt::transparent);
+  QPainter Painter(&Image);
+  Painter.setRenderHint(QPainter::Antialiasing);
+  Painter.setPen(QPen(Colour, 1));
+  Painter.setBrush(Estimated ? QBrush(ChartBackground) : QBrush(Colour));
+  Painter.drawEllipse(QPointF(StampSize / 2.0, StampSize / 2.0), PointRadius, PointRadius);
+  return Image;
 }
 
 QString TickText(double Tick) {
@@ -192,6 +206,11 @@ void QtPlotCanvas::DrawMagicNumbers(QPainter& Painter, const QRectF& Plot) const
 }
 
 void QtPlotCanvas::DrawLines(QPainter& Painter) const {
+  // Thousands of points: on a screen or a PNG of its size each is a copy of its mark drawn once;
+  // a drawing, or a finer PNG, draws every one.
+  const bool Stamped = Painter.paintEngine()->type() == QPaintEngine::Raster &&
+                       Painter.device()->devicePixelRatio() == 1;
+  const QPointF StampOffset(StampSize / 2.0, StampSize / 2.0);
   const std::map<int, QColor> Colours = ChainColours(*Data_);
   const QFontMetricsF Metrics(Painter.font());
   std::map<int, bool> Labelled;
@@ -201,7 +220,7 @@ void QtPlotCanvas::DrawLines(QPainter& Painter) const {
     QPolygonF Joined;
     Joined.reserve(static_cast<qsizetype>(Line.Points.size()));
     for (const PlotPoint& Point : Line.Points) Joined << PointCentre(Point);
-    Painter.setPen(QPen(Colour, 1.2, EditionStyle(Line.Edition)));
+    Painter.setPen(QPen(Colour, 1, EditionStyle(Line.Edition)));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawPolyline(Joined);
     Painter.setPen(QPen(Colour, 1));
@@ -217,7 +236,15 @@ void QtPlotCanvas::DrawLines(QPainter& Painter) const {
       Painter.drawLine(QPointF(Centre.x() - ErrorCap, Low), QPointF(Centre.x() + ErrorCap, Low));
     }
     // Measured values filled, estimates open.
+    const std::array<QImage, 2> Stamps =
+        Stamped ? std::array<QImage, 2>{Mark(Colour, false), Mark(Colour, true)}
+                : std::array<QImage, 2>{};
     for (const PlotPoint& Point : Line.Points) {
+      if (Stamped) {
+        Painter.drawImage((PointCentre(Point) - StampOffset).toPoint(),
+                          Stamps[Point.Estimated ? 1 : 0]);
+        continue;
+      }
       Painter.setBrush(Point.Estimated ? QBrush(ChartBackground) : QBrush(Colour));
       Painter.drawEllipse(PointCentre(Point), PointRadius, PointRadius);
     }
@@ -295,7 +322,7 @@ void QtPlotCanvas::DrawLegend(QPainter& Painter, const QRectF& Plot) const {
     const QPointF Left(Box.left() + AxisGap, Middle);
     const std::size_t Editions = Data_->Editions.size();
     if (I < Editions) {
-      Painter.setPen(QPen(AxisColour, 1.2, EditionStyle(I)));
+      Painter.setPen(QPen(AxisColour, 1, EditionStyle(I)));
       Painter.drawLine(Left, Left + QPointF(LegendSample, 0));
     } else {
       Painter.setPen(AxisColour);
