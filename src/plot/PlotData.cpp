@@ -155,29 +155,41 @@ std::string ChainLabel(ChainKind Kind, int Chain) {
   return std::string(AxisName(SharedAxis(Kind))) + "=" + std::to_string(Chain);
 }
 
-// Why the table the quantity is read from gave nothing.
-void SayAbsent(const PlotQuantity& Quantity, const PlotTables& Tables,
-               std::vector<std::string>& Problems) {
-  const TableSet& Set = *Tables.Set;
-  const TableSource* Source = &Set.Sources.Masses;
-  if (Quantity.Source == PlotSource::HalfLife) Source = &Set.Sources.Nubase;
-  if (Quantity.Source != PlotSource::Mass && Quantity.Source != PlotSource::HalfLife)
-    Source = &Set.Sources.Reactions[static_cast<std::size_t>(ReactionEnergies[Quantity.Slot].Part)];
-  if (const TableProblem* Problem = Set.ProblemOf(*Source))
-    Problems.push_back(ProblemText(*Problem));
-  else if (Source->Path.empty())
-    Problems.push_back(Tables.Edition + " has no table of " + Quantity.Label);
-}
-
-bool Absent(const PlotQuantity& Quantity, const TableSet& Set) {
+// The tables the quantity is read from: the mass table lists the nuclides whose half-lives
+// NUBASE gives.
+std::vector<const TableSource*> SourcesOf(const PlotQuantity& Quantity, const TableSet& Set) {
   switch (Quantity.Source) {
     case PlotSource::Mass:
-      return !Set.Masses;
+      return {&Set.Sources.Masses};
     case PlotSource::HalfLife:
-      return !Set.Nubase || !Set.Masses;
+      return {&Set.Sources.Masses, &Set.Sources.Nubase};
     default:
-      return !Set.ReactionTable(ReactionEnergies[Quantity.Slot].Part);
+      return {
+          &Set.Sources.Reactions[static_cast<std::size_t>(ReactionEnergies[Quantity.Slot].Part)]};
   }
+}
+
+bool Read(const TableSet& Set, const TableSource* Source) {
+  if (Source == &Set.Sources.Masses) return Set.Masses.has_value();
+  if (Source == &Set.Sources.Nubase) return Set.Nubase.has_value();
+  return Set.Reactions[Source == &Set.Sources.Reactions[0] ? 0 : 1].has_value();
+}
+
+// Why a table the quantity is read from is absent, each said; false when all were read.
+bool SaidAbsent(const PlotQuantity& Quantity, const PlotTables& Tables,
+                std::vector<std::string>& Problems) {
+  const TableSet& Set = *Tables.Set;
+  bool Absent = false;
+  for (const TableSource* Source : SourcesOf(Quantity, Set)) {
+    if (Read(Set, Source)) continue;
+    Absent = true;
+    if (const TableProblem* Problem = Set.ProblemOf(*Source))
+      Problems.push_back(ProblemText(*Problem));
+    else if (Source->Path.empty())
+      Problems.push_back(Tables.Edition + " was published without NUBASE, which gives the " +
+                         "half-lives");
+  }
+  return Absent;
 }
 
 }  // namespace
@@ -200,10 +212,7 @@ PlotData BuildPlot(const PlotRequest& Request, const std::vector<PlotTables>& Ta
   for (std::size_t Edition = 0; Edition < Tables.size(); ++Edition) {
     const PlotTables& Each = Tables[Edition];
     Data.Editions.push_back(Each.Edition);
-    if (Absent(*Data.Quantity, *Each.Set)) {
-      SayAbsent(*Data.Quantity, Each, Data.Problems);
-      continue;
-    }
+    if (SaidAbsent(*Data.Quantity, Each, Data.Problems)) continue;
     Collector Collect(*Data.Quantity, *Each.Set, Data.Problems);
     std::map<int, PlotLine> Lines;
     for (const NuclideKey Key : Collect.Listed()) {

@@ -283,5 +283,17 @@ TEST(PlotProblemTest, AMissingTableIsSaidAndGivesNoLine) {
   ASSERT_EQ(Masses.Lines.size(), 1u);
 }
 
+TEST(PlotProblemTest, AnEditionWithoutNubaseSaysSoForTheHalfLife) {
+  const TableSet Old = ShippedSet(ShippedEditions.front());
+  const TableSet New = ShippedSet(ShippedEditions.back());
+  const PlotData Data =
+      BuildPlot(TinRequest("half_life_seconds"), {{"AME1983", &Old}, {"AME2020", &New}});
+  ASSERT_EQ(Data.Problems.size(), 1u);
+  EXPECT_EQ(Data.Problems[0], "AME1983 was published without NUBASE, which gives the half-lives");
+  // 2020's line still drawn.
+  ASSERT_EQ(Data.Lines.size(), 1u);
+  EXPECT_EQ(Data.Lines[0].Edition, 1u);
+}
+
 }  // namespace
 }  // namespace velkora

@@ -55,9 +55,10 @@ void WheelAt(QWidget& Canvas, QPointF At, int Notches) {
   QApplication::sendEvent(&Canvas, &Wheel);
 }
 
-int Export(const QStringList& Arguments, std::string& Said) {
+int Export(const QStringList& Arguments, std::string& Said,
+           const std::string& Directory = ProgramDir) {
   std::ostringstream Err;
-  const int Status = RunPlotExport(Arguments, ProgramDir, Err);
+  const int Status = RunPlotExport(Arguments, Directory, Err);
   Said = Err.str();
   return Status;
 }
@@ -312,6 +313,36 @@ class QtPlotWindowTest : public QObject {
     QVERIFY2(QString::fromStdString(Err).contains(QStringLiteral("could not be written to")),
              Err.c_str());
     QCOMPARE(Export({"--export-plot", QStringLiteral("/dev/full")}, Err), 2);
+  }
+
+  void aDamagedRecordIsNamedTheRestWrittenAndStatus2() {
+    QTemporaryDir Tables;
+    for (const char* Name :
+         {"MassTable.dat", "ReactionTable1.dat", "ReactionTable2.dat", "NubaseTable.dat"})
+      QVERIFY(QFile::copy(QString::fromStdString(ProgramDir + "/" + Name),
+                          Tables.filePath(QString::fromLatin1(Name))));
+    QFile Rct1(Tables.filePath(QStringLiteral("ReactionTable1.dat")));
+    QVERIFY(Rct1.open(QIODevice::ReadOnly));
+    QList<QByteArray> Lines = Rct1.readAll().split('\n');
+    Rct1.close();
+    // Line 1684, 132Sn: a letter in its S(2n).
+    QVERIFY(Lines[1683].contains("12556.9730"));
+    Lines[1683].replace("12556.9730", "12556.9x30");
+    QVERIFY(Rct1.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Rct1.write(Lines.join('\n'));
+    Rct1.close();
+    const QString Path = Tables.filePath(QStringLiteral("tin.csv"));
+    std::string Err;
+    QCOMPARE(Export({"--export-plot", Path, "--chains", "Z=50"}, Err, Tables.path().toStdString()),
+             2);
+    QVERIFY2(QString::fromStdString(Err).contains(QStringLiteral("ReactionTable1.dat: line 1684")),
+             Err.c_str());
+    QFile Written(Path);
+    QVERIFY(Written.open(QIODevice::ReadOnly));
+    const QByteArray Csv = Written.readAll();
+    QVERIFY(Csv.contains("\nZ=50,80,"));
+    QVERIFY(!Csv.contains("\nZ=50,82,"));
+    QVERIFY(Csv.contains("\nZ=50,84,"));
   }
 
   void chainsWithNoValueAreStatus1() {
