@@ -57,9 +57,16 @@ foreach(Pair ${VELKORA_SHIPPED_TABLES})
   velkora_install_link(${VELKORA_PROGRAM_DIR} ${Name} ../../${VELKORA_DATA_DIR}/${Name})
 endforeach()
 
-# The earlier editions' files as published, without their sums.
+# Every edition's files as published, without their sums: the earlier ones, and 2020's under
+# their published names too, so that the edition of 2020 is the published one whatever tables
+# a user puts beside the programs.
 file(GLOB VELKORA_EDITION_FILES ${PROJECT_SOURCE_DIR}/data/editions/*)
 list(FILTER VELKORA_EDITION_FILES EXCLUDE REGEX "\\.sha256$")
+foreach(Pair ${VELKORA_SHIPPED_TABLES})
+  string(REPLACE ":" ";" Pair ${Pair})
+  list(GET Pair 0 Published)
+  list(APPEND VELKORA_EDITION_FILES ${PROJECT_SOURCE_DIR}/data/${Published})
+endforeach()
 install(FILES ${VELKORA_EDITION_FILES} DESTINATION ${VELKORA_DATA_DIR}/${VELKORA_EDITIONS_DIR})
 velkora_install_link(${VELKORA_PROGRAM_DIR} ${VELKORA_EDITIONS_DIR}
                      ../../${VELKORA_DATA_DIR}/${VELKORA_EDITIONS_DIR})

@@ -32,3 +32,6 @@ echo
 "$root/build/bench/plot_bench" "$root/build/src/app" 200
 echo
 "$root/build/bench/lookup_bench" "$root/build/src/app/velkora-lookup" "$root/data/mass.mas20.txt"
+echo
+# Every shipped edition read and compared, against one edition.
+"$root/build/bench/editions_bench" "$root/build/src/app/velkora-lookup" 11

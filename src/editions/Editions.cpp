@@ -6,23 +6,20 @@
 namespace velkora {
 namespace {
 
-TableSource SourceOf(FileInput& Files, const Edition& Of, std::string_view Name) {
+TableSource SourceOf(FileInput& Files, std::string_view Name) {
   if (Name.empty()) return {"", "", true};
   std::string Folder = Files.ProgramDirectory();
-  if (!Of.BesideProgram) {
-    if (!Folder.ends_with('/')) Folder += '/';
-    Folder += EditionsFolder;
-  }
   if (!Folder.ends_with('/')) Folder += '/';
+  Folder.append(EditionsFolder).append("/");
   return {Folder + std::string(Name), std::string(Name), false};
 }
 
 }  // namespace
 
 TableSources EditionSources(FileInput& Files, const Edition& Of) {
-  return {SourceOf(Files, Of, Of.MassFile),
-          {SourceOf(Files, Of, Of.ReactionFiles[0]), SourceOf(Files, Of, Of.ReactionFiles[1])},
-          SourceOf(Files, Of, Of.NubaseFile)};
+  return {SourceOf(Files, Of.MassFile),
+          {SourceOf(Files, Of.ReactionFiles[0]), SourceOf(Files, Of.ReactionFiles[1])},
+          SourceOf(Files, Of.NubaseFile)};
 }
 
 std::string UnshippedYearMessage(const UnshippedYear& Failure) {

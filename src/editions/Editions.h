@@ -14,7 +14,7 @@
 
 namespace velkora {
 
-// The folder beside the program that holds every shipped edition but the latest.
+// The folder beside the program that holds every shipped edition as published.
 inline constexpr std::string_view EditionsFolder = "editions";
 
 // One shipped edition of the evaluations and its files.
@@ -25,12 +25,10 @@ struct Edition {
   std::array<std::string_view, 2> ReactionFiles;  // by ReactionPart
   std::string_view NubaseFile;                    // empty: the edition has no NUBASE
   std::string_view NubaseEvaluation;              // "NUBASE1997"; empty with NubaseFile
-  // The files are the window's tables beside the program, not those of the editions folder.
-  bool BesideProgram = false;
 };
 
 // Every shipped edition, oldest first: the published files of each (for 1993 and 1995 the
-// recommended variant), and for 2020 the tables the window reads.
+// recommended variant). 2020's are the published files, whatever tables lie beside the program.
 inline constexpr std::array<Edition, 7> ShippedEditions{{
     {"1983", "AME1983", "mass.mas83", {"rct1.mas83", "rct2.mas83"}, "", ""},
     {"1993", "AME1993", "mass_rmd.mas93", {"rct1_rmd.mas93", "rct2_rmd.mas93"}, "", ""},
@@ -50,15 +48,14 @@ inline constexpr std::array<Edition, 7> ShippedEditions{{
      "NUBASE2016"},
     {"2020",
      "AME2020",
-     MassTableName,
-     {ReactionTable1Name, ReactionTable2Name},
-     NubaseTableName,
-     "NUBASE2020",
-     true},
+     "mass.mas20.txt",
+     {"rct1.mas20.txt", "rct2_1.mas20.txt"},
+     "nubase_4.mas20.txt",
+     "NUBASE2020"},
 }};
 
-// Where the program finds the edition's files: the editions folder beside it, or for 2020 the
-// tables beside it, each named by its file name. An edition without NUBASE has a Nubase source
+// Where the program finds the edition's files: the editions folder beside it, each named by its
+// file name. An edition without NUBASE has a Nubase source
 // without path or name, which a set read from them does not read.
 TableSources EditionSources(FileInput& Files, const Edition& Of);
 

@@ -12,6 +12,9 @@
 #include <optional>
 #include <utility>
 
+#include "editions/EditionCompare.h"
+#include "editions/Editions.h"
+#include "lookup/EditionsReport.h"
 #include "lookup/NubaseReport.h"
 #include "lookup/NuclideTable.h"
 #include "lookup/ReactionReport.h"
@@ -37,6 +40,8 @@ constexpr int Rct2Option = 257;
 constexpr int NubaseOption = 258;
 constexpr int ReactionOption = 259;
 constexpr int BeamOption = 260;
+constexpr int EditionOption = 261;
+constexpr int EditionsOption = 262;
 
 std::optional<OutputFormat> FormatNamed(std::string_view Name) {
   if (Name == "text") return OutputFormat::Text;
@@ -59,6 +64,8 @@ std::string LongName(int Option) {
       return "--reaction REACTION";
     case BeamOption:
       return "--beam-energy MEV";
+    case EditionOption:
+      return "--edition YEAR";
     default:
       return "--format text|csv|json";
   }
@@ -69,9 +76,9 @@ void Say(std::ostream& Err, const std::string& Message) {
 }
 
 // The tables the options name, the others beside the program: the mass table must be there,
-// the others may be missing.
-TableSources SourcesOf(const LookupOptions& Options, FileInput& Files) {
-  TableSources Sources = TablesBesideProgram(Files);
+// the others may be missing. Of a shipped edition, its own files, which must all be there.
+TableSources SourcesOf(const LookupOptions& Options, FileInput& Files, const Edition* Shipped) {
+  TableSources Sources = Shipped ? EditionSources(Files, *Shipped) : TablesBesideProgram(Files);
   const auto Take = [](TableSource& Source, const std::optional<std::string>& Named) {
     if (Named) Source = {*Named, *Named, false};
     Source.Name = Source.Path;  // said with the path, as the user may be in another directory
@@ -200,24 +207,30 @@ LineRead ReadQueryLine(std::istream& In, std::string& Line) {
 class Answering {
  public:
   // Set: a set whose mass table was read.
+  // Shipped: with --editions, every shipped edition's set, names read in Set.
   Answering(const LookupOptions& Options, LookupStreams Streams,
-            std::shared_ptr<const TableSet> Set, bool Colour)
+            std::shared_ptr<const TableSet> Set, bool Colour,
+            std::shared_ptr<const ShippedSets> Shipped = nullptr)
       : Options_(Options),
         Streams_(Streams),
         Set_(std::move(Set)),
+        Shipped_(std::move(Shipped)),
         Masses_(*Set_->Masses),
         Nubase_(Set_->Nubase),
         Index_(*Set_->Masses),
         Writer_(Streams.Out, Options.Format, Colour),
-        ReactionWriter_(Streams.Out, Options.Format, Colour) {}
+        ReactionWriter_(Streams.Out, Options.Format, Colour),
+        EditionsWriter_(Streams.Out, Options.Format) {}
 
   int Run() {
     const bool Reactions = !Options_.Reactions.empty();
-    Reactions ? ReactionWriter_.Begin() : Writer_.Begin();
+    Shipped_ ? EditionsWriter_.Begin() : Reactions ? ReactionWriter_.Begin() : Writer_.Begin();
     const bool Completed = Options_.All ? ListAll()
                            : Reactions  ? AnswerReactions()
+                           : Shipped_   ? AnswerEditions()
                                         : AnswerOperands();
-    if (Completed || Streams_.Out) Reactions ? ReactionWriter_.End() : Writer_.End();
+    if (Completed || Streams_.Out)
+      Shipped_ ? EditionsWriter_.End() : Reactions ? ReactionWriter_.End() : Writer_.End();
     if (!Flushed()) return CannotRun;
     if (!Completed || AnyUnanswerable_) return CannotRun;
     return AnyMissing_ ? SomeNotFound : AllFound;
@@ -249,6 +262,55 @@ class Answering {
     return AnswerEach(Options_.Nuclides, [this](std::string_view Query) {
       return Report(std::string(Query), Index_.Resolve(Query));
     });
+  }
+
+  bool AnswerEditions() {
+    return AnswerEach(Options_.Nuclides, [this](std::string_view Query) {
+      return ReportEditions(std::string(Query), Index_.Resolve(Query));
+    });
+  }
+
+  // The nuclide in every shipped edition; found where any gives it.
+  bool ReportEditions(std::string Query, const Answer& Found) {
+    EditionsResult Result{std::move(Query), Found.What, Found.Z, Found.A, "", Found.Reason, {}, {}};
+    if (Found.What != Answer::Kind::NoNuclide && !Found.State.empty()) {
+      Result.What = Answer::Kind::NoNuclide;
+      Result.Reason = "the editions are compared in their ground states only";
+    }
+    if (Result.What == Answer::Kind::NoNuclide) {
+      Say(Result.Query + ": " + Result.Reason);
+      AnyMissing_ = true;
+      EditionsWriter_.Write(Result);
+      return StillWriting();
+    }
+    Result.Editions = CompareEditions(*Shipped_, {Result.Z, Result.A});
+    NoteEditions(Result);
+    if (Result.What == Answer::Kind::NotFound) {
+      if (const auto Symbol = ElementSymbol(Result.Z)) Result.Symbol = *Symbol;
+      if (Result.Error.empty()) {
+        Say(Result.Query + ": in no shipped edition (Z = " + std::to_string(Result.Z) +
+            ", A = " + std::to_string(Result.A) + ")");
+        AnyMissing_ = true;
+      }
+    }
+    EditionsWriter_.Write(Result);
+    return StillWriting();
+  }
+
+  // Found where any edition gives the nuclide; each edition's problem said and kept with it.
+  void NoteEditions(EditionsResult& Result) {
+    Result.What = Answer::Kind::NotFound;
+    for (const EditionValues& Values : Result.Editions) {
+      if (Values.What == EditionValues::Kind::Given) {
+        Result.What = Answer::Kind::Found;
+        if (Result.Symbol.empty()) Result.Symbol = IupacSymbol(*Values.Record);
+      }
+      if (!Values.Problem) continue;
+      const std::string Message =
+          std::string(Values.Of->Evaluation) + ": " + ProblemText(*Values.Problem);
+      Unanswerable(Result.Query + ": " + Message);
+      Result.Error += (Result.Error.empty() ? "" : "; ") + Message;
+    }
   }
 
   bool AnswerReactions() {
@@ -449,15 +511,32 @@ class Answering {
   const LookupOptions& Options_;
   LookupStreams Streams_;
   std::shared_ptr<const TableSet> Set_;
+  std::shared_ptr<const ShippedSets> Shipped_;
   const RecordTable& Masses_;
   const std::optional<NubaseTable>& Nubase_;
   NuclideIndex Index_;
   ReportWriter Writer_;
   ReactionReportWriter ReactionWriter_;
+  EditionsReportWriter EditionsWriter_;
   bool AnyMissing_ = false;
   bool AnyUnanswerable_ = false;  // a record that cannot be read, or a search cut short
   bool WriteErrorSaid_ = false;
 };
+
+// Every shipped edition read once; names are read in the latest that has a mass table. An
+// edition's problem is said with its name, and its values are left out.
+int RunEditions(const LookupOptions& Options, FileInput& Files, LookupStreams Streams) {
+  auto Shipped = std::make_shared<const ShippedSets>(ReadShippedEditions(Files));
+  for (const EditionProblem& Problem : Shipped->Problems)
+    Say(Streams.Err, std::string(Problem.Of->Evaluation) + ": " + ProblemText(Problem.Problem));
+  const auto Latest =
+      std::find_if(Shipped->Editions.rbegin(), Shipped->Editions.rend(),
+                   [](const ShippedSet& Read) { return Read.Set.Masses.has_value(); });
+  if (Latest == Shipped->Editions.rend()) return CannotRun;
+  // The set shares the ownership of every edition's.
+  std::shared_ptr<const TableSet> Names(Shipped, &Latest->Set);
+  return Answering(Options, Streams, std::move(Names), false, std::move(Shipped)).Run();
+}
 
 }  // namespace
 
@@ -468,6 +547,8 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
                                            {"nubase", required_argument, nullptr, NubaseOption},
                                            {"reaction", required_argument, nullptr, ReactionOption},
                                            {"beam-energy", required_argument, nullptr, BeamOption},
+                                           {"edition", required_argument, nullptr, EditionOption},
+                                           {"editions", no_argument, nullptr, EditionsOption},
                                            {"format", required_argument, nullptr, 'f'},
                                            {"all", no_argument, nullptr, 'a'},
                                            {"help", no_argument, nullptr, 'h'},
@@ -508,6 +589,12 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
         if (!Options.BeamKeV) return UsageError{"option --beam-energy MEV needs a value"};
         break;
       }
+      case EditionOption:
+        Options.Edition = optarg;
+        break;
+      case EditionsOption:
+        Options.Editions = true;
+        break;
       case 'f':
         if (const auto Format = FormatNamed(optarg)) {
           Options.Format = *Format;
@@ -542,6 +629,17 @@ std::variant<LookupOptions, UsageError> ParseArguments(const std::vector<std::st
   if (Reactions && (Options.All || !Options.Nuclides.empty()))
     return UsageError{"--reaction is asked alone, without NUCLIDE or --all"};
   if (Options.BeamKeV && !Reactions) return UsageError{"--beam-energy needs --reaction"};
+  const bool FilesNamed = Options.Table || Options.Rct1 || Options.Rct2 || Options.Nubase;
+  if (Options.Edition && FilesNamed)
+    return UsageError{
+        "--edition YEAR reads that edition's own files, without --table, --rct1, "
+        "--rct2 or --nubase"};
+  if (Options.Editions && (FilesNamed || Options.Edition))
+    return UsageError{
+        "--editions reads every shipped edition, without --edition, --table, "
+        "--rct1, --rct2 or --nubase"};
+  if (Options.Editions && (Options.All || Reactions))
+    return UsageError{"--editions takes NUCLIDEs, without --all or --reaction"};
   if (!Options.All && !Reactions && Options.Nuclides.empty()) return UsageError{"no NUCLIDE given"};
   return Options;
 }
@@ -550,6 +648,7 @@ std::string UsageText() {
   return R"(Usage: velkora-lookup [--table FILE] [--format text|csv|json] [--all] NUCLIDE...
        velkora-lookup [--table FILE] [--format text|csv|json] [--beam-energy MEV]
                       --reaction REACTION...
+       velkora-lookup [--format text|csv|json] --editions NUCLIDE...
 Looks nuclides up in a nuclear mass table and prints, for each, the element symbol and five
 values with their uncertainties: mass excess, binding energy per nucleon, binding energy and
 beta-decay energy in MeV, and atomic mass in u. Then, from the evaluation's two tables of
@@ -574,6 +673,14 @@ reaction, else the masses taken as uncorrelated), and for Q < 0 its threshold; w
 energy (the projectile's kinetic energy in the laboratory, MeV) also the energy in the centre of
 mass and the excitation of the compound nucleus. A REACTION of - reads more from standard input.
 
+Every edition of the evaluations since 1983 ships with the program: --edition YEAR reads that
+one (1983, 1993, 1995, 2003, 2012, 2016 or 2020, as published) instead of the tables beside the
+program, for any query. --editions gives each NUCLIDE in every shipped edition, oldest first:
+its atomic mass as the file prints it, mass excess and binding energy per nucleon, and the
+atomic mass's change from the last edition before that has it, in µu (the mass excesses are
+not compared, as the keV per u changed between editions) and in standard deviations of the
+later edition.
+
   -t, --table FILE         read FILE instead of the MassTable.dat beside the program
       --rct1 FILE          read FILE instead of the ReactionTable1.dat beside the program
       --rct2 FILE          read FILE instead of the ReactionTable2.dat beside the program
@@ -582,6 +689,8 @@ mass and the excitation of the compound nucleus. A REACTION of - reads more from
   -a, --all                list every nuclide of the table, in table order
       --reaction REACTION  answer REACTION instead of nuclides (repeatable; - for a list)
       --beam-energy MEV    the projectile's kinetic energy in MeV, for every --reaction
+      --edition YEAR       read the shipped edition of YEAR instead of the tables
+      --editions           give each NUCLIDE in every shipped edition, with its changes
   -h, --help               print this help and exit
   -V, --version            print the version and exit
 
@@ -592,7 +701,8 @@ evaluations are warned of.
 
 Exit status: 0 when every NUCLIDE (or REACTION) was answered, 1 when any was not found or named
 no nuclide (a REACTION refused),
-2 for a usage error, a file that cannot be read or is not the table it is given as, or a
+2 for a usage error, a YEAR of no shipped edition, a file that cannot be read or is not the
+table it is given as, or a
 NUCLIDE whose record is damaged or lies past a record out of order; the other NUCLIDEs are
 still answered.
 )";
@@ -609,7 +719,18 @@ int RunLookup(const LookupOptions& Options, FileInput& Files, LookupStreams Stre
     Say(Streams.Err, "standard output: write error");
     return CannotRun;
   }
-  auto Set = std::make_shared<const TableSet>(ReadTableSet(Files, SourcesOf(Options, Files)));
+  if (Options.Editions) return RunEditions(Options, Files, Streams);
+  const Edition* Shipped = nullptr;
+  if (Options.Edition) {
+    const auto Found = EditionOfYear(*Options.Edition);
+    if (const auto* Unshipped = std::get_if<UnshippedYear>(&Found)) {
+      Say(Streams.Err, UnshippedYearMessage(*Unshipped));
+      return CannotRun;
+    }
+    Shipped = std::get<const Edition*>(Found);
+  }
+  auto Set =
+      std::make_shared<const TableSet>(ReadTableSet(Files, SourcesOf(Options, Files, Shipped)));
   if (!TablesRead(*Set, Streams.Err)) return CannotRun;
   for (const std::string& Mismatch : EditionMismatches(*Set))
     Say(Streams.Err, "warning: " + Mismatch);

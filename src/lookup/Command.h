@@ -25,6 +25,8 @@ struct LookupOptions {
   std::vector<std::string> Nuclides;   // "-" stands for the lines of standard input
   std::vector<std::string> Reactions;  // "-" likewise; reactions and nuclides are not mixed
   std::optional<double> BeamKeV;       // the projectile's kinetic energy in the laboratory
+  std::optional<std::string> Edition;  // a shipped edition's year, read instead of the tables
+  bool Editions = false;               // each NUCLIDE in every shipped edition
 };
 
 // What is wrong with a command line, in words.

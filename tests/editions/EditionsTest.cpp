@@ -119,7 +119,7 @@ class ProgramIn final : public FileInput {
   std::string Directory_;
 };
 
-TEST_P(EditionSourcesTest, LiesInTheEditionsFolderOrBesideTheProgram) {
+TEST_P(EditionSourcesTest, LiesInTheEditionsFolderBesideTheProgram) {
   const ExpectedPaths& Expected = GetParam();
   ProgramIn Files(Expected.ProgramDirectory);
   const Edition* Shipped = ShippedOf(Expected.Year);
@@ -145,9 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   "/opt/v/editions/rct2_rmd.mas95", "/opt/v/editions/nubtab97.asc"},
                     ExpectedPaths{"2016", "/", "/editions/mass16.txt", "/editions/rct2-16.txt",
                                   "/editions/nubase2016.txt"},
-                    ExpectedPaths{"2020", "/usr/lib/velkora", "/usr/lib/velkora/MassTable.dat",
-                                  "/usr/lib/velkora/ReactionTable2.dat",
-                                  "/usr/lib/velkora/NubaseTable.dat"}),
+                    // The published 2020 files, never the tables beside the program.
+                    ExpectedPaths{"2020", "/usr/lib/velkora",
+                                  "/usr/lib/velkora/editions/mass.mas20.txt",
+                                  "/usr/lib/velkora/editions/rct2_1.mas20.txt",
+                                  "/usr/lib/velkora/editions/nubase_4.mas20.txt"}),
     [](const auto& Info) { return std::string(Info.param.Year); });
 
 TEST(EditionsTest, EachShippedYearNamesItsEdition) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs into a fresh prefix and checks the whole layout: each program in lib/velkora beside
-# the shipped tables and the folder of the earlier editions, a relative link to it in bin and its
+# the shipped tables and the folder of every edition as published, a relative link to it in bin and its
 # man page; the desktop entry, icons
 # and metainfo under the one application id, each passing its own validator; the copyright
 # and the changelog, whose newest entry (like the metainfo's) is this version.
@@ -37,9 +37,10 @@ expected=(
 for table in "${tables[@]}"; do
   expected+=("l lib/velkora/${table#*:} -> ../../share/velkora/${table#*:}" "f share/velkora/${table#*:}")
 done
-# Every earlier edition's file with a published sum, byte for byte in share/velkora/editions.
+# Every edition's file with a published sum, byte for byte in share/velkora/editions: the
+# earlier editions' and 2020's under their published names.
 editions=()
-for sum in "$source"/data/editions/*.sha256; do
+for sum in "$source"/data/editions/*.sha256 "$source"/data/*.sha256; do
   editions+=("$(basename "$sum" .sha256)")
 done
 [ ${#editions[@]} -gt 0 ] || fail "data/editions holds no edition"
@@ -73,10 +74,12 @@ done
 echo "ok: lib/velkora holds the shipped tables"
 
 for edition in "${editions[@]}"; do
-  cmp "$prefix/lib/velkora/editions/$edition" "$source/data/editions/$edition" ||
+  published="$source/data/editions/$edition"
+  [ -f "$published" ] || published="$source/data/$edition"
+  cmp "$prefix/lib/velkora/editions/$edition" "$published" ||
     fail "lib/velkora/editions/$edition is not the shipped one"
 done
-echo "ok: lib/velkora/editions holds the ${#editions[@]} files of the earlier editions"
+echo "ok: lib/velkora/editions holds the ${#editions[@]} files of every edition, 2020's included"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 # The entry and each of its actions start a program of bin.

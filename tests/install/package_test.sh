@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from this build and checks it: it holds exactly the files of an
 # install into /usr, owned by root with Debian's modes; its fields name the version, the
-# maintainer, the section and the computed and the font dependencies; it holds every earlier
-# edition of the evaluations; lintian finds no error.
+# maintainer, the section and the computed and the font dependencies; it holds every edition
+# of the evaluations as published, 2020's included; lintian finds no error.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh" cpack dpkg-deb lintian dpkg-shlibdeps file
 build=$1
@@ -34,14 +34,14 @@ diff -u <(echo "$installed") <(echo "$packaged") ||
 echo "ok: the package holds the $(wc -l <<<"$packaged") files and folders of an install into /usr"
 
 missing=()
-for sum in "$source"/data/editions/*.sha256; do
+for sum in "$source"/data/editions/*.sha256 "$source"/data/*.sha256; do
   edition=$(basename "$sum" .sha256)
   grep -qx "f usr/share/velkora/editions/$edition" <<<"$packaged" || missing+=("$edition")
 done
 grep -qx "l usr/lib/velkora/editions -> ../../share/velkora/editions" <<<"$packaged" ||
   missing+=("the link usr/lib/velkora/editions")
 [ ${#missing[@]} -eq 0 ] || fail "the package lacks: ${missing[*]}"
-echo "ok: the package holds every earlier edition in usr/share/velkora/editions"
+echo "ok: the package holds every edition, 2020's included, in usr/share/velkora/editions"
 
 odd=$(awk '$2 != "root/root" ||
            (substr($1, 1, 1) == "d" && $1 != "drwxr-xr-x") ||
