@@ -111,6 +111,11 @@ std::map<int, FileValue> TinTwoNeutronSeparation(const std::filesystem::path& Rc
   return ByN;
 }
 
+// Where the build places every edition's files as published.
+std::filesystem::path PublishedFolder() {
+  return std::filesystem::path(VELKORA_PROGRAM_DIR) / EditionsFolder;
+}
+
 TableSet ShippedSet(const Edition& Shipped) {
   SystemFileInput Files(VELKORA_PROGRAM_DIR);
   return ReadTableSet(Files, EditionSources(Files, Shipped));
@@ -139,9 +144,7 @@ TEST_P(EditionTinTest, CsvOfTinS2nIsThePublishedColumn) {
   const PlotData Data = BuildPlot(TinRequest("two_neutron_separation_energy"), {{Edition, &Set}});
   EXPECT_TRUE(Data.Problems.empty()) << Data.Problems.front();
 
-  const std::filesystem::path Folder =
-      Shipped.BesideProgram ? std::filesystem::path(VELKORA_PROGRAM_DIR)
-                            : std::filesystem::path(VELKORA_PROGRAM_DIR) / EditionsFolder;
+  const std::filesystem::path Folder = PublishedFolder();
   const std::map<int, FileValue> Expected =
       TinTwoNeutronSeparation(Folder / std::string(Shipped.ReactionFiles[0]));
   ASSERT_GT(Expected.size(), 20u) << "the file's tin isotopes were not read";
@@ -196,7 +199,7 @@ TEST(DeltaTwoNeutronTest, AtTheN82ClosureOfTinByHand) {
   EXPECT_EQ(Largest->X, 82);
   // No point where N + 2 has no S(2n): the chain's last is two before the file's last.
   const std::map<int, FileValue> File =
-      TinTwoNeutronSeparation(std::filesystem::path(VELKORA_PROGRAM_DIR) / "ReactionTable1.dat");
+      TinTwoNeutronSeparation(PublishedFolder() / "rct1.mas20.txt");
   EXPECT_EQ(Line.Points.back().X, File.rbegin()->first - 2);
   // An estimate on either side makes the difference an estimate.
   for (const PlotPoint& Point : Line.Points) {
@@ -251,7 +254,7 @@ TEST(PlotProblemTest, ADamagedRecordIsNamedByFileAndLineAndTheRestIsPlotted) {
   TemporaryDirectory Directory;
   const std::string Spoiled = Directory.Path() + "/rct1.txt";
   {
-    std::ifstream In(std::filesystem::path(VELKORA_PROGRAM_DIR) / "ReactionTable1.dat");
+    std::ifstream In(PublishedFolder() / "rct1.mas20.txt");
     std::ofstream Out(Spoiled);
     std::string Line;
     for (std::size_t Number = 1; std::getline(In, Line); ++Number) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QSpinBox>
 #include <QStyleFactory>
@@ -316,12 +317,18 @@ class QtPlotWindowTest : public QObject {
   }
 
   void aDamagedRecordIsNamedTheRestWrittenAndStatus2() {
+    // A program directory whose 2020 edition has a damaged record.
     QTemporaryDir Tables;
-    for (const char* Name :
-         {"MassTable.dat", "ReactionTable1.dat", "ReactionTable2.dat", "NubaseTable.dat"})
-      QVERIFY(QFile::copy(QString::fromStdString(ProgramDir + "/" + Name),
-                          Tables.filePath(QString::fromLatin1(Name))));
-    QFile Rct1(Tables.filePath(QStringLiteral("ReactionTable1.dat")));
+    const QDir Published(QString::fromStdString(ProgramDir + "/editions"));
+    QVERIFY(QDir(Tables.path()).mkdir(QStringLiteral("editions")));
+    const Edition& Latest = ShippedEditions.back();
+    for (const std::string_view Name :
+         {Latest.MassFile, Latest.ReactionFiles[0], Latest.ReactionFiles[1], Latest.NubaseFile}) {
+      const QString File = QString::fromUtf8(Name.data(), qsizetype(Name.size()));
+      QVERIFY(QFile::copy(Published.filePath(File),
+                          Tables.filePath(QStringLiteral("editions/") + File)));
+    }
+    QFile Rct1(Tables.filePath(QStringLiteral("editions/rct1.mas20.txt")));
     QVERIFY(Rct1.open(QIODevice::ReadOnly));
     QList<QByteArray> Lines = Rct1.readAll().split('\n');
     Rct1.close();
@@ -335,7 +342,7 @@ class QtPlotWindowTest : public QObject {
     std::string Err;
     QCOMPARE(Export({"--export-plot", Path, "--chains", "Z=50"}, Err, Tables.path().toStdString()),
              2);
-    QVERIFY2(QString::fromStdString(Err).contains(QStringLiteral("ReactionTable1.dat: line 1684")),
+    QVERIFY2(QString::fromStdString(Err).contains(QStringLiteral("rct1.mas20.txt: line 1684")),
              Err.c_str());
     QFile Written(Path);
     QVERIFY(Written.open(QIODevice::ReadOnly));
