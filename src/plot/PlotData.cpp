@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
+#include "editions/EditionCompare.h"
 #include "nubase/NubaseText.h"
 #include "numeric/NumericText.h"
 #include "quantities/Elements.h"
@@ -29,8 +31,9 @@ using Found = std::optional<Value>;
 
 class Collector {
  public:
-  Collector(const PlotQuantity& Quantity, const TableSet& Set, std::vector<std::string>& Problems)
-      : Quantity_(Quantity), Set_(Set), Problems_(Problems) {}
+  Collector(const PlotQuantity& Quantity, const TableSet& Set, const TableSet* Against,
+            std::vector<std::string>& Problems)
+      : Quantity_(Quantity), Set_(Set), Against_(Against), Problems_(Problems) {}
 
   Found Of(NuclideKey Key) {
     switch (Quantity_.Source) {
@@ -43,6 +46,8 @@ class Collector {
       case PlotSource::Delta2p:
         return Difference(
             Key, {static_cast<std::int16_t>(Key.Z + 2), static_cast<std::int16_t>(Key.A + 2)});
+      case PlotSource::EditionShift:
+        return Shift(Key);
       case PlotSource::HalfLife:
         break;
     }
@@ -52,7 +57,8 @@ class Collector {
   // The nuclides the table of the quantity lists, each once, in table order.
   std::vector<NuclideKey> Listed() {
     const std::optional<RecordTable>* Table = &Set_.Masses;
-    if (Quantity_.Source != PlotSource::Mass && Quantity_.Source != PlotSource::HalfLife)
+    if (Quantity_.Source == PlotSource::Reaction || Quantity_.Source == PlotSource::Delta2n ||
+        Quantity_.Source == PlotSource::Delta2p)
       Table = &Set_.ReactionTable(ReactionEnergies[Quantity_.Slot].Part);
     std::vector<NuclideKey> Keys;
     if (!*Table) return Keys;
@@ -108,6 +114,32 @@ class Collector {
     return Made;
   }
 
+  // The atomic mass as the file prints it; a damaged record said.
+  std::optional<MicroMass> MassOf(const TableSet& Set, NuclideKey Key) {
+    const TabledMasses Tabled = MassesOf(Set, Key);
+    if (Tabled.Problem) Say(*Tabled.Problem);
+    if (!Tabled.Quantities || Tabled.Record == nullptr) return std::nullopt;
+    return MicroMassOf(Tabled.Record->Line);
+  }
+
+  Found Shift(NuclideKey Key) {
+    const std::optional<MicroMass> Later = MassOf(Set_, Key);
+    const std::optional<MicroMass> Earlier = Later ? MassOf(*Against_, Key) : std::nullopt;
+    if (!Later || !Earlier) return std::nullopt;
+    const Decimal Change = velkora::Difference(Later->Value, Earlier->Value);
+    Value Made;
+    Made.Text = DecimalText(Change);
+    Made.Y = std::strtod(Made.Text.c_str(), nullptr);
+    Made.Estimated = Later->Estimated || Earlier->Estimated;
+    const double Spread =
+        std::hypot(std::strtod(DecimalText(Later->Uncertainty).c_str(), nullptr),
+                   std::strtod(DecimalText(Earlier->Uncertainty).c_str(), nullptr));
+    Made.Uncertainty = Spread;
+    Made.UncertaintyText =
+        PlacedText(Spread, std::max(Later->Uncertainty.Decimals, Earlier->Uncertainty.Decimals));
+    return Made;
+  }
+
   Found HalfLife(NuclideKey Key) {
     if (!Set_.Nubase) return std::nullopt;
     const NuclideStates States = Set_.Nubase->StatesOf(Key);
@@ -146,6 +178,7 @@ class Collector {
 
   const PlotQuantity& Quantity_;
   const TableSet& Set_;
+  const TableSet* Against_;  // of the edition shift
   std::vector<std::string>& Problems_;
 };
 
@@ -160,6 +193,7 @@ std::string ChainLabel(ChainKind Kind, int Chain) {
 std::vector<const TableSource*> SourcesOf(const PlotQuantity& Quantity, const TableSet& Set) {
   switch (Quantity.Source) {
     case PlotSource::Mass:
+    case PlotSource::EditionShift:
       return {&Set.Sources.Masses};
     case PlotSource::HalfLife:
       return {&Set.Sources.Masses, &Set.Sources.Nubase};
@@ -209,11 +243,21 @@ PlotData BuildPlot(const PlotRequest& Request, const std::vector<PlotTables>& Ta
   Data.Quantity = Request.Quantity != nullptr ? Request.Quantity : &DefaultPlotQuantity();
   Data.X = Request.X;
   Data.Chains = Request.Chains;
+  const bool Shift = Data.Quantity->Source == PlotSource::EditionShift;
+  if (Shift && !Request.Against) {
+    Data.Problems.push_back("The edition shift needs an edition to compare with");
+    return Data;
+  }
+  if (Shift) {
+    Data.Against = Request.Against->Edition;
+    if (SaidAbsent(*Data.Quantity, *Request.Against, Data.Problems)) return Data;
+  }
   for (std::size_t Edition = 0; Edition < Tables.size(); ++Edition) {
     const PlotTables& Each = Tables[Edition];
     Data.Editions.push_back(Each.Edition);
     if (SaidAbsent(*Data.Quantity, Each, Data.Problems)) continue;
-    Collector Collect(*Data.Quantity, *Each.Set, Data.Problems);
+    Collector Collect(*Data.Quantity, *Each.Set, Shift ? Request.Against->Set : nullptr,
+                      Data.Problems);
     std::map<int, PlotLine> Lines;
     for (const NuclideKey Key : Collect.Listed()) {
       if (!InRange(Request.Chains, Key)) continue;

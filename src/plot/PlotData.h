@@ -33,17 +33,19 @@ struct PlotLine {
   std::vector<PlotPoint> Points;
 };
 
+// One edition's tables, and its name as the file names its evaluation: "AME2020".
+struct PlotTables {
+  std::string Edition;
+  const TableSet* Set = nullptr;
+};
+
 // What is asked for a plot.
 struct PlotRequest {
   const PlotQuantity* Quantity = nullptr;  // none: S(2n)
   PlotAxis X = PlotAxis::N;
   ChainRange Chains;
-};
-
-// One edition's tables, and its name as the file names its evaluation: "AME2020".
-struct PlotTables {
-  std::string Edition;
-  const TableSet* Set = nullptr;
+  // The edition every edition's atomic mass is compared with, for the edition shift.
+  std::optional<PlotTables> Against;
 };
 
 // The lines of every edition, and what kept a value from them.
@@ -52,6 +54,7 @@ struct PlotData {
   PlotAxis X = PlotAxis::N;
   ChainRange Chains;
   std::vector<std::string> Editions;  // "AME2020", in the order given
+  std::string Against;                // the edition shifts are from; empty for another quantity
   std::vector<PlotLine> Lines;        // by edition, then by chain
   // A table missing or refused, a damaged record ("mass.mas03: line 41: ..."), each once.
   std::vector<std::string> Problems;

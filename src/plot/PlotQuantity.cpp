@@ -27,6 +27,7 @@ std::vector<PlotQuantity> MakeQuantities() {
   Quantities.push_back({"delta_2n", "δ₂n", EnergyUnit, PlotSource::Delta2n, TwoNeutronSeparation});
   Quantities.push_back({"delta_2p", "δ₂p", EnergyUnit, PlotSource::Delta2p, TwoProtonSeparation});
   Quantities.push_back({"half_life_seconds", "Half-life", "s", PlotSource::HalfLife, 0, true});
+  Quantities.push_back({"edition_shift", "Atomic mass change", "µu", PlotSource::EditionShift});
   return Quantities;
 }
 

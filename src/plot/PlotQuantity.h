@@ -20,6 +20,9 @@ enum class PlotSource {
   Delta2n,   // S(2n)(Z, N) - S(2n)(Z, N + 2)
   Delta2p,   // S(2p)(Z, N) - S(2p)(Z + 2, N)
   HalfLife,  // the ground state's half-life in NUBASE, in seconds
+  // The atomic mass less the same nuclide's in the edition plotted against, in µu: the
+  // evaluation's primary quantity, compared as the files print it.
+  EditionShift,
 };
 
 struct PlotQuantity {

@@ -31,6 +31,7 @@ const QString AxisOption = QStringLiteral("--x");
 const QString ChainsOption = QStringLiteral("--chains");
 const QString EditionOption = QStringLiteral("--edition");
 const QString ScaleOption = QStringLiteral("--scale");
+const QString AgainstOption = QStringLiteral("--against");
 constexpr std::string_view LatestYear = "2020";
 
 enum class ExportKind { Png, Svg, Csv };
@@ -40,6 +41,7 @@ struct ExportRequest {
   ExportKind Kind = ExportKind::Png;
   PlotRequest Plot;
   std::vector<const Edition*> Editions;
+  const Edition* Against = nullptr;
   int Scale = 1;
 };
 
@@ -81,13 +83,16 @@ bool Take(ExportRequest& Request, const QString& Option, const std::string& Valu
     Request.Plot.Chains = std::get<ChainRange>(Range);
     return true;
   }
-  if (Option == EditionOption) {
+  if (Option == EditionOption || Option == AgainstOption) {
     const auto Shipped = EditionOfYear(Value);
     if (const auto* Unshipped = std::get_if<UnshippedYear>(&Shipped)) {
       Err << "velkora: " << UnshippedYearMessage(*Unshipped) << "\n";
       return false;
     }
-    Request.Editions.push_back(std::get<const Edition*>(Shipped));
+    if (Option == AgainstOption)
+      Request.Against = std::get<const Edition*>(Shipped);
+    else
+      Request.Editions.push_back(std::get<const Edition*>(Shipped));
     return true;
   }
   const std::optional<int> Scale = ScaleOf(Value);
@@ -112,7 +117,8 @@ std::optional<ExportRequest> ParseRequest(const QStringList& Arguments, std::ost
   for (qsizetype At = 0; At < Arguments.size(); ++At) {
     const QString& Option = Arguments[At];
     if (Option != ExportOption && Option != QuantityOption && Option != AxisOption &&
-        Option != ChainsOption && Option != EditionOption && Option != ScaleOption) {
+        Option != ChainsOption && Option != EditionOption && Option != ScaleOption &&
+        Option != AgainstOption) {
       Err << "velkora: unknown argument '" << Option.toStdString() << "' beside "
           << ExportOption.toStdString() << "\n";
       return std::nullopt;
@@ -137,6 +143,15 @@ std::optional<ExportRequest> ParseRequest(const QStringList& Arguments, std::ost
     return std::nullopt;
   }
   Request.Kind = *Kind;
+  const bool Shift =
+      Request.Plot.Quantity != nullptr && Request.Plot.Quantity->Source == PlotSource::EditionShift;
+  if (Shift != (Request.Against != nullptr)) {
+    Err << "velkora: "
+        << (Shift ? "--y edition_shift needs --against YEAR, the edition to compare with"
+                  : "--against YEAR goes with --y edition_shift alone")
+        << "\n";
+    return std::nullopt;
+  }
   if (Request.Editions.empty())
     Request.Editions.push_back(std::get<const Edition*>(EditionOfYear(LatestYear)));
   return Request;
@@ -189,8 +204,9 @@ int RunPlotExport(const QStringList& Arguments, const std::optional<std::string>
   if (!Request) return UsageStatus;
   SystemFileInput Files(TableDirectory);
   EditionSets Sets(Files);
-  auto Data =
-      std::make_shared<const PlotData>(BuildPlot(Request->Plot, Sets.Tables(Request->Editions)));
+  PlotRequest Plot = Request->Plot;
+  if (Request->Against) Plot.Against = Sets.Tables({Request->Against}).front();
+  auto Data = std::make_shared<const PlotData>(BuildPlot(Plot, Sets.Tables(Request->Editions)));
   // A value kept from the plot is said, and the export fails: a script must not take the plot
   // for whole.
   for (const std::string& Problem : Data->Problems) Err << "velkora: " << Problem << "\n";

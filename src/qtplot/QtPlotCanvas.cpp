@@ -87,8 +87,9 @@ std::map<int, QColor> ChainColours(const PlotData& Data) {
 }
 
 QString AxisCaption(const PlotData& Data) {
-  return ToQString(Data.Quantity->Label) + QStringLiteral(" (") + ToQString(Data.Quantity->Unit) +
-         QStringLiteral(")");
+  QString Caption = ToQString(Data.Quantity->Label);
+  if (!Data.Against.empty()) Caption += QStringLiteral(" from ") + ToQString(Data.Against);
+  return Caption + QStringLiteral(" (") + ToQString(Data.Quantity->Unit) + QStringLiteral(")");
 }
 
 // The tooltip: the name raised, the value in the red the window draws estimates in.
@@ -339,6 +340,8 @@ void QtPlotCanvas::DrawLegend(QPainter& Painter, const QRectF& Plot) const {
 QString SourceLine(const PlotData& Data) {
   QStringList Names;
   for (const std::string& Edition : Data.Editions) Names << ToQString(Edition);
+  if (!Data.Against.empty() && !Names.contains(ToQString(Data.Against)))
+    Names << ToQString(Data.Against);
   return QStringLiteral("Source: ") + Names.join(QStringLiteral(", "));
 }
 

@@ -88,6 +88,11 @@ QtPlotWindow::QtPlotWindow(std::optional<std::string> TableDirectory)
   Controls->addWidget(Fit);
   Controls->addWidget(Export);
 
+  Against_ = new QComboBox;
+  Against_->setObjectName(QStringLiteral("cboAgainst"));
+  for (const Edition& Shipped : ShippedEditions) Against_->addItem(ToQString(Shipped.Evaluation));
+  // The edition before the latest.
+  Against_->setCurrentIndex(static_cast<int>(ShippedEditions.size()) - 2);
   auto* EditionRow = new QHBoxLayout;
   EditionRow->addWidget(new QLabel(QStringLiteral("Editions:")));
   for (std::size_t I = 0; I < ShippedEditions.size(); ++I) {
@@ -97,6 +102,8 @@ QtPlotWindow::QtPlotWindow(std::optional<std::string> TableDirectory)
   }
   Editions_.back()->setChecked(true);
   EditionRow->addStretch();
+  EditionRow->addWidget(Buddied(QStringLiteral("&changes from"), Against_));
+  EditionRow->addWidget(Against_);
 
   Canvas_ = new QtPlotCanvas;
   Canvas_->setObjectName(QStringLiteral("PlotCanvas"));
@@ -110,7 +117,7 @@ QtPlotWindow::QtPlotWindow(std::optional<std::string> TableDirectory)
   Layout->addWidget(Status_);
 
   const auto Changed = [this] { Replot(); };
-  for (QComboBox* Box : {Quantities_, Axes_, Kinds_})
+  for (QComboBox* Box : {Quantities_, Axes_, Kinds_, Against_})
     connect(Box, &QComboBox::currentIndexChanged, this, Changed);
   for (QSpinBox* Box : {First_, Last_}) connect(Box, &QSpinBox::valueChanged, this, Changed);
   for (QCheckBox* Box : Editions_) connect(Box, &QCheckBox::toggled, this, Changed);
@@ -153,6 +160,12 @@ void QtPlotWindow::Replot() {
   Request.Chains.Kind = ChainKinds[static_cast<std::size_t>(Kinds_->currentIndex())];
   Request.Chains.First = std::min(First_->value(), Last_->value());
   Request.Chains.Last = std::max(First_->value(), Last_->value());
+  const bool Shift = Request.Quantity->Source == PlotSource::EditionShift;
+  Against_->setEnabled(Shift);
+  if (Shift)
+    Request.Against =
+        Sets_.Tables({&ShippedEditions[static_cast<std::size_t>(Against_->currentIndex())]})
+            .front();
   std::vector<const Edition*> Ticked;
   for (std::size_t I = 0; I < ShippedEditions.size(); ++I)
     if (Editions_[I]->isChecked()) Ticked.push_back(&ShippedEditions[I]);

@@ -43,6 +43,7 @@ class QtPlotWindow final : public QWidget {
   QComboBox& Kinds() { return *Kinds_; }
   QSpinBox& First() { return *First_; }
   QSpinBox& Last() { return *Last_; }
+  QComboBox& Against() { return *Against_; }
   QCheckBox& EditionBox(std::size_t Index) { return *Editions_.at(Index); }
   QLabel& Status() { return *Status_; }
 
@@ -57,6 +58,7 @@ class QtPlotWindow final : public QWidget {
   QComboBox* Kinds_ = nullptr;
   QSpinBox* First_ = nullptr;
   QSpinBox* Last_ = nullptr;
+  QComboBox* Against_ = nullptr;  // the edition shift's earlier edition
   std::array<QCheckBox*, ShippedEditions.size()> Editions_{};
   QtPlotCanvas* Canvas_ = nullptr;
   QLabel* Status_ = nullptr;

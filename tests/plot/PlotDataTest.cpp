@@ -286,6 +286,39 @@ TEST(PlotProblemTest, AMissingTableIsSaidAndGivesNoLine) {
   ASSERT_EQ(Masses.Lines.size(), 1u);
 }
 
+// mass16.txt, line 535: the atomic mass of ⁵⁶Fe 55 934935.617 ± 0.324 µu; mass.mas20.txt,
+// line 546: 55 934935.537 ± 0.287 µu. The shift -0.080 µu, ± √(0.324² + 0.287²) = 0.4328 µu.
+TEST(EditionShiftTest, IronFiftySixFrom2016To2020ByHand) {
+  const TableSet Old = ShippedSet(*std::get<const Edition*>(EditionOfYear("2016")));
+  const TableSet New = ShippedSet(ShippedEditions.back());
+  PlotRequest Request = TinRequest("edition_shift");
+  Request.Chains = {ChainKind::Isotopes, 26, 26};
+  Request.Against = PlotTables{"AME2016", &Old};
+  const PlotData Data = BuildPlot(Request, {{"AME2020", &New}});
+  EXPECT_TRUE(Data.Problems.empty());
+  EXPECT_EQ(Data.Against, "AME2016");
+  ASSERT_EQ(Data.Lines.size(), 1u);
+  const auto Iron56 = std::find_if(Data.Lines[0].Points.begin(), Data.Lines[0].Points.end(),
+                                   [](const PlotPoint& Point) { return Point.Key.A == 56; });
+  ASSERT_NE(Iron56, Data.Lines[0].Points.end());
+  EXPECT_EQ(Iron56->Text, "-0.080");
+  EXPECT_DOUBLE_EQ(Iron56->Y, -0.08);
+  ASSERT_TRUE(Iron56->Uncertainty);
+  EXPECT_NEAR(*Iron56->Uncertainty, 0.43283, 1e-5);
+  EXPECT_EQ(Iron56->UncertaintyText, "0.433");
+  EXPECT_FALSE(Iron56->Estimated);
+  // Against itself every shift is zero.
+  Request.Against = PlotTables{"AME2020", &New};
+  const PlotData Itself = BuildPlot(Request, {{"AME2020", &New}});
+  ASSERT_EQ(Itself.Lines.size(), 1u);
+  for (const PlotPoint& Point : Itself.Lines[0].Points) EXPECT_EQ(Point.Y, 0) << Point.Key.A;
+  // Without an edition to compare with there is nothing to plot, and it is said.
+  Request.Against.reset();
+  const PlotData None = BuildPlot(Request, {{"AME2020", &New}});
+  EXPECT_TRUE(None.Lines.empty());
+  ASSERT_EQ(None.Problems.size(), 1u);
+}
+
 TEST(PlotProblemTest, AnEditionWithoutNubaseSaysSoForTheHalfLife) {
   const TableSet Old = ShippedSet(ShippedEditions.front());
   const TableSet New = ShippedSet(ShippedEditions.back());

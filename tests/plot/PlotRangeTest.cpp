@@ -50,12 +50,12 @@ TEST(PlotQuantityTest, EveryNameIsFoundAndTheUnknownIsNot) {
     EXPECT_EQ(PlotQuantityNamed(Each.Name)->Name, Each.Name);
   }
   for (const std::string_view Name : {"two_neutron_separation_energy", "mass_excess", "delta_2n",
-                                      "delta_2p", "half_life_seconds"})
+                                      "delta_2p", "half_life_seconds", "edition_shift"})
     EXPECT_NE(PlotQuantityNamed(Name), nullptr) << Name;
   EXPECT_EQ(PlotQuantityNamed("S2n"), nullptr);
   EXPECT_EQ(PlotQuantityNamed(""), nullptr);
-  // Five values, twelve energies, two differences and the half-life.
-  EXPECT_EQ(PlotQuantities().size(), 20u);
+  // Five values, twelve energies, two differences, the half-life and the edition shift.
+  EXPECT_EQ(PlotQuantities().size(), 21u);
   EXPECT_TRUE(PlotQuantityNamed("half_life_seconds")->Logarithmic);
   EXPECT_FALSE(PlotQuantityNamed("delta_2n")->Logarithmic);
 }

@@ -228,6 +228,10 @@ class QtPlotWindowTest : public QObject {
         << QStringList{"--y",       "delta_2n", "--chains",  "Z=50..56",
                        "--edition", "2003",     "--edition", "2020"}
         << "delta.svg" << QSize(1280, 800);
+    QTest::newRow("atomic mass shifts from 2003, PNG")
+        << QStringList{"--y",      "edition_shift", "--against", "2003",      "--chains",
+                       "Z=50..56", "--edition",     "2012",      "--edition", "2020"}
+        << "shift.png" << QSize(1280, 800);
     QTest::newRow("half-lives of isobars, PNG")
         << QStringList{"--y", "half_life_seconds", "--x", "Z", "--chains", "A=100..110"}
         << "half.png" << QSize(1280, 800);
