@@ -27,6 +27,10 @@ echo
 "$root/build/bench/startup_bench" "$root/build/src/app/velkora --chart" \
   "$root/build/bench/minimal_window" 21 2.0
 echo
+# The plot: every isotopic chain's S(2n) of 2020 repainted at 1280x800, and its window's
+# opening beside the chart's.
+"$root/build/bench/plot_bench" "$root/build/src/app" 200
+echo
 "$root/build/bench/lookup_bench" "$root/build/src/app/velkora-lookup" "$root/data/mass.mas20.txt"
 echo
 # Every shipped edition read and compared, against one edition.

@@ -10,6 +10,7 @@
 
 #include "qtchart/ChartExport.h"
 #include "qtchart/QtChartWindow.h"
+#include "qtplot/PlotExport.h"
 #include "qtwindow/ProgramOptions.h"
 #include "qtwindow/QtProgram.h"
 
@@ -49,8 +50,9 @@ void EndOnQtFailure(QtMsgType Type, const QMessageLogContext& Context, const QSt
 
 }  // namespace
 
-// --chart opens the chart of nuclides beside the window; --export-chart writes the chart to a
-// file and opens nothing. Qt's own options (-platform, -display, ...) are Qt's.
+// --chart opens the chart of nuclides beside the window, --plot the plot of the mass surface;
+// --export-chart and --export-plot write the chart or a plot to a file and open nothing. Qt's own
+// options (-platform, -display, ...) are Qt's.
 int main(int argc, char* argv[]) {
   const velkora::ProgramRequest Request =
       velkora::ReadProgramArguments(std::vector<std::string_view>(argv + 1, argv + argc));
@@ -68,6 +70,11 @@ int main(int argc, char* argv[]) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       QApplication App(argc, argv);
       return velkora::RunChartExport(QApplication::arguments().mid(1), std::nullopt, std::cerr);
+    }
+    case velkora::ProgramAction::ExportPlot: {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      QApplication App(argc, argv);
+      return velkora::RunPlotExport(QApplication::arguments().mid(1), std::nullopt, std::cerr);
     }
     case velkora::ProgramAction::Window:
       break;
@@ -89,5 +96,6 @@ int main(int argc, char* argv[]) {
   velkora::QtProgram Program;
   Program.Window().show();
   if (Request.Chart) Program.OpenChart(std::move(ChartTables));
+  if (Request.Plot) Program.OpenPlot();
   return App.exec();
 }

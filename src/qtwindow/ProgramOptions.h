@@ -8,16 +8,18 @@
 namespace velkora {
 
 enum class ProgramAction {
-  Window,       // the window, and the chart beside it if asked
+  Window,       // the window, and the chart or the plot beside it if asked
   Help,         // the usage on standard output
   Version,      // the version on standard output
   ExportChart,  // the chart into a file; the export reads the rest of the arguments itself
+  ExportPlot,   // the plot into a file, alike
   Wrong,        // Problem says what is wrong; status 2
 };
 
 struct ProgramRequest {
   ProgramAction Action = ProgramAction::Window;
   bool Chart = false;
+  bool Plot = false;
   bool StyleGiven = false;    // Qt's -style: the window's own style is not forced on it
   bool DisplayNamed = false;  // Qt's -platform or -display: Qt opens what it names
   std::string Problem;

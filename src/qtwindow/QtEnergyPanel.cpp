@@ -41,10 +41,14 @@ QtEnergyPanel::QtEnergyPanel(const QStringList& Families, QWidget* Parent) : QWi
   Reaction_->setObjectName(QStringLiteral("cmdReaction"));
   Reaction_->setFixedHeight(Find.Height / TwipsPerPixel);
   Reaction_->setMinimumWidth(Find.Width / TwipsPerPixel);
+  Plot_ = new FaceButton(QStringLiteral("Plot"), ToQColor(*Find.Background), this);
+  Plot_->setObjectName(QStringLiteral("cmdPlot"));
+  Plot_->setFixedSize(Find.Width / TwipsPerPixel, Find.Height / TwipsPerPixel);
   auto* Buttons = new QHBoxLayout;
   Buttons->addStretch();
   Buttons->addWidget(Reaction_);
   Buttons->addWidget(Chart_);
+  Buttons->addWidget(Plot_);
   Grid->addLayout(Buttons, EnergyRows + 2, 0, 1, 3);
 }
 

@@ -14,8 +14,8 @@
 namespace velkora {
 
 // The twelve energies beside the form, their boxes like the form's value boxes, each with its copy
-// button; the line that tells what is missing or wrong, and the Reaction and Chart buttons under
-// it.
+// button; the line that tells what is missing or wrong, and the Reaction, Chart and Plot buttons
+// under it.
 class QtEnergyPanel final : public QWidget {
  public:
   QtEnergyPanel(const QStringList& Families, QWidget* Parent);
@@ -29,6 +29,7 @@ class QtEnergyPanel final : public QWidget {
   QLabel* Status() const { return Status_; }
   QPushButton* ChartButton() const { return Chart_; }
   QPushButton* ReactionButton() const { return Reaction_; }
+  QPushButton* PlotButton() const { return Plot_; }
 
  private:
   QLabel* Heading_ = nullptr;
@@ -36,6 +37,7 @@ class QtEnergyPanel final : public QWidget {
   WrappedLine* Status_ = nullptr;
   QPushButton* Chart_ = nullptr;
   QPushButton* Reaction_ = nullptr;
+  QPushButton* Plot_ = nullptr;
 };
 
 }  // namespace velkora

@@ -258,7 +258,7 @@ void QtForm1Window::PlaceNameBox(QVBoxLayout& UnderForm) {
   UnderForm.addStretch();
 
   // Reading order: the form's controls in their designed order, the name box, the energies'
-  // copy buttons, Reaction and Chart, then NUBASE's copy buttons.
+  // copy buttons, Reaction, Chart and Plot, then NUBASE's copy buttons.
   int LastIndex = -1;
   QWidget* Last = nullptr;
   for (const ControlLayout& Layout : Form1Controls())
@@ -271,6 +271,7 @@ void QtForm1Window::PlaceNameBox(QVBoxLayout& UnderForm) {
   for (int Row = 0; Row < EnergyRows; ++Row) Order.push_back(Energies_->CopyButton(Row));
   Order.push_back(Energies_->ReactionButton());
   Order.push_back(Energies_->ChartButton());
+  Order.push_back(Energies_->PlotButton());
   for (int Row = 0; Row < PropertyRows; ++Row) Order.push_back(Nubase_->CopyButton(Row));
   Order.push_back(Nubase_->CopyStateButton());
   for (std::size_t I = 1; I < Order.size(); ++I) setTabOrder(Order[I - 1], Order[I]);

@@ -8,6 +8,7 @@
 
 #include "qtchart/QtChartWindow.h"
 #include "qtlook/QtLook.h"
+#include "qtplot/QtPlotWindow.h"
 
 namespace velkora {
 
@@ -68,11 +69,28 @@ void QtProgram::OpenChart(std::unique_ptr<ChartReading> Started) {
   Form_.ChartButtonPressed();
 }
 
+void QtProgram::OpenPlot() {
+  if (!Plot_) {
+    Plot_ = std::make_unique<QtPlotWindow>(TableDirectory_);
+    Plot_->setWindowIcon(Window_.windowIcon());
+    Plot_->PlaceBeside(Window_);
+    Plot_->SetPicked([this](NuclideKey Key) { Form_.NuclidePicked(Key); });
+  }
+  Plot_->show();
+  Plot_->raise();
+  Plot_->activateWindow();
+}
+
+QtProgram::~QtProgram() = default;
+
 QtProgram::QtProgram(std::optional<std::string> TableDirectory, ProgramEnd* End)
     : Files_(TableDirectory),
       Form_({Window_, Window_, Messages_, Clipboard_, End != nullptr ? *End : End_, Files_}),
-      Chart_(std::move(TableDirectory), Form_, Window_) {
+      Chart_(TableDirectory, Form_, Window_),
+      TableDirectory_(std::move(TableDirectory)) {
   Window_.Connect(Form_);
+  QObject::connect(Window_.EnergyPanel().PlotButton(), &QPushButton::clicked, &Window_,
+                   [this] { OpenPlot(); });
   Form_.AttachChart(Chart_);
   Form_.WindowLoading();
 }

@@ -14,6 +14,7 @@ namespace velkora {
 
 class ChartReading;
 class QtChartWindow;
+class QtPlotWindow;
 
 class QtMessageBox final : public MessageBox {
  public:
@@ -70,12 +71,17 @@ class QtProgram {
   // end; both are for tests.
   explicit QtProgram(std::optional<std::string> TableDirectory = std::nullopt,
                      ProgramEnd* End = nullptr);
+  ~QtProgram();
 
   QtForm1Window& Window() { return Window_; }
   // As the Chart button does, showing the tables of a reading started before if given; the
   // chart window once opened.
   void OpenChart(std::unique_ptr<ChartReading> Started = nullptr);
   QtChartWindow* Chart() { return Chart_.Window(); }
+  // As the Plot button does: the plot window, made when first opened, beside the main window; a
+  // click on a point finds its nuclide.
+  void OpenPlot();
+  QtPlotWindow* Plot() { return Plot_.get(); }
 
  private:
   QtForm1Window Window_;
@@ -85,6 +91,8 @@ class QtProgram {
   SystemFileInput Files_;
   Form1 Form_;
   QtNuclideChart Chart_;
+  std::optional<std::string> TableDirectory_;
+  std::unique_ptr<QtPlotWindow> Plot_;
 };
 
 }  // namespace velkora

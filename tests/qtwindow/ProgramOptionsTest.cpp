@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"Version", {"--chart", "--version"}, Version, false, false, ""},
         ArgumentsCase{"ShortVersion", {"-V"}, Version, false, false, ""},
         ArgumentsCase{"Export", {"--export-chart", "c.svg", "--scale", "2"}, ExportChart, false, false, ""},
+        ArgumentsCase{"ExportPlot", {"--export-plot", "p.csv", "--y", "delta_2n", "--chains", "Z=50"}, ExportPlot, false, false, ""},
+        ArgumentsCase{"HelpBesideExportPlot", {"--export-plot", "p.csv", "-h"}, Help, false, false, ""},
         ArgumentsCase{"QtOptionsWithValues",
                       {"-platform", "xcb", "-display", ":1", "--chart", "--platformtheme", "gtk3",
                        "-qwindowgeometry", "400x300+10+10"},
@@ -92,12 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
+TEST(ProgramOptionsTest, PlotOpensBesideTheWindowAndTheChart) {
+  EXPECT_TRUE(ReadProgramArguments({"--plot"}).Plot);
+  EXPECT_FALSE(ReadProgramArguments({"--chart"}).Plot);
+  const ProgramRequest Both = ReadProgramArguments({"--chart", "--plot", "-platform", "xcb"});
+  EXPECT_EQ(Both.Action, ProgramAction::Window);
+  EXPECT_TRUE(Both.Chart);
+  EXPECT_TRUE(Both.Plot);
+  EXPECT_EQ(ReadProgramArguments({"--plot", "--y"}).Problem, "unknown option '--y'");
+}
+
 TEST(ProgramOptionsTest, HelpNamesEveryOptionAndTheSchemes) {
   const std::string Help = ProgramHelp();
   for (const char* Said :
        {"Usage: velkora", "--chart", "--export-chart FILE", "--colour SCHEME",
         "decay, half-life, measured, mass_excess", "--scale N", "--lighter-estimates", "--help",
-        "--version", "-platform NAME", "Exit status"})
+        "--version", "-platform NAME", "Exit status", "--plot", "--export-plot FILE",
+        "--y QUANTITY", "--x N|Z|A", "--chains RANGE", "--edition YEAR"})
     EXPECT_NE(Help.find(Said), std::string::npos) << Said;
   EXPECT_TRUE(Help.ends_with('\n'));
 }
