@@ -29,9 +29,11 @@ std::string PrintedNumber(std::string_view Printed, std::string_view Unit) {
   return WithoutMark(std::string(TrimBlanks(Printed)));
 }
 
-// A unit as physicists write it: NUBASE's ASCII "us" is µs.
+// A unit as physicists write it: NUBASE's ASCII "us" is µs, its "m" of minutes min.
 std::string UnitText(std::string_view Unit) {
-  return Unit == "us" ? "µs" : std::string(Unit);
+  if (Unit == "us") return "µs";
+  if (Unit == "m") return "min";
+  return std::string(Unit);
 }
 
 // A time as printed, its limit written apart: ">260ns" is "> 260 ns".

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qtlook/QtLook.h"
 #include "qtwindow/QtCopyMenu.h"
 
 namespace velkora {
@@ -294,6 +295,11 @@ void QtForm1Window::ConnectNames(Form1& Handlers) {
     NameBox_->Edit()->setFocus(Qt::ShortcutFocusReason);
     NameBox_->Edit()->selectAll();
   });
+  // Page Up and Down walk the states of the nuclide shown.
+  OnKeys(QKeySequence(Qt::Key_PageUp), this, Qt::WindowShortcut,
+         [&Handlers] { Handlers.StateStepPressed(+1); });
+  OnKeys(QKeySequence(Qt::Key_PageDown), this, Qt::WindowShortcut,
+         [&Handlers] { Handlers.StateStepPressed(-1); });
   // Up and Down walk the number of the box that has the focus.
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA}) {
     OnKeys(QKeySequence(Qt::Key_Up), Control({Box}), Qt::WidgetShortcut,
@@ -367,6 +373,14 @@ void QtForm1Window::ShowNuclideNamed(std::string_view Text) {
 
 void QtForm1Window::ShowNameProblem(std::string_view Text) {
   NameBox_->ShowProblem(Text);
+}
+
+void QtForm1Window::ShowNameInBox(std::string_view Text) {
+  NameBox_->Edit()->setText(ToQString(Text));
+}
+
+void QtForm1Window::ShowStateNote(std::string_view Text) {
+  NameBox_->ShowStateNote(Text);
 }
 
 void QtForm1Window::SetFocus(ControlId Id) {

@@ -51,8 +51,10 @@ QtNubasePanel::QtNubasePanel(const QStringList& Families, QWidget* Parent) : QWi
 
 void QtNubasePanel::Show(const NubasePanelView& View) {
   ShowText(*Heading_, View.Heading);
-  for (int Row = 0; Row < PropertyRows; ++Row)
+  for (int Row = 0; Row < PropertyRows; ++Row) {
     Rows_[Row]->Show(View.Captions[Row], View.Properties[Row]);
+    Rows_[Row]->setVisible(Row < GroundStateRows || View.StateShown);
+  }
   AlignCaptions(Rows_);
   ShowStates(View.States);
   Status_->Show(View.Status);
