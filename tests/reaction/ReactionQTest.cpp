@@ -190,7 +190,7 @@ TEST_P(BeamEnergyTest, IsAFiniteEnergyWithinTheRangeTaken) {
   EXPECT_EQ(ReadBeamEnergy(GetParam().Typed), GetParam().Read);
 }
 
-const std::string BeamRange = " is no beam energy in MeV: one from 0 to 1000000 MeV is taken";
+const std::string BeamRange = " is not a beam energy in MeV; give one from 0 to 1000000 MeV";
 
 const BeamCase BeamCases[] = {
     {"Plain", "30", std::optional<double>(30000)},
