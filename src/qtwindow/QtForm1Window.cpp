@@ -94,6 +94,11 @@ QWidget* MakeControl(const ControlLayout& Layout, const QStringList& Families, Q
     Widget->setAutoFillBackground(true);
   }
   Widget->setPalette(Palette);
+  // A label of one left-aligned line in the desktop's font, as the version is, takes the room its
+  // text needs in a font larger than the designed one, rather than cut its last letters.
+  if (auto* Label = qobject_cast<QLabel*>(Widget);
+      Label != nullptr && Layout.Align == TextAlign::Left && !Label->wordWrap())
+    Label->resize(Label->size().expandedTo(Label->sizeHint()));
   return Widget;
 }
 
@@ -138,6 +143,9 @@ QtForm1Window::QtForm1Window() {
                      Form1Window.ClientHeight / TwipsPerPixel);
   const QStringList Families = GothicFamilies();
   MakeForm(Form, Families);
+  // Taller than designed only where the version's line, in a larger desktop font, needs it.
+  const QWidget* Version = Control({ControlName::Label4});
+  Form->setFixedHeight(std::max(Form->height(), Version->y() + Version->sizeHint().height()));
   auto* Rows = new QVBoxLayout(Content_);
   Rows->setContentsMargins(0, 0, 0, 0);
   Rows->setSpacing(0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numeric/Characters.h"
+#include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 
 namespace velkora {
