@@ -42,6 +42,8 @@ class NoWindow final : public velkora::FormControls,
   void SelectState(int) override {}
   void ShowNuclideNamed(std::string_view) override {}
   void ShowNameProblem(std::string_view) override {}
+  void ShowNameInBox(std::string_view) override {}
+  void ShowStateNote(std::string_view) override {}
   void ShowMessage(std::string_view, std::string_view, velkora::MessageIcon) override {
     Messages = true;
   }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "numeric/Characters.h"
@@ -29,9 +31,11 @@ std::string PrintedNumber(std::string_view Printed, std::string_view Unit) {
   return WithoutMark(std::string(TrimBlanks(Printed)));
 }
 
-// A unit as physicists write it: NUBASE's ASCII "us" is µs.
+// A unit as physicists write it: NUBASE's ASCII "us" is µs, its "m" of minutes min.
 std::string UnitText(std::string_view Unit) {
-  return Unit == "us" ? "µs" : std::string(Unit);
+  if (Unit == "us") return "µs";
+  if (Unit == "m") return "min";
+  return std::string(Unit);
 }
 
 // A time as printed, its limit written apart: ">260ns" is "> 260 ns".
@@ -48,8 +52,39 @@ std::string LimitSuffix(const NubaseHalfLife& HalfLife) {
   return "";
 }
 
+// "10⁻⁵" of the exponent "-5" or "-05"; none for an exponent that is not plain digits.
+std::optional<std::string> PowerOfTen(std::string_view Exponent) {
+  const bool Negative = !Exponent.empty() && Exponent.front() == '-';
+  if (!Exponent.empty() && (Exponent.front() == '-' || Exponent.front() == '+'))
+    Exponent.remove_prefix(1);
+  if (Exponent.empty() || Exponent.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  int Power = 0;
+  for (const char Digit : Exponent) Power = Power * 10 + (Digit - '0');
+  return "10" + std::string(Negative ? "⁻" : "") + RaisedName(Power, "");
+}
+
+// "(5.44 ± 0.07) × 10⁻⁵ %": a branch printed as "5.44e-5 7" written as physicists write it; none
+// for an intensity without an exponent.
+std::optional<std::string> ScaledIntensityText(const NubaseIntensity& Intensity) {
+  const std::string Value = WithoutMark(Intensity.Text);
+  const auto E = Value.find_first_of("eE");
+  if (E == std::string::npos) return std::nullopt;
+  const auto Power = PowerOfTen(std::string_view(Value).substr(E + 1));
+  if (!Power) return std::nullopt;
+  const std::string Mantissa = Value.substr(0, E);
+  if (Intensity.UncertaintyText.empty()) return Mantissa + " × " + *Power + " %";
+  // The uncertainty is printed in the intensity's own power of ten: "0.07e-5".
+  const std::string Uncertainty = WithoutMark(Intensity.UncertaintyText);
+  const auto UncertaintyE = Uncertainty.find_first_of("eE");
+  if (UncertaintyE == std::string::npos || Uncertainty.substr(UncertaintyE) != Value.substr(E))
+    return std::nullopt;
+  return "(" + Mantissa + " ± " + Uncertainty.substr(0, UncertaintyE) + ") × " + *Power + " %";
+}
+
 // "0.0037(6)": the printed uncertainty's digits after the intensity, in parentheses.
 std::string IntensityText(const NubaseIntensity& Intensity, std::string_view Printed) {
+  if (auto Scaled = ScaledIntensityText(Intensity)) return std::move(*Scaled);
   std::string Text = WithoutMark(Intensity.Text);
   // The digits as the entry prints them after the intensity: "0.0037 6" gives "6".
   const auto Gap = Printed.find(' ', Printed.find(Intensity.Text));

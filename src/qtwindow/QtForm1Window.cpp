@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qtlook/QtLook.h"
 #include "qtwindow/QtCopyMenu.h"
 
 namespace velkora {
@@ -93,6 +94,11 @@ QWidget* MakeControl(const ControlLayout& Layout, const QStringList& Families, Q
     Widget->setAutoFillBackground(true);
   }
   Widget->setPalette(Palette);
+  // A label of one left-aligned line in the desktop's font, as the version is, takes the room its
+  // text needs in a font larger than the designed one, rather than cut its last letters.
+  if (auto* Label = qobject_cast<QLabel*>(Widget);
+      Label != nullptr && Layout.Align == TextAlign::Left && !Label->wordWrap())
+    Label->resize(Label->size().expandedTo(Label->sizeHint()));
   return Widget;
 }
 
@@ -137,6 +143,9 @@ QtForm1Window::QtForm1Window() {
                      Form1Window.ClientHeight / TwipsPerPixel);
   const QStringList Families = GothicFamilies();
   MakeForm(Form, Families);
+  // Taller than designed only where the version's line, in a larger desktop font, needs it.
+  const QWidget* Version = Control({ControlName::Label4});
+  Form->setFixedHeight(std::max(Form->height(), Version->y() + Version->sizeHint().height()));
   auto* Rows = new QVBoxLayout(Content_);
   Rows->setContentsMargins(0, 0, 0, 0);
   Rows->setSpacing(0);
@@ -295,6 +304,11 @@ void QtForm1Window::ConnectNames(Form1& Handlers) {
     NameBox_->Edit()->setFocus(Qt::ShortcutFocusReason);
     NameBox_->Edit()->selectAll();
   });
+  // Page Up and Down walk the states of the nuclide shown.
+  OnKeys(QKeySequence(Qt::Key_PageUp), this, Qt::WindowShortcut,
+         [&Handlers] { Handlers.StateStepPressed(+1); });
+  OnKeys(QKeySequence(Qt::Key_PageDown), this, Qt::WindowShortcut,
+         [&Handlers] { Handlers.StateStepPressed(-1); });
   // Up and Down walk the number of the box that has the focus.
   for (const ControlName Box : {ControlName::txtZ, ControlName::txtA}) {
     OnKeys(QKeySequence(Qt::Key_Up), Control({Box}), Qt::WidgetShortcut,
@@ -368,6 +382,14 @@ void QtForm1Window::ShowNuclideNamed(std::string_view Text) {
 
 void QtForm1Window::ShowNameProblem(std::string_view Text) {
   NameBox_->ShowProblem(Text);
+}
+
+void QtForm1Window::ShowNameInBox(std::string_view Text) {
+  NameBox_->Edit()->setText(ToQString(Text));
+}
+
+void QtForm1Window::ShowStateNote(std::string_view Text) {
+  NameBox_->ShowStateNote(Text);
 }
 
 void QtForm1Window::SetFocus(ControlId Id) {

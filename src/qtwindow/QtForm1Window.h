@@ -52,6 +52,8 @@ class QtForm1Window final : public QWidget, public FormControls, public SheetPan
   void SelectState(int Row) override;
   void ShowNuclideNamed(std::string_view Text) override;
   void ShowNameProblem(std::string_view Text) override;
+  void ShowNameInBox(std::string_view Text) override;
+  void ShowStateNote(std::string_view Text) override;
 
  protected:
   bool event(QEvent* Event) override;

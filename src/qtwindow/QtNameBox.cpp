@@ -41,8 +41,12 @@ QtNameBox::QtNameBox(QWidget* Parent) : QWidget(Parent) {
   Named_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Problem_ = new QLabel(this);
   Problem_->setObjectName(QStringLiteral("lblNameProblem"));
+  StateNote_ = new QLabel(this);
+  StateNote_->setObjectName(QStringLiteral("lblStateNote"));
+  StateNote_->setWordWrap(true);
+  StateNote_->hide();
   // Their texts change with every Find: the window must not change its width with them.
-  for (QLabel* Line : {Named_, Problem_})
+  for (QLabel* Line : {Named_, Problem_, StateNote_})
     Line->setSizePolicy(QSizePolicy::Ignored, Line->sizePolicy().verticalPolicy());
 
   auto* Grid = new QGridLayout(this);
@@ -50,6 +54,7 @@ QtNameBox::QtNameBox(QWidget* Parent) : QWidget(Parent) {
   Grid->addWidget(Edit_, 0, 1);
   Grid->addWidget(Named_, 0, 2);
   Grid->addWidget(Problem_, 1, 1, 1, 2);
+  Grid->addWidget(StateNote_, 2, 0, 1, 3);
   Grid->setColumnStretch(2, 1);
 }
 
@@ -68,6 +73,11 @@ void QtNameBox::ShowNamed(std::string_view Text) {
 
 void QtNameBox::ShowProblem(std::string_view Text) {
   Problem_->setText(ToQString(Text));
+}
+
+void QtNameBox::ShowStateNote(std::string_view Text) {
+  StateNote_->setText(ToQString(Text));
+  StateNote_->setVisible(!Text.empty());
 }
 
 }  // namespace velkora

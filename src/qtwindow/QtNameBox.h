@@ -17,9 +17,11 @@ class QtNameBox final : public QWidget {
   QLineEdit* Edit() const { return Edit_; }
   QLabel* Named() const { return Named_; }
   QLabel* Problem() const { return Problem_; }
+  QLabel* StateNote() const { return StateNote_; }
 
   void ShowNamed(std::string_view Text);
   void ShowProblem(std::string_view Text);
+  void ShowStateNote(std::string_view Text);
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -29,6 +31,7 @@ class QtNameBox final : public QWidget {
   QLineEdit* Edit_ = nullptr;
   QLabel* Named_ = nullptr;
   QLabel* Problem_ = nullptr;
+  QLabel* StateNote_ = nullptr;
 };
 
 }  // namespace velkora

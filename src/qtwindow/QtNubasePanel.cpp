@@ -2,16 +2,32 @@
 #include "qtwindow/QtNubasePanel.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
 #include "qtwindow/FormLook.h"
 #include "qtwindow/RaisedNameDelegate.h"
 
 namespace velkora {
 namespace {
 
-// Six lines of the list of a nuclide's other states, its header among them.
+// Six lines of the list of a nuclide's other states, its header among them: its height before a
+// nuclide is shown, and the least it takes after.
 int StatesListHeight(const QFontMetrics& Metrics) {
   return 6 * Metrics.height() + 12;
 }
+
+// Room between one cell's text and the next: a half-life must not run into a spin.
+constexpr int CellGap = 12;
+
+// A cell as wide as its text and a gap; the decay modes, the last column, wrap in what is left.
+class SpacedCellDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    return QStyledItemDelegate::sizeHint(Option, Index) + QSize(CellGap, 0);
+  }
+};
 
 }  // namespace
 
@@ -51,8 +67,10 @@ QtNubasePanel::QtNubasePanel(const QStringList& Families, QWidget* Parent) : QWi
 
 void QtNubasePanel::Show(const NubasePanelView& View) {
   ShowText(*Heading_, View.Heading);
-  for (int Row = 0; Row < PropertyRows; ++Row)
+  for (int Row = 0; Row < PropertyRows; ++Row) {
     Rows_[Row]->Show(View.Captions[Row], View.Properties[Row]);
+    Rows_[Row]->setVisible(Row < GroundStateRows || View.StateShown);
+  }
   AlignCaptions(Rows_);
   ShowStates(View.States);
   Status_->Show(View.Status);
@@ -63,10 +81,16 @@ QTreeView* QtNubasePanel::StatesList() {
   States_ = new QTreeView(this);
   States_->setObjectName(QStringLiteral("tblStates"));
   States_->setRootIsDecorated(false);
-  States_->setUniformRowHeights(true);
+  // Every row shown, each as tall as its wrapped decay modes: the list grows with the states
+  // rather than scroll them out of sight.
+  States_->setWordWrap(true);
+  States_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  States_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  States_->setItemDelegate(new SpacedCellDelegate(States_));
   States_->setItemDelegateForColumn(StateNameColumn, new RaisedNameDelegate(States_));
   States_->setModel(Model_);
   States_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  States_->header()->setSectionResizeMode(DecayColumn, QHeaderView::Stretch);
   States_->header()->setStretchLastSection(true);
   States_->setFixedHeight(StatesListHeight(States_->fontMetrics()));
   States_->setGeometry(Placeholder_->geometry());
@@ -80,7 +104,23 @@ QTreeView* QtNubasePanel::StatesList() {
 void QtNubasePanel::ShowStates(const std::vector<StateRow>& Rows) {
   Model_->Show(Rows);
   if (Rows.empty() && States_ == nullptr) return;
-  StatesList()->setColumnHidden(AbundanceColumn, !AnyAbundance(Rows));
+  QTreeView* List = StatesList();
+  List->setColumnHidden(AbundanceColumn, !AnyAbundance(Rows));
+  FitStatesList();
+}
+
+void QtNubasePanel::FitStatesList() {
+  // The rows' heights follow the decay column's width, known once the columns are laid out.
+  States_->doItemsLayout();
+  int Height = States_->header()->sizeHint().height() + 2 * States_->frameWidth();
+  for (int Row = 0; Row < Model_->rowCount(); ++Row)
+    Height += States_->visualRect(Model_->index(Row, StateNameColumn)).height();
+  States_->setFixedHeight(std::max(Height, StatesListHeight(States_->fontMetrics())));
+}
+
+void QtNubasePanel::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  if (States_ != nullptr) FitStatesList();
 }
 
 void QtNubasePanel::SelectState(int Row) {

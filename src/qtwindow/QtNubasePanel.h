@@ -39,8 +39,13 @@ class QtNubasePanel final : public QWidget {
   QPushButton* CopyStateButton() const { return CopyState_; }
   QLabel* Status() const { return Status_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+
  private:
   void ShowStates(const std::vector<StateRow>& Rows);
+  // As tall as every row, and never less than before a nuclide is shown.
+  void FitStatesList();
   // The list of other states, made when it first has one to show.
   QTreeView* StatesList();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numeric/Characters.h"
+#include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 
 namespace velkora {
@@ -252,6 +253,15 @@ std::vector<std::pair<const ReactionParticle*, int>> SignedParticles(const React
   return All;
 }
 
+// ", less the 58.59 keV of ⁶⁰ᵐCo": what a state's excitation did to Q, said with its source.
+std::string ExcitationSource(const ReactionParticle& Particle, int Sign, const KeVValue& Ex) {
+  const std::string Times = Particle.Count > 1 ? std::to_string(Particle.Count) + " × " : "";
+  const std::string Of = Particle.State.empty() ? "the excitation of " + RaisedStateNameOf(Particle)
+                                                : RaisedStateNameOf(Particle);
+  return std::string(Sign > 0 ? ", plus " : ", less ") + Times + "the " + QuantityText(Ex.Value) +
+         " keV of " + Of;
+}
+
 // Q less the excitation of every state of the reaction's particles.
 std::variant<QValue, std::string> LessExcitations(QValue Q, const Reaction& Written,
                                                   const ReactionTables& Tables) {
@@ -261,6 +271,7 @@ std::variant<QValue, std::string> LessExcitations(QValue Q, const Reaction& Writ
     const auto& Ex = std::get<KeVValue>(Excitation);
     if (Ex.Value == 0 && Ex.Uncertainty == 0) continue;  // a ground state
     Q.KeV += Sign * Particle->Count * Ex.Value;
+    Q.Source += ExcitationSource(*Particle, Sign, Ex);
     Q.UncertaintyKeV = std::hypot(Q.UncertaintyKeV, Particle->Count * Ex.Uncertainty);
     Q.Estimated = Q.Estimated || Ex.Estimated;
     Q.Exact = Q.Exact && Ex.Uncertainty == 0;

@@ -12,6 +12,10 @@
 namespace velkora {
 namespace {
 
+// What the compound nucleus's excitation is, said where it comes from.
+constexpr std::string_view CompoundSource =
+    "E* of the compound nucleus: E(cm) plus the Q of its formation from beam and target";
+
 // Energies are written to the eV at least, and to two significant digits of their uncertainty.
 constexpr int FewestDecimals = 3, MostDecimals = 9, ExactDecimals = 6;
 // A value's decimals in MeV beyond those it has in keV.
@@ -123,7 +127,7 @@ std::vector<ReactionEnergyText> ReactionEnergyTexts(const Reaction& Written,
     const QValue& Making = *Energies.CompoundQ;
     Texts.push_back(Energy("excitation_energy", "E* of " + NucleusText(Compound(Written)),
                            *Energies.CompoundExcitationKeV, Making.UncertaintyKeV, Making.Estimated,
-                           "E(cm) plus Q of its making: " + Making.Source));
+                           std::string(CompoundSource) + ": " + Making.Source));
     ReactionEnergyText& Excitation = Texts.back();
     Excitation.Relation = RelationSign(Making.Relation);
     if (*Energies.CompoundExcitationKeV < 0 && Making.Relation != NubaseRelation::Above &&
@@ -137,7 +141,7 @@ std::vector<ReactionEnergyText> ReactionEnergyTexts(const Reaction& Written,
     }
   } else if (!Energies.CompoundMissing.empty()) {
     Texts.push_back({"excitation_energy", "E* of " + NucleusText(Compound(Written)), "", "", false,
-                     "E(cm) plus Q of its making", "",
+                     std::string(CompoundSource), "",
                      "not worked out: " + Energies.CompoundMissing});
   }
   return Texts;
@@ -162,8 +166,8 @@ std::variant<std::optional<double>, std::string> ReadBeamEnergy(std::string_view
   const auto Read = ReadTableNumber(TypedMeV);
   if (!Read || Read->Estimated || !(Read->Value >= 0) || !(Read->Value <= MostBeamMeV))
     return "\"" + PrintableText(TrimBlanks(TypedMeV)) +
-           "\" is no beam energy in MeV: one from 0 to " +
-           std::to_string(static_cast<long>(MostBeamMeV)) + " MeV is taken";
+           "\" is not a beam energy in MeV; give one from 0 to " +
+           std::to_string(static_cast<long>(MostBeamMeV)) + " MeV";
   return std::optional<double>(Read->Value * KeVPerMeV);
 }
 

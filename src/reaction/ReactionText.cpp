@@ -81,8 +81,8 @@ ReadParticle ReadNucleus(std::string_view Text) {
     const auto [End, Error] = std::from_chars(Number.data(), Number.data() + Number.size(), KeV);
     if (Error != std::errc() || End != Number.data() + Number.size() || !std::isfinite(KeV) ||
         KeV < 0 || KeV > MostExcitationKeV)
-      return Quoted(Number) + " is no excitation energy in keV: one from 0 to " +
-             std::to_string(static_cast<long>(MostExcitationKeV)) + " keV is taken";
+      return Quoted(Number) + " is not an excitation energy in keV; give one from 0 to " +
+             std::to_string(static_cast<long>(MostExcitationKeV)) + " keV";
     Excitation = KeV;
     Text = TrimTyped(Text.substr(0, Open));
   }

@@ -146,7 +146,7 @@ StateSummary StateSummaryOf(const NubaseState& State) {
 SheetState SheetStateOf(const NubaseState& State) {
   const std::string Marks = OrderMarks(State);
   const auto Properties = PropertiesOf(State);
-  SheetState Row{PlainName(State) + (Marks.empty() ? "" : " " + Marks), Marks, {}};
+  SheetState Row{PlainName(State) + (Marks.empty() ? "" : " " + Marks), State.Letter, Marks, {}};
   Row.Cells[StateNameColumn] = NameCell(State, Marks);
   Row.Cells[ExcitationColumn] = Shown(ExcitationText(State), Estimated(State.Excitation));
   Row.Cells[HalfLifeColumn] = Properties[HalfLifeProperty];

@@ -53,6 +53,7 @@ using StateCells = std::array<SheetValue, StateColumnCount>;
 // name as shown ("¹⁷⁸ᵐTa *", with NUBASE's order marks, their meanings its tooltip).
 struct SheetState {
   std::string PlainName;
+  std::string Letter;  // NUBASE's letter of the state
   std::string Marks;  // NUBASE's order marks, as printed: "*", "&", "*&"; empty for none
   StateCells Cells;
   friend bool operator==(const SheetState&, const SheetState&) = default;

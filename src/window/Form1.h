@@ -31,8 +31,14 @@ class SheetPanels {
   virtual void SelectState(int Row) = 0;
   // Which nuclide the values are of, "⁵⁶Fe (iron)"; empty: none.
   virtual void ShowNuclideNamed(std::string_view Text) = 0;
-  // Why the name typed names no nuclide, under the name box; empty: nothing wrong.
+  // Why the name typed names no nuclide, or what a Find not from the Find button did not find,
+  // under the name box; empty: nothing wrong.
   virtual void ShowNameProblem(std::string_view Text) = 0;
+  // The name box's text: the nuclide or state on screen, "Tc-99m".
+  virtual void ShowNameInBox(std::string_view Text) = 0;
+  // Beside the form's values while a state is shown: that they are its ground state's; empty for
+  // none.
+  virtual void ShowStateNote(std::string_view Text) = 0;
 };
 
 struct Form1Services {
@@ -80,9 +86,13 @@ class Form1 {
   void ChartButtonPressed();
   // A nuclide picked on the chart: its Z and A go into the boxes and Find runs, as if typed.
   void NuclidePicked(NuclideKey Key);
+  // A state picked on the chart, by NUBASE's letter: found as if named.
+  void StatePicked(NuclideKey Key, std::string_view Letter);
   // A nuclide's name typed: its Z and A go into the boxes and Find runs, as if typed; a state
-  // named is selected in the list of other states.
+  // named is shown in the NUBASE panel, beside its ground state's values in the form.
   void NameEntered(std::string_view Text);
+  // The state before or after the one shown, in NUBASE's order from the ground state.
+  void StateStepPressed(int By);
   // The nuclide found before or after the one shown, found again.
   void BackPressed();
   void ForwardPressed();
@@ -96,7 +106,19 @@ class Form1 {
   void CopyReactionLine(const ReactionLine& Line) { CopyText(Line.Copied); }
 
  private:
+  // How a Find was asked for: the Find button says NOT Found in a message box, every other way
+  // under the name box.
+  enum class FindRoute { Button, Elsewhere };
+
   void ShowError(std::string_view Text, MessageIcon Icon);
+  // The Find of the boxes' Z and A; whether a nuclide was found.
+  bool FindInBoxes(FindRoute Route, const FoundEntry& Asked);
+  // Not found other than from the Find button: said under the name box, the boxes back at the
+  // nuclide shown.
+  void NotFoundHere(NuclideKey Key);
+  // The state asked for, shown beside the ground state found; false when NUBASE has no such state.
+  bool ShowState(const FoundEntry& Asked, const NuclideQuantities& Masses);
+  void ShowFoundNames(const FoundEntry& Shown);
   // The symbol, the five values, both panels and the note, all of one sheet.
   void ShowSheet(const NuclideSheet& Sheet);
   // Both panels, of the sheet then kept as the one shown.
@@ -105,14 +127,17 @@ class Form1 {
   void FailFind(std::string_view Message, MessageIcon Icon, std::string_view Title,
                 std::string_view MassEvaluation);
   void CopyText(std::string_view Text);
-  void FindAsTyped(NuclideKey Key);
-  void SelectNamedState(const NamedKey& Named);
+  void FindAsTyped(const FoundEntry& Entry);
   std::shared_ptr<const TableSet> CurrentTables();
 
   Form1Services S_;
   // What the window shows, for the copy buttons, the values' menus and a state named; without a
   // nuclide, the panels' headings and lines alone.
   NuclideSheet Sheet_;
+  // Of the state shown beside Sheet_'s ground state, a sheet of the state alone; none: the
+  // ground state is shown.
+  std::optional<NuclideSheet> State_;
+  FoundEntry Shown_;  // what Sheet_ and State_ are of, while Found_
   // Whether Sheet_ is of a nuclide found: a record may leave the symbol blank.
   bool Found_ = false;
   NuclideChart* Chart_ = nullptr;

@@ -8,16 +8,24 @@ namespace velkora {
 namespace {
 
 constexpr std::array<std::string_view, PropertyRows> PropertyCaptions = {
-    "Half-life", "Spin, parity", "Decay modes", "Abundance"};
+    "Half-life", "Spin, parity", "Decay modes", "Abundance", "Excitation", "Mass excess (MeV)"};
 
 }  // namespace
 
-NubasePanelView NubaseView(const NuclideSheet& Sheet) {
+const SheetValue* PropertyShown(const NuclideSheet& Sheet, const NuclideSheet* State, int Row) {
+  if (Row < 0 || Row >= PropertyRows || (Row >= GroundStateRows && State == nullptr)) return nullptr;
+  const NuclideSheet& Of = State != nullptr ? *State : Sheet;
+  return Row == StateMassExcessRow ? &Of.Values[MassExcess] : &Of.Properties[Row];
+}
+
+NubasePanelView NubaseView(const NuclideSheet& Sheet, const NuclideSheet* State) {
   NubasePanelView View;
   View.Heading = HeadingText(Sheet.NubaseHeading);
+  View.StateShown = State != nullptr;
   for (int Row = 0; Row < PropertyRows; ++Row) {
     View.Captions[Row] = PropertyCaptions[Row];
-    View.Properties[Row] = ValueText(Sheet.Properties[Row]);
+    if (const SheetValue* Shown = PropertyShown(Sheet, State, Row))
+      View.Properties[Row] = ValueText(*Shown);
   }
   for (const SheetState& State : Sheet.OtherStates) {
     StateRow& Row = View.States.emplace_back();

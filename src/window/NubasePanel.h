@@ -10,9 +10,12 @@
 
 namespace velkora {
 
-// Half-life, spin and parity, decay modes, abundance: the first of the sheet's properties.
-inline constexpr int PropertyRows = 4;
-static_assert(PropertyRows <= PropertySlotCount);
+// Half-life, spin and parity, decay modes, abundance: the first of the sheet's properties; then,
+// of a state other than the ground state, its excitation energy and NUBASE's own mass excess.
+inline constexpr int PropertyRows = 6;
+inline constexpr int GroundStateRows = 4;
+inline constexpr int StateMassExcessRow = 5;
+static_assert(ExcitationProperty == GroundStateRows && StateMassExcessRow < PropertySlotCount);
 
 using StateRow = std::array<PanelText, StateColumnCount>;
 
@@ -22,12 +25,19 @@ struct NubasePanelView {
   PanelText Heading;
   std::array<std::string, PropertyRows> Captions{};
   std::array<PanelText, PropertyRows> Properties{};
+  bool StateShown = false;  // the rows past GroundStateRows show only then
   std::vector<StateRow> States;
   PanelText Status;
   friend bool operator==(const NubasePanelView&, const NubasePanelView&) = default;
 };
 
-NubasePanelView NubaseView(const NuclideSheet& Sheet);
+// The panel of Sheet, the properties of its State where one is shown: a sheet of the state alone,
+// as MakeSheet makes it.
+NubasePanelView NubaseView(const NuclideSheet& Sheet, const NuclideSheet* State = nullptr);
+
+// The value a property row shows: Sheet's, or its State's where one is shown; none for a row
+// that is not shown.
+const SheetValue* PropertyShown(const NuclideSheet& Sheet, const NuclideSheet* State, int Row);
 
 // The captions of the list's columns.
 inline constexpr std::array<std::string_view, StateColumnCount> StateCaptions = {

@@ -8,11 +8,10 @@
 namespace velkora {
 namespace {
 
+// An estimate is said in words as well as in red, which not every reader can tell.
 ReactionLine LineOf(const ReactionEnergyText& Energy) {
-  const std::string Text = EnergyText(Energy);
-  return {Energy.Caption,
-          {Text, Energy.Estimated ? Red : Black, Energy.Source},
-          Energy.Estimated ? Text + " (estimated)" : Text,
+  const std::string Text = EnergyText(Energy) + (Energy.Estimated ? " (estimated)" : "");
+  return {Energy.Caption, {Text, Energy.Estimated ? Red : Black, Energy.Source}, Text,
           Energy.Source};
 }
 

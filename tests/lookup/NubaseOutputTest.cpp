@@ -328,7 +328,7 @@ TEST(NubaseReportTest, TextListsThePropertiesAndTheOtherStatesInTheWindowsTexts)
   std::ostringstream Coloured;
   WriteText(Coloured, {Ta.GroundResult()}, true);
   // Red takes no width: the next column starts where it does without colour.
-  EXPECT_NE(Coloured.str().find("  178mTa *      \x1b[31m100 ± 50 keV#\x1b[0m       9.31 ± 0.03 m"),
+  EXPECT_NE(Coloured.str().find("  178mTa *      \x1b[31m100 ± 50 keV#\x1b[0m       9.31 ± 0.03 min"),
             std::string::npos)
       << Coloured.str();
 

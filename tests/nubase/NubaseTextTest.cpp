@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -140,10 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecaysCase{"55Cu", "β⁺ 100 %; β⁺p ?", false},  // "B+p=?"
         DecaysCase{"56mSc", "β⁻ 100 %; β⁻n > 12 %; β⁻2n ?", false},
         DecaysCase{"76Ge", "2β⁻ 100 %", false}, DecaysCase{"48Ca", "2β⁻ ?; β⁻ ?", false},
-        // The uncertainty printed with its own full stop stays in the intensity's unit.
+        // The uncertainty printed with its own full stop stays in the intensity's unit; a small
+        // branch printed with a power of ten is written as physicists write it, the uncertainty
+        // in the same power.
         DecaysCase{"49Ni", "β⁺ 100 %; β⁺p 83.4(13.2) %", false},
-        DecaysCase{"230Th", "α 100 %; SF < 4e-12 %; 24Ne 5.8e-11(13) %", false},
-        DecaysCase{"231Pa", "α 100 %; SF < 3e-10 %; 24Ne 13.4e-10(17) %; 23F 9.9e-13 %", false},
+        DecaysCase{"230Th", "α 100 %; SF < 4 × 10⁻¹² %; 24Ne (5.8 ± 1.3) × 10⁻¹¹ %", false},
+        DecaysCase{"231Pa", "α 100 %; SF < 3 × 10⁻¹⁰ %; 24Ne (13.4 ± 1.7) × 10⁻¹⁰ %; 23F 9.9 × 10⁻¹³ %", false},
         DecaysCase{"8jBe", "n 39.4 %; d 27.0 %; 3H 11.7 %; α 7.9 %; p 6.9 %; 3He 6.6 %; IT 0.60 %",
                    false},
         // Entries outside the grammar are given as printed, among those that are not.
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecaysCase{"43Cr", "β⁺ 100 %; β⁺p 79.3(30) %; β⁺2p 11.6(10) %; B+3p=0.13 +18-8; β⁺α ?",
                    false},
         DecaysCase{"118nIn", "IT=98.6 3[gs=0,m=98.6]; β⁻ 1.4(3) %", false},
-        DecaysCase{"113I", "β⁺ 100 %; α 3.310e-5 %; β⁺α ?", true},
+        DecaysCase{"113I", "β⁺ 100 %; α 3.310 × 10⁻⁵ %; β⁺α ?", true},
         DecaysCase{"38Si", "β⁻ 100 %; β⁻n 25(10) %", true},  // "B-=100#"
         DecaysCase{"56Fe", "", false}),                      // its abundance only
     [](const auto& Info) { return Named(Info.param.Name); });
@@ -205,6 +208,45 @@ std::string DigitsOf(std::string_view Text) {
   return Digits;
 }
 
+// A branch written with its power of ten, "(5.8 ± 1.3) × 10⁻¹¹ %", back in the order NUBASE prints
+// its digits: "5.8e-11 13 %".
+std::string AsPrinted(std::string Text) {
+  static const std::string Times = " × 10";
+  static const std::array<std::string, 11> Raised = {"⁻", "⁰", "¹", "²", "³", "⁴",
+                                                      "⁵", "⁶", "⁷", "⁸", "⁹"};
+  for (std::size_t At = Text.find(Times); At != std::string::npos; At = Text.find(Times)) {
+    std::size_t End = At + Times.size();
+    std::string Exponent = "e";
+    for (bool Read = true; Read;) {
+      Read = false;
+      for (std::size_t Digit = 0; Digit < Raised.size(); ++Digit)
+        if (Text.compare(End, Raised[Digit].size(), Raised[Digit]) == 0) {
+          Exponent += Digit == 0 ? '-' : static_cast<char>('0' + Digit - 1);
+          End += Raised[Digit].size();
+          Read = true;
+        }
+    }
+    std::string Mantissa = Text.substr(0, At), Uncertainty;
+    if (Mantissa.ends_with(')')) {
+      const std::size_t Open = Mantissa.rfind('(');
+      const std::size_t PlusMinus = Mantissa.find(" ± ", Open);
+      // In units of the last digit, as printed: "0.4" is the "4" of "2.0e-5 4".
+      Uncertainty = Mantissa.substr(PlusMinus + 4, Mantissa.size() - 1 - PlusMinus - 4);
+      std::erase(Uncertainty, '.');
+      Uncertainty = " " + Uncertainty.substr(Uncertainty.find_first_not_of('0'));
+      Mantissa = Mantissa.substr(0, Open) + Mantissa.substr(Open + 1, PlusMinus - Open - 1);
+    }
+    Text = Mantissa + Exponent + Uncertainty + Text.substr(End);
+  }
+  return Text;
+}
+
+TEST(NubaseTextTest, APowerOfTenIsReadBackInThePrintedOrder) {
+  EXPECT_EQ(AsPrinted("α 100 %; 24Ne (5.8 ± 1.3) × 10⁻¹¹ %; 23F 9.9 × 10⁻¹³ %"),
+            "α 100 %; 24Ne 5.8e-11 13 %; 23F 9.9e-13 %");
+  EXPECT_EQ(AsPrinted("β⁺α < (2.0 ± 0.4) × 10⁻⁵ %"), "β⁺α < 2.0e-5 4 %");
+}
+
 // Nothing the file says is lost or rounded: every text holds the digits of its fields, in their
 // order, and no "#", which red stands for.
 TEST(NubaseTextTest, EveryRecordShowsTheDigitsItPrints) {
@@ -218,10 +260,11 @@ TEST(NubaseTextTest, EveryRecordShowsTheDigitsItPrints) {
     std::string Decays = State.DecayText;
     if (State.Abundance) {
       Decays.erase(Decays.find(State.Abundance->Text), State.Abundance->Text.size());
-      EXPECT_EQ(DigitsOf(AbundanceText(*State.Abundance)), DigitsOf(State.Abundance->Text)) << Line;
+      EXPECT_EQ(DigitsOf(AsPrinted(AbundanceText(*State.Abundance))), DigitsOf(State.Abundance->Text))
+          << Line;
     }
     const std::string Modes = DecayModesText(State.Decays);
-    EXPECT_EQ(DigitsOf(Modes), DigitsOf(Decays)) << Line;
+    EXPECT_EQ(DigitsOf(AsPrinted(Modes)), DigitsOf(Decays)) << Line;
     // An entry outside the grammar is shown as printed, its marks too.
     const bool AllUnderstood = std::all_of(State.Decays.begin(), State.Decays.end(),
                                            [](const NubaseBranch& B) { return B.Understood; });

@@ -68,9 +68,10 @@ const QCase QCases[] = {
     {"12C(d,p)13C", 13135.722895 - 3125.00933 - 7288.971064, std::hypot(0.000015, 0.00023, 0.000013),
      false, std::string(UncorrelatedMasses)},
     {"12C(d,p)13C[3089]", 13135.722895 - 3125.00933 - 7288.971064 - 3089,
-     std::hypot(0.000015, 0.00023, 0.000013), false, std::string(UncorrelatedMasses)},
+     std::hypot(0.000015, 0.00023, 0.000013), false,
+     std::string(UncorrelatedMasses) + ", less the 3089 keV of the excitation of ¹³C"},
     {"59Co(n,γ)60mCo", 7491.9176 - 58.59, std::hypot(0.0706, 0.01), false,
-     "AME2020, reaction table part 2, S(n) of ⁶⁰Co"},
+     "AME2020, reaction table part 2, S(n) of ⁶⁰Co, less the 58.59 keV of ⁶⁰ᵐCo"},
     // An estimated mass makes the Q-value an estimate.
     {"74Fe(d,p)75Fe", -20660 + 13135.722895 + 14700 - 7288.971064, std::sqrt(500.0 * 500 + 0.000015 * 0.000015 + 600.0 * 600 + 0.000013 * 0.000013),
      true, std::string(UncorrelatedMasses)},
@@ -190,7 +191,7 @@ TEST_P(BeamEnergyTest, IsAFiniteEnergyWithinTheRangeTaken) {
   EXPECT_EQ(ReadBeamEnergy(GetParam().Typed), GetParam().Read);
 }
 
-const std::string BeamRange = " is no beam energy in MeV: one from 0 to 1000000 MeV is taken";
+const std::string BeamRange = " is not a beam energy in MeV; give one from 0 to 1000000 MeV";
 
 const BeamCase BeamCases[] = {
     {"Plain", "30", std::optional<double>(30000)},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class NameEntryTest : public WindowOnShippedTables {
   }
   void Enter(const std::string& Name) {
     Window.Log.clear();
+    Window.NameInBox = Name;  // as typed
     Form.NameEntered(Name);
   }
   // The name cell of the selected state, as the list shows it.
@@ -42,7 +44,8 @@ class NameEntryTest : public WindowOnShippedTables {
 struct NameCase {
   const char* Typed;
   const char* Boxes;    // txtZ and txtA after Enter; " " where nothing was put in
-  const char* Named;    // the nuclide the values are of
+  const char* Named;    // the nuclide or state shown
+  const char* InBox;    // the name box's text after the Find
   const char* State;    // the selected state's shown name; "none"
   const char* Problem;  // the line under the name box
   const char* Message;  // the message box; empty: none
@@ -56,6 +59,7 @@ TEST_P(NameEntryTable, FillsTheBoxesAndFindsOrSaysWhatIsWrong) {
   Enter(Case.Typed);
   EXPECT_EQ(Boxes(), Case.Boxes);
   EXPECT_EQ(Window.Named, Case.Named);
+  EXPECT_EQ(Window.NameInBox, Case.InBox);
   EXPECT_EQ(SelectedStateName().substr(0, std::string(Case.State).size()), Case.State);
   EXPECT_EQ(Window.NameProblem, Case.Problem);
   const std::vector<std::string> Said = Messages();
@@ -67,24 +71,24 @@ constexpr const char* NotFound = "** Not Found **: Such nucleus is NOT Found !! 
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Names, NameEntryTable, testing::Values(
-    NameCase{"U-235", "92 235", "²³⁵U (uranium)", "none", "", ""},
-    NameCase{"235U", "92 235", "²³⁵U (uranium)", "none", "", ""},
-    NameCase{"Fe56", "26 56", "⁵⁶Fe (iron)", "none", "", ""},
-    NameCase{" 26, 56 ", "26 56", "⁵⁶Fe (iron)", "none", "", ""},
-    NameCase{"uranium-235", "92 235", "²³⁵U (uranium)", "none", "", ""},
-    NameCase{"Iron 56", "26 56", "⁵⁶Fe (iron)", "none", "", ""},
-    NameCase{"cesium 137", "55 137", "¹³⁷Cs (caesium)", "none", "", ""},
-    NameCase{"1n", "0 1", "n (neutron)", "none", "", ""},
-    NameCase{"99mTc", "43 99", "⁹⁹Tc (technetium)", "⁹⁹ᵐTc", "", ""},
-    NameCase{"Tc-99m", "43 99", "⁹⁹Tc (technetium)", "⁹⁹ᵐTc", "", ""},
-    NameCase{"178m2Hf", "72 178", "¹⁷⁸Hf (hafnium)", "¹⁷⁸ⁿHf", "", ""},
-    NameCase{"Hf-178m3", "72 178", "¹⁷⁸Hf (hafnium)", "none", "NUBASE lists no state 178m3Hf", ""},
-    NameCase{"Fe-56m", "26 56", "⁵⁶Fe (iron)", "none", "NUBASE lists no state 56mFe", ""},
-    NameCase{"Fe-300", "26 300", "", "none", "", NotFound},
-    NameCase{"Xx-56", " ", "", "none", "unknown element symbol \"Xx\"", ""},
-    NameCase{"iron", " ", "", "none", "no mass number", ""},
-    NameCase{"", " ", "", "none", "empty query", ""},
-    NameCase{"Fe-56-2", " ", "", "none", "not a nuclide name", ""}));
+    NameCase{"U-235", "92 235", "²³⁵U (uranium)", "U-235", "none", "", ""},
+    NameCase{"235U", "92 235", "²³⁵U (uranium)", "U-235", "none", "", ""},
+    NameCase{"Fe56", "26 56", "⁵⁶Fe (iron)", "Fe-56", "none", "", ""},
+    NameCase{" 26, 56 ", "26 56", "⁵⁶Fe (iron)", "Fe-56", "none", "", ""},
+    NameCase{"uranium-235", "92 235", "²³⁵U (uranium)", "U-235", "none", "", ""},
+    NameCase{"Iron 56", "26 56", "⁵⁶Fe (iron)", "Fe-56", "none", "", ""},
+    NameCase{"cesium 137", "55 137", "¹³⁷Cs (caesium)", "Cs-137", "none", "", ""},
+    NameCase{"1n", "0 1", "n (neutron)", "n-1", "none", "", ""},
+    NameCase{"99mTc", "43 99", "⁹⁹ᵐTc (technetium)", "Tc-99m", "⁹⁹ᵐTc", "", ""},
+    NameCase{"Tc-99m", "43 99", "⁹⁹ᵐTc (technetium)", "Tc-99m", "⁹⁹ᵐTc", "", ""},
+    NameCase{"178m2Hf", "72 178", "¹⁷⁸ᵐ²Hf (¹⁷⁸ⁿHf in NUBASE; hafnium)", "Hf-178m2", "¹⁷⁸ⁿHf", "", ""},
+    NameCase{"Hf-178m3", "72 178", "¹⁷⁸Hf (hafnium)", "Hf-178", "none", "NUBASE lists no state 178m3Hf", ""},
+    NameCase{"Fe-56m", "26 56", "⁵⁶Fe (iron)", "Fe-56", "none", "NUBASE lists no state 56mFe", ""},
+    NameCase{"Fe-300", "26 300", "", "Fe-300", "none", "³⁰⁰Fe is not in MassTable.dat", ""},
+    NameCase{"Xx-56", " ", "", "Xx-56", "none", "unknown element symbol \"Xx\"", ""},
+    NameCase{"iron", " ", "", "iron", "none", "no mass number", ""},
+    NameCase{"", " ", "", "", "none", "empty query", ""},
+    NameCase{"Fe-56-2", " ", "", "Fe-56-2", "none", "not a nuclide name", ""}));
 // clang-format on
 
 TEST_F(NameEntryTest, AGoodNameClearsTheLineOfABadOne) {
@@ -95,13 +99,19 @@ TEST_F(NameEntryTest, AGoodNameClearsTheLineOfABadOne) {
   EXPECT_EQ(Window.Named, "⁵⁶Fe (iron)");
 }
 
-TEST_F(NameEntryTest, NotFoundKeepsTheNuclideNamedWithItsValues) {
+// Only the Find button says NOT Found in a message box; a name says it under the name box, and
+// the boxes stay with the values shown.
+TEST_F(NameEntryTest, NotFoundIsSaidUnderTheNameBoxAndKeepsTheNuclideShown) {
   Enter("Fe-56");
   const std::string Value = Window.Text({ControlName::txtValue, 0});
   Enter("Fe-300");
-  EXPECT_EQ(Messages(), std::vector<std::string>{NotFound});
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_EQ(Window.NameProblem, "³⁰⁰Fe is not in MassTable.dat; ⁵⁶Fe is still shown");
+  EXPECT_EQ(Boxes(), "26 56");
   EXPECT_EQ(Window.Named, "⁵⁶Fe (iron)");
   EXPECT_EQ(Window.Text({ControlName::txtValue, 0}), Value);
+  Find("26", "300");
+  EXPECT_EQ(Messages(), std::vector<std::string>{NotFound});
 }
 
 // Back and forward walk the nuclides found; a Find after going back drops what lay forward.
@@ -137,6 +147,83 @@ TEST_F(NameEntryTest, FindingTheSameNuclideAgainAddsNothingToGoBackTo) {
   EXPECT_EQ(Boxes(), "26 56");
 }
 
+// A state is an entry of its own, whichever way it is reached: the NUBASE panel shows the state,
+// the form its ground state's values with a line that says so, the name box the state.
+struct StateRoute {
+  const char* Name;
+  std::function<void(Form1&)> Reach;
+  const char* Named;
+  const char* InBox;
+  const char* Note;
+  const char* HalfLife;
+  const char* Excitation;
+  const char* MassExcess;  // NUBASE's, of the state
+  const char* FormMassExcess;  // the mass table's, of the ground state
+  friend void PrintTo(const StateRoute& Route, std::ostream* Out) { *Out << Route.Name; }
+};
+
+class StateRouteTable : public NameEntryTest, public testing::WithParamInterface<StateRoute> {};
+
+TEST_P(StateRouteTable, ShowsTheStateInThePanelBesideItsGroundStatesValues) {
+  const StateRoute& Route = GetParam();
+  Route.Reach(Form);
+  ASSERT_TRUE(Window.Nubase);
+  const auto& Properties = Window.Nubase->Properties;
+  EXPECT_EQ(Window.Named, Route.Named);
+  EXPECT_EQ(Window.NameInBox, Route.InBox);
+  EXPECT_EQ(Window.StateNote, Route.Note);
+  EXPECT_EQ(Properties[HalfLifeProperty].Text, Route.HalfLife);
+  EXPECT_EQ(Properties[ExcitationProperty].Text, Route.Excitation);
+  EXPECT_EQ(Properties[StateMassExcessRow].Text, Route.MassExcess);
+  EXPECT_EQ(Window.Nubase->StateShown, std::string(Route.Excitation) != "");
+  EXPECT_EQ(Window.Text({ControlName::txtValue, 0}), Route.FormMassExcess);
+  EXPECT_EQ(Window.NameProblem, "");
+}
+
+const auto Named = [](const char* Text) { return [Text](Form1& Form) { Form.NameEntered(Text); }; };
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(States, StateRouteTable, testing::Values(
+    StateRoute{"Name", Named("Tc-99m"), "⁹⁹ᵐTc (technetium)", "Tc-99m",
+               "ground state of ⁹⁹Tc; ⁹⁹ᵐTc is 142.6836 ± 0.0011 keV above",
+               "6.0066 ± 0.0002 h", "142.6836 ± 0.0011 keV", "-87.1852", "-87.327869"},
+    StateRoute{"NumberedIsomer", Named("178m2Hf"), "¹⁷⁸ᵐ²Hf (¹⁷⁸ⁿHf in NUBASE; hafnium)", "Hf-178m2",
+               "ground state of ¹⁷⁸Hf; ¹⁷⁸ᵐ²Hf is 2446.09 ± 0.08 keV above",
+               "31 ± 1 y", "2446.09 ± 0.08 keV", "-49.9893", "-52.435366"},
+    StateRoute{"ChartPick", [](Form1& Form) { Form.StatePicked({73, 180}, "m"); },
+               "¹⁸⁰ᵐTa (tantalum)", "Ta-180m",
+               "ground state of ¹⁸⁰Ta; ¹⁸⁰ᵐTa is 75.3 ± 1.4 keV above",
+               "stable (> 45 Py)", "75.3 ± 1.4 keV", "-48.8583", "-48.933631"},
+    StateRoute{"ReactionBoxNucleus", Named("60mCo"), "⁶⁰ᵐCo (cobalt)", "Co-60m",
+               "ground state of ⁶⁰Co; ⁶⁰ᵐCo is 58.59 ± 0.01 keV above",
+               "10.467 ± 0.006 min", "58.59 ± 0.01 keV", "-61.5918", "-61.650437"},
+    StateRoute{"BackToAState", [](Form1& Form) {
+                 Form.NameEntered("Tc-99m");
+                 Form.NameEntered("Fe-56");
+                 Form.BackPressed();
+               }, "⁹⁹ᵐTc (technetium)", "Tc-99m",
+               "ground state of ⁹⁹Tc; ⁹⁹ᵐTc is 142.6836 ± 0.0011 keV above",
+               "6.0066 ± 0.0002 h", "142.6836 ± 0.0011 keV", "-87.1852", "-87.327869"},
+    StateRoute{"PageUpFromTheGroundState", [](Form1& Form) {
+                 Form.NameEntered("Tc-99");
+                 Form.StateStepPressed(+1);
+               }, "⁹⁹ᵐTc (technetium)", "Tc-99m",
+               "ground state of ⁹⁹Tc; ⁹⁹ᵐTc is 142.6836 ± 0.0011 keV above",
+               "6.0066 ± 0.0002 h", "142.6836 ± 0.0011 keV", "-87.1852", "-87.327869"},
+    StateRoute{"PageDownBackToTheGroundState", [](Form1& Form) {
+                 Form.NameEntered("Tc-99m");
+                 Form.StateStepPressed(-1);
+               }, "⁹⁹Tc (technetium)", "Tc-99", "", "211.1 ± 1.2 ky", "", "", "-87.327869"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+TEST_F(NameEntryTest, StatesStepStopsAtTheLastStateWithANote) {
+  Enter("Tc-99");
+  Form.StateStepPressed(-1);
+  EXPECT_EQ(Window.NameProblem, "⁹⁹Tc is the lowest state NUBASE lists");
+  EXPECT_EQ(Window.Named, "⁹⁹Tc (technetium)");
+}
+
 struct StepCase {
   const char* Name;
   ControlName Box;
@@ -144,6 +231,7 @@ struct StepCase {
   const char* From;  // txtZ and txtA before
   const char* To;    // after
   bool Finds;
+  const char* Problem;  // the line under the name box
   friend void PrintTo(const StepCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
@@ -158,19 +246,24 @@ TEST_P(StepTable, StepsTheNumberAndFindsWithinItsRange) {
   Window.Named.clear();
   Form.StepPressed(Case.Box, Case.By);
   EXPECT_EQ(Boxes(), Case.To);
-  EXPECT_EQ(!Window.Named.empty() || !Messages().empty(), Case.Finds);
+  EXPECT_EQ(!Window.Named.empty(), Case.Finds);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_EQ(Window.NameProblem, Case.Problem);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Steps, StepTable, testing::Values(
-    StepCase{"MassUp", ControlName::txtA, +1, "26 56", "26 57", true},
-    StepCase{"MassDown", ControlName::txtA, -1, "26 56", "26 55", true},
-    StepCase{"ProtonsUp", ControlName::txtZ, +1, "26 56", "27 56", true},
-    StepCase{"ProtonsDown", ControlName::txtZ, -1, "26 56", "25 56", true},
-    StepCase{"NoMassNumberBelowOne", ControlName::txtA, -1, "1 1", "1 1", false},
-    StepCase{"NoZBelowTheNeutron", ControlName::txtZ, -1, "0 1", "0 1", false},
-    StepCase{"NoZBeyondOganesson", ControlName::txtZ, +1, "118 294", "118 294", false},
-    StepCase{"OffTheTableIsNotFound", ControlName::txtA, +1, "26 300", "26 301", true}),
+    StepCase{"MassUp", ControlName::txtA, +1, "26 56", "26 57", true, ""},
+    StepCase{"MassDown", ControlName::txtA, -1, "26 56", "26 55", true, ""},
+    StepCase{"ProtonsUp", ControlName::txtZ, +1, "26 56", "27 56", true, ""},
+    StepCase{"ProtonsDown", ControlName::txtZ, -1, "26 56", "25 56", true, ""},
+    StepCase{"NoMassNumberBelowOne", ControlName::txtA, -1, "1 1", "1 1", false, ""},
+    StepCase{"NoZBelowTheNeutron", ControlName::txtZ, -1, "0 1", "0 1", false, ""},
+    StepCase{"NoZBeyondOganesson", ControlName::txtZ, +1, "118 294", "118 294", false, ""},
+    StepCase{"StopsAtTheEndOfTheChain", ControlName::txtA, +1, "118 295", "118 295", false,
+             "²⁹⁶Og is not in MassTable.dat; ²⁹⁵Og is still shown"},
+    StepCase{"OffTheTableWithNothingShown", ControlName::txtA, +1, "26 300", "26 301", false,
+             "³⁰¹Fe is not in MassTable.dat"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 

@@ -25,7 +25,7 @@ using testing_support::Recorder;
 using testing_support::TemporaryDirectory;
 using testing_support::WriteFile;
 using Log = std::vector<std::string>;
-using Texts4 = std::array<std::string, PropertyRows>;
+using PropertyTexts = std::array<std::string, PropertyRows>;
 using RowTexts = std::vector<std::vector<std::string>>;
 
 enum PropertyRow { HalfLife, Spin, Decays, Abundance };
@@ -39,8 +39,8 @@ class NubasePanelTest : public testing_support::WindowOnShippedTables {
 
   // The group as the window last showed it; a test fails where it was never shown.
   const NubasePanelView& Group() const { return Window.Nubase.value(); }
-  Texts4 Properties() const {
-    Texts4 Texts;
+  PropertyTexts Properties() const {
+    PropertyTexts Texts;
     for (int Row = 0; Row < PropertyRows; ++Row) Texts[Row] = Group().Properties[Row].Text;
     return Texts;
   }
@@ -81,7 +81,8 @@ const std::string Grey = ColourName(StatusGrey);
 
 TEST_F(NubasePanelTest, LoadGivesTheCaptionsAndTheEvaluation) {
   Load();
-  const Texts4 Captions{"Half-life", "Spin, parity", "Decay modes", "Abundance"};
+  const PropertyTexts Captions{"Half-life",  "Spin, parity", "Decay modes",
+                               "Abundance",  "Excitation",   "Mass excess (MeV)"};
   for (int Row = 0; Row < PropertyRows; ++Row) EXPECT_EQ(Group().Captions[Row], Captions[Row]);
   EXPECT_EQ(Heading(), "NUBASE2020");
   EXPECT_EQ(HeadingColour(), "black");
@@ -92,7 +93,7 @@ struct NuclideCase {
   const char* Name;
   const char* Z;
   const char* A;
-  Texts4 Properties;
+  PropertyTexts Properties;
   std::vector<int> RedProperties;
   RowTexts States;
   std::vector<std::string> RedCells;
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         // NUBASE's order marks after the name: "*" uncertain, "&" reversed against ENSDF.
         NuclideCase{"Ta178", "73", "178",
                     {"2.36 ± 0.08 h", "7-", "β⁺ 100 %", ""}, {},
-                    {{"¹⁷⁸ᵐTa *", "100 ± 50 keV", "9.31 ± 0.03 m", "(1+)", "", "β⁺ 100 %"},
+                    {{"¹⁷⁸ᵐTa *", "100 ± 50 keV", "9.31 ± 0.03 min", "(1+)", "", "β⁺ 100 %"},
                      {"¹⁷⁸ⁿTa", "1467.82 ± 0.16 keV", "59 ± 3 ms", "15-", "", "IT 100 %"},
                      {"¹⁷⁸ᵖTa", "2901.9 ± 0.7 keV", "290 ± 12 ms", "21-", "", "IT 100 %"}},
                     {"0,1"}},
@@ -447,7 +448,7 @@ TEST_F(NubasePanelTest, ADamagedMassRecordClearsTheGroupToo) {
   Mass.replace(Mass.find("-52435.366"), 10, "-52435.3X6");
   WriteFile(Dir() / "MassTable.dat", Mass);
   EXPECT_EQ(Find("72", "178").size(), 1u);
-  EXPECT_EQ(Properties(), Texts4{});
+  EXPECT_EQ(Properties(), PropertyTexts{});
   EXPECT_EQ(StateTexts(), RowTexts{});
 }
 

@@ -52,6 +52,7 @@ const std::string BetaOfLithium = "AME2020, mass table, beta-decay energy of ⁷
 const std::string Threshold =
     "the projectile's kinetic energy in the laboratory, the target at rest";
 const std::string SnOfCobalt = "AME2020, reaction table part 2, S(n) of ⁶⁰Co";
+const std::string LessTheIsomer = ", less the 58.59 keV of ⁶⁰ᵐCo";
 
 // Figures from the tables' printed values: a tabled Q to the decimals the table's figures carry
 // (Q of ⁷Li(p,n)⁷Be is −861.8930 ± 0.0707 − 782.3470 keV), the others to two digits of their
@@ -75,27 +76,31 @@ const BoxCase BoxCases[] = {
     {"59Co(n,γ)60mCo",
      " 0.5 ",
      "⁵⁹Co(n,γ)⁶⁰ᵐCo",
-     // S(n) 7491.9176 ± 0.0706 less NUBASE's 58.59 ± 0.01 keV: two decimals in keV.
-     {{"Q", {"7.43333 ± 0.00007 MeV", Black, SnOfCobalt}, "7.43333 ± 0.00007 MeV", SnOfCobalt},
+     // S(n) 7491.9176 ± 0.0706 less NUBASE's 58.59 ± 0.01 keV: two decimals in keV, the state's
+     // excitation named with the source. An estimate is said in words as well as red.
+     {{"Q",
+       {"7.43333 ± 0.00007 MeV", Black, SnOfCobalt + LessTheIsomer},
+       "7.43333 ± 0.00007 MeV",
+       SnOfCobalt + LessTheIsomer},
       {"E(cm)",
        {"0.491582 MeV", Black, "in the centre of mass, at the beam energy given"},
        "0.491582 MeV",
        "in the centre of mass, at the beam energy given"},
       {"E* of ⁶⁰Co",
-       {"7.983500 ± 0.000071 MeV", Black, "E(cm) plus Q of its making: " + SnOfCobalt},
+       {"7.983500 ± 0.000071 MeV", Black, "E* of the compound nucleus: E(cm) plus the Q of its formation from beam and target: " + SnOfCobalt},
        "7.983500 ± 0.000071 MeV",
-       "E(cm) plus Q of its making: " + SnOfCobalt}},
+       "E* of the compound nucleus: E(cm) plus the Q of its formation from beam and target: " + SnOfCobalt}},
      {{"⁵⁹Co", "27,59"}, {"n", "0,1"}, {"⁶⁰ᵐCo", "60mCo"}},
      {}},
     {"75Fe(γ,n)",
      "",
      "⁷⁵Fe(γ,n)⁷⁴Fe",
      {{"Q",
-       {"-2.112 ± 0.781 MeV", Red, "AME2020, reaction table part 2, S(n) of ⁷⁵Fe"},
+       {"-2.112 ± 0.781 MeV (estimated)", Red, "AME2020, reaction table part 2, S(n) of ⁷⁵Fe"},
        "-2.112 ± 0.781 MeV (estimated)",
        "AME2020, reaction table part 2, S(n) of ⁷⁵Fe"},
       {"Threshold",
-       {"2.112 ± 0.781 MeV", Red, Threshold},
+       {"2.112 ± 0.781 MeV (estimated)", Red, Threshold},
        "2.112 ± 0.781 MeV (estimated)",
        Threshold}},
      {{"⁷⁵Fe", "26,75"}, {"n", "0,1"}, {"⁷⁴Fe", "26,74"}},
@@ -106,13 +111,13 @@ const BoxCase BoxCases[] = {
      "",
      {},
      {},
-     {"\"fast\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken", Red}},
+     {"\"fast\" is not a beam energy in MeV; give one from 0 to 1000000 MeV", Red}},
     {"7Li(p,n)",
      "-1",
      "",
      {},
      {},
-     {"\"-1\" is no beam energy in MeV: one from 0 to 1000000 MeV is taken", Red}},
+     {"\"-1\" is not a beam energy in MeV; give one from 0 to 1000000 MeV", Red}},
     {"U-300(n,γ)", "", "", {}, {}, {"the mass table has no mass excess of ³⁰⁰U", Red}},
     {"   ", "1", "", {}, {}, {}},
 };

@@ -62,6 +62,8 @@ class Recorder final : public FormControls,
   int Selected = -1;
   std::string Named;        // which nuclide the values are of
   std::string NameProblem;  // the line under the name box
+  std::string NameInBox;    // the name box's text
+  std::string StateNote;    // beside the form's values while a state is shown
   std::optional<ControlId> Focus;
 
   std::string Focused() const { return Focus ? std::string(ControlNameText(Focus->Name)) : "none"; }
@@ -99,6 +101,8 @@ class Recorder final : public FormControls,
   }
   void ShowNuclideNamed(std::string_view Text) override { Named = Text; }
   void ShowNameProblem(std::string_view Text) override { NameProblem = Text; }
+  void ShowNameInBox(std::string_view Text) override { NameInBox = Text; }
+  void ShowStateNote(std::string_view Text) override { StateNote = Text; }
   void ShowMessage(std::string_view Text, std::string_view Title, MessageIcon Icon) override {
     Log.push_back(std::string(Title) + ": " + std::string(Text) +
                   (Icon == MessageIcon::IconExclamation ? " (!)" : ""));
