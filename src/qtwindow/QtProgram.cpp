@@ -44,6 +44,8 @@ void QtNuclideChart::OpenChart() {
     Window_->setWindowIcon(Main_.windowIcon());
     Window_->PlaceBeside(Main_);
     Window_->SetPicked([this](NuclideKey Key) { Form_.NuclidePicked(Key); });
+    Window_->SetStatePicked(
+        [this](const StatePick& Pick) { Form_.StatePicked(Pick.Key, Pick.Letter); });
     Window_->ShowFound(Found_);
     if (Started_)
       Window_->ReadFrom(std::move(Started_));
