@@ -143,9 +143,6 @@ QtForm1Window::QtForm1Window() {
                      Form1Window.ClientHeight / TwipsPerPixel);
   const QStringList Families = GothicFamilies();
   MakeForm(Form, Families);
-  // Taller than designed only where the version's line, in a larger desktop font, needs it.
-  const QWidget* Version = Control({ControlName::Label4});
-  Form->setFixedHeight(std::max(Form->height(), Version->y() + Version->sizeHint().height()));
   auto* Rows = new QVBoxLayout(Content_);
   Rows->setContentsMargins(0, 0, 0, 0);
   Rows->setSpacing(0);

@@ -54,7 +54,7 @@ using StateCells = std::array<SheetValue, StateColumnCount>;
 struct SheetState {
   std::string PlainName;
   std::string Letter;  // NUBASE's letter of the state
-  std::string Marks;  // NUBASE's order marks, as printed: "*", "&", "*&"; empty for none
+  std::string Marks;   // NUBASE's order marks, as printed: "*", "&", "*&"; empty for none
   StateCells Cells;
   friend bool operator==(const SheetState&, const SheetState&) = default;
 };

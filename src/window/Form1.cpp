@@ -9,8 +9,8 @@
 #include "chart/ChartData.h"
 #include "masstable/MassTable.h"
 #include "masstable/TableReader.h"
-#include "names/Query.h"
 #include "names/NuclideNames.h"
+#include "names/Query.h"
 #include "numeric/NumericText.h"
 #include "quantities/Elements.h"
 #include "quantities/NuclideQuantities.h"
@@ -157,8 +157,8 @@ bool Form1::FindInBoxes(FindRoute Route, const FoundEntry& Asked) {
 
 void Form1::NotFoundHere(NuclideKey Key) {
   const std::string Name =
-      RaisedNameOfZ(Key.Z, Key.A).value_or("Z = " + std::to_string(Key.Z) + ", A = " +
-                                           std::to_string(Key.A));
+      RaisedNameOfZ(Key.Z, Key.A)
+          .value_or("Z = " + std::to_string(Key.Z) + ", A = " + std::to_string(Key.A));
   std::string Text = Name + " is not in " + std::string(MassTableName);
   if (Found_) {
     // The boxes stay with the values shown: a walk along a chain stops at its last nuclide.
@@ -171,8 +171,7 @@ void Form1::NotFoundHere(NuclideKey Key) {
 
 bool Form1::ShowState(const FoundEntry& Asked, const NuclideQuantities& Masses) {
   const auto Set = CurrentTables();
-  const NuclideStates States =
-      Set->Nubase ? Set->Nubase->StatesOf(Asked.Key) : NuclideStates();
+  const NuclideStates States = Set->Nubase ? Set->Nubase->StatesOf(Asked.Key) : NuclideStates();
   const NubaseState* State = States.Find(Asked.State);
   if (State == nullptr || State->StateIndex == 0) {
     const std::string Symbol(ElementSymbol(Asked.Key.Z).value_or(""));
@@ -208,9 +207,9 @@ void Form1::ShowFoundNames(const FoundEntry& Shown) {
   S_.Panels.ShowNuclideNamed(Typed + " (" + Nubase + Element + ")");
   S_.Panels.ShowNameInBox(Symbol + "-" + std::to_string(Shown.Key.A) + Shown.Typed);
   const std::string& Excitation = State_->Properties[ExcitationProperty].Text;
-  S_.Panels.ShowStateNote("ground state of " + Sheet_.Name + "; " + Typed +
-                          (Excitation.empty() ? " is an excited state"
-                                              : " is " + Excitation + " above"));
+  S_.Panels.ShowStateNote(
+      "ground state of " + Sheet_.Name + "; " + Typed +
+      (Excitation.empty() ? " is an excited state" : " is " + Excitation + " above"));
 }
 
 void Form1::ShowSheet(const NuclideSheet& Sheet) {

@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, PropertyRows> PropertyCaptions = {
 }  // namespace
 
 const SheetValue* PropertyShown(const NuclideSheet& Sheet, const NuclideSheet* State, int Row) {
-  if (Row < 0 || Row >= PropertyRows || (Row >= GroundStateRows && State == nullptr)) return nullptr;
+  if (Row < 0 || Row >= PropertyRows || (Row >= GroundStateRows && State == nullptr))
+    return nullptr;
   const NuclideSheet& Of = State != nullptr ? *State : Sheet;
   return Row == StateMassExcessRow ? &Of.Values[MassExcess] : &Of.Properties[Row];
 }

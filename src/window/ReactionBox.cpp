@@ -11,8 +11,8 @@ namespace {
 // An estimate is said in words as well as in red, which not every reader can tell.
 ReactionLine LineOf(const ReactionEnergyText& Energy) {
   const std::string Text = EnergyText(Energy) + (Energy.Estimated ? " (estimated)" : "");
-  return {Energy.Caption, {Text, Energy.Estimated ? Red : Black, Energy.Source}, Text,
-          Energy.Source};
+  return {
+      Energy.Caption, {Text, Energy.Estimated ? Red : Black, Energy.Source}, Text, Energy.Source};
 }
 
 // The name the window's name box takes: Z and A, or, for a state, its mass number, letter and

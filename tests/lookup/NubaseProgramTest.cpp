@@ -551,8 +551,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"(["178pTa",false,false]]])",
             {{"state", ""}, {"exists", "1"}},
             {"  Ordering         ground state and isomer order uncertain (*)",
-             "  178mTa *      100 ± 50 keV#       9.31 ± 0.03 m  (1+)             β⁺ 100 %\n"
-             "  178nTa        1467.82 ± 0.16 keV  59 ± 3 ms      15-              IT 100 %",
+             "  178mTa *      100 ± 50 keV#       9.31 ± 0.03 min  (1+)             β⁺ 100 %\n"
+             "  178nTa        1467.82 ± 0.16 keV  59 ± 3 ms        15-              IT 100 %",
              "* ground state and isomer order uncertain\n"
              "# estimated (not experimental) value"},
             0,

@@ -217,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         // S(n) of ¹⁵⁴Lu 9231# ± 291# keV less ">2562": an upper limit on Q.
         AnswerCase{"LimitOnTheExcitation", "153Lu(n,g)154nLu", std::nullopt, true, 0,
                    ".[0].q_value | [.value, .uncertainty, .estimated, .relation]", R"([6.669, 0.291, true, "<"])",
-                   "  Q       < 6.669# ± 0.291 MeV  (AME2003, reaction table part 2, S(n) of ¹⁵⁴Lu)", ""},
+                   "  Q       < 6.669# ± 0.291 MeV  (AME2003, reaction table part 2, S(n) of ¹⁵⁴Lu, "
+                   "less the 2562 keV of ¹⁵⁴ⁿLu)", ""},
         AnswerCase{"LimitOnQAndTheThreshold", "154nLu(g,n)153Lu", std::nullopt, true, 0,
                    "[.[0].q_value.relation, .[0].threshold.relation]", R"([">", "<"])", "", ""},
         AnswerCase{"NucleusNotInTheTable", "300Fe(n,n)300Fe", std::nullopt, false, 1,

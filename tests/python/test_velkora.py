@@ -81,9 +81,8 @@ NUBASE_MEMBERS = ("half_life", "spin_parity", "decay_modes", "main_decay_mode", 
 @pytest.mark.parametrize("year", ["1983", "1995", "2016", 2003, 2020])
 def test_an_edition_answers_as_the_command_with_its_files(year):
     edition = next(each for each in velkora.editions() if each.year == int(year))
-    folder = SOURCE / "build/src/app"
-    if edition.year != 2020:
-        folder = EDITIONS
+    # The published files: 2020's ship in data/, the others in data/editions/.
+    folder = SOURCE / "data" if edition.year == 2020 else EDITIONS
     arguments = ["--table", str(folder / edition.mass_file),
                  "--rct1", str(folder / edition.reaction_files[0]),
                  "--rct2", str(folder / edition.reaction_files[1])]

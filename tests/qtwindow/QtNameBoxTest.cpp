@@ -111,17 +111,17 @@ class QtNameBoxTest : public QObject {
                              << "" << 0;
     QTest::newRow("state") << "99mTc"
                            << "43 99"
-                           << "⁹⁹Tc (technetium)"
+                           << "⁹⁹ᵐTc (technetium)"
                            << "⁹⁹ᵐTc"
                            << "" << 0;
     QTest::newRow("state last") << "Tc-99m"
                                 << "43 99"
-                                << "⁹⁹Tc (technetium)"
+                                << "⁹⁹ᵐTc (technetium)"
                                 << "⁹⁹ᵐTc"
                                 << "" << 0;
     QTest::newRow("numbered isomer") << "178m2Hf"
                                      << "72 178"
-                                     << "¹⁷⁸Hf (hafnium)"
+                                     << "¹⁷⁸ᵐ²Hf (¹⁷⁸ⁿHf in NUBASE; hafnium)"
                                      << "¹⁷⁸ⁿHf"
                                      << "" << 0;
     QTest::newRow("no element") << "Xx-56"
@@ -129,11 +129,12 @@ class QtNameBoxTest : public QObject {
                                 << "¹H (hydrogen)"
                                 << ""
                                 << "unknown element symbol \"Xx\"" << 0;
+    // Said under the box, not in a message box: only the Find button says NOT Found there.
     QTest::newRow("not in the table") << "Fe-300"
-                                      << "26 300"
+                                      << "1 1"
                                       << "¹H (hydrogen)"
                                       << ""
-                                      << "" << 1;
+                                      << "³⁰⁰Fe is not in MassTable.dat; ¹H is still shown" << 0;
   }
 
   // Hydrogen first, so that a name that finds nothing is seen to keep it.
@@ -150,12 +151,80 @@ class QtNameBoxTest : public QObject {
     QTEST(Problem(), "Problem");
     QTEST(static_cast<int>(Answerer->Shown.size()), "Messages");
     // The values are those a Find of the same Z and A from the boxes shows.
-    if (Problem().isEmpty() && Answerer->Shown.empty()) {
+    if (Problem().isEmpty() && Answerer->Shown.empty() && State.isEmpty()) {
       const QStringList FromName = Values();
       FindByBoxes(Box(ControlName::txtZ)->text(), Box(ControlName::txtA)->text());
       QCOMPARE(Values(), FromName);
       QVERIFY(!FromName.front().isEmpty());
     }
+  }
+
+  // Every way of reaching a state shows it in the NUBASE panel, its name beside and in the name
+  // box, and the ground state's values in the form with a line that says so.
+  void StateFoundByEveryRoute_data() {
+    QTest::addColumn<QString>("Route");
+    QTest::addColumn<QString>("Named");
+    QTest::addColumn<QString>("InBox");
+    QTest::addColumn<QString>("HalfLife");
+    QTest::addColumn<QString>("MassExcess");  // NUBASE's, of the state
+    QTest::addColumn<QString>("Note");
+    const QString Tc = QStringLiteral("⁹⁹ᵐTc (technetium)");
+    const QString TcNote =
+        QStringLiteral("ground state of ⁹⁹Tc; ⁹⁹ᵐTc is 142.6836 ± 0.0011 keV above");
+    QTest::newRow("name box") << "name" << Tc << "Tc-99m"
+                              << "6.0066 ± 0.0002 h"
+                              << "-87.1852" << TcNote;
+    QTest::newRow("page up") << "page up" << Tc << "Tc-99m"
+                             << "6.0066 ± 0.0002 h"
+                             << "-87.1852" << TcNote;
+    QTest::newRow("history") << "history" << Tc << "Tc-99m"
+                             << "6.0066 ± 0.0002 h"
+                             << "-87.1852" << TcNote;
+    QTest::newRow("reaction box")
+        << "reaction"
+        << "⁶⁰ᵐCo (cobalt)"
+        << "Co-60m"
+        << "10.467 ± 0.006 min"
+        << "-61.5918"
+        << "ground state of ⁶⁰Co; ⁶⁰ᵐCo is 58.59 ± 0.01 keV above";
+  }
+
+  void StateFoundByEveryRoute() {
+    QFETCH(QString, Route);
+    if (Route == QLatin1String("name")) {
+      Type(QStringLiteral("Tc-99m"));
+    } else if (Route == QLatin1String("page up")) {
+      Type(QStringLiteral("Tc-99"));
+      QTest::keyClick(Name(), Qt::Key_PageUp);
+    } else if (Route == QLatin1String("history")) {
+      Type(QStringLiteral("Tc-99m"));
+      Type(QStringLiteral("Fe-56"));
+      QTest::keyClick(Name(), Qt::Key_Left, Qt::AltModifier);
+    } else {
+      Window().OpenReactionBox();
+      QtReactionBox& Box = *Window().ReactionBox();
+      QTest::keyClicks(Box.ReactionEdit(), QStringLiteral("59Co(n,g)60mCo"));
+      QTest::keyClick(Box.ReactionEdit(), Qt::Key_Return);
+      QPushButton* Isomer = Box.NucleusButtons().back();
+      QCOMPARE(Isomer->text(), QStringLiteral("⁶⁰ᵐCo"));
+      QTest::mouseClick(Isomer, Qt::LeftButton);
+    }
+    QTEST(Named(), "Named");
+    QTEST(Name()->text(), "InBox");
+    const QtNubasePanel& Panel = Window().NubasePanel();
+    QTEST(Panel.Property(HalfLifeProperty)->text(), "HalfLife");
+    QTEST(Panel.Property(StateMassExcessRow)->text(), "MassExcess");
+    QVERIFY(Panel.Property(StateMassExcessRow)->isVisibleTo(&Window()));
+    QTEST(Window().NameBox().StateNote()->text(), "Note");
+    QVERIFY(Window().NameBox().StateNote()->isVisibleTo(&Window()));
+    QCOMPARE(Problem(), QString());
+    QCOMPARE(Answerer->Shown.size(), std::size_t{0});
+    // Back at the ground state the state's rows and line go.
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    QTest::keyClick(Name(), Qt::Key_PageDown);
+    QVERIFY(!Panel.Property(StateMassExcessRow)->isVisibleTo(&Window()));
+    QVERIFY(!Window().NameBox().StateNote()->isVisibleTo(&Window()));
   }
 
   void CompletionOffersElementNamesAndSymbols() {
