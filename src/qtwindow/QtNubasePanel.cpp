@@ -20,6 +20,9 @@ int StatesListHeight(const QFontMetrics& Metrics) {
 // Room between one cell's text and the next: a half-life must not run into a spin.
 constexpr int CellGap = 12;
 
+// The decay modes' column wraps past this many characters' width.
+constexpr int DecayCharacters = 36;
+
 // A cell as wide as its text and a gap; the decay modes, the last column, wrap in what is left.
 class SpacedCellDelegate final : public QStyledItemDelegate {
  public:
@@ -110,6 +113,17 @@ void QtNubasePanel::ShowStates(const std::vector<StateRow>& Rows) {
 }
 
 void QtNubasePanel::FitStatesList() {
+  // Every column but the decay modes in full, and the modes in full up to a readable width, past
+  // which they wrap: the window widens where the screen has room and scrolls where it has not.
+  const QAbstractItemView& List = *States_;  // where the content's width of a column is public
+  const auto ColumnWidth = [this, &List](int Column) {
+    return std::max(List.sizeHintForColumn(Column), States_->header()->sectionSizeHint(Column));
+  };
+  int Width = 2 * States_->frameWidth();
+  for (int Column = 0; Column < StateColumnCount; ++Column)
+    if (Column != DecayColumn && !States_->isColumnHidden(Column)) Width += ColumnWidth(Column);
+  const int WidestModes = DecayCharacters * States_->fontMetrics().averageCharWidth();
+  States_->setMinimumWidth(Width + std::min(ColumnWidth(DecayColumn), WidestModes));
   // The rows' heights follow the decay column's width, known once the columns are laid out.
   States_->doItemsLayout();
   int Height = States_->header()->sizeHint().height() + 2 * States_->frameWidth();

@@ -203,12 +203,13 @@ void Form1::ShowFoundNames(const FoundEntry& Shown) {
     return;
   }
   const std::string Typed = TypedStateName(Shown.Key.A, Shown.Typed, Symbol);
-  const std::string Nubase = Typed == State_->Name ? "" : State_->Name + " in NUBASE; ";
-  S_.Panels.ShowNuclideNamed(Typed + " (" + Nubase + Element + ")");
+  S_.Panels.ShowNuclideNamed(Typed + " (" + Element + ")");
   S_.Panels.ShowNameInBox(Symbol + "-" + std::to_string(Shown.Key.A) + Shown.Typed);
+  // NUBASE's own name of a numbered isomer goes on the note's line, which wraps.
+  const std::string Nubase = Typed == State_->Name ? "" : ", NUBASE's " + State_->Name + ",";
   const std::string& Excitation = State_->Properties[ExcitationProperty].Text;
   S_.Panels.ShowStateNote(
-      "ground state of " + Sheet_.Name + "; " + Typed +
+      "ground state of " + Sheet_.Name + "; " + Typed + Nubase +
       (Excitation.empty() ? " is an excited state" : " is " + Excitation + " above"));
 }
 

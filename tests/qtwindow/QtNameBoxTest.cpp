@@ -121,7 +121,7 @@ class QtNameBoxTest : public QObject {
                                 << "" << 0;
     QTest::newRow("numbered isomer") << "178m2Hf"
                                      << "72 178"
-                                     << "¹⁷⁸ᵐ²Hf (¹⁷⁸ⁿHf in NUBASE; hafnium)"
+                                     << "¹⁷⁸ᵐ²Hf (hafnium)"
                                      << "¹⁷⁸ⁿHf"
                                      << "" << 0;
     QTest::newRow("no element") << "Xx-56"
