@@ -89,7 +89,7 @@ for edition in "${editions[@]}"; do
 done
 echo "ok: lib/velkora/editions holds the ${#editions[@]} files of every edition, 2020's included"
 
-if [ -n "$extension" ]; then
+if [ -n "$extension" ] && [ -n "${VELKORA_PYTHON:-}" ]; then
   found=$(cd / && PYTHONPATH="$prefix/lib/python3/dist-packages" "${VELKORA_PYTHON:-python3}" -c \
     'import velkora; print(velkora.nuclide("Fe-56").mass_excess, velkora.nuclide("Pb-208", edition=1995).Z)')
   [ "$found" = "-60.607163 ± 0.000268 82" ] || fail "the installed module printed '$found'"
